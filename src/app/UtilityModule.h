@@ -1,0 +1,34 @@
+#pragma once
+// Helpers for text encodings, the platform and system information.
+
+#include <QString>
+#include <QVariant>
+
+class QWidget;
+
+namespace UtilityModule {
+
+// Text inside the program is Unicode throughout; conversion to a code page happens only where
+// bytes leave the program, so this passes the text through unchanged.
+QString convertText(const QString& text);
+
+// Name of the text encoding of the user's language.
+QString GetSystemLanguageEncoding();
+
+// This build follows the Mac branch wherever platforms differ.
+constexpr bool macTargetOS() { return true; }
+constexpr bool winTargetOS() { return false; }
+
+// Shows the window and brings it to the front; nothing for null.
+void BringToFront(QWidget* window);
+
+// True when the text is found in "0123456789".
+bool Digit(const QString& text);
+
+// Four lines "OS Version:", "RAM Size:", "CPU Type:", "CPU Speed:", each label, two tabs, value, line end.
+QString GetSystemInformation();
+
+// "Yes" for true or the integer 1, else "No".
+QString GetBooleanStringFromValue(const QVariant& value);
+
+}  // namespace UtilityModule

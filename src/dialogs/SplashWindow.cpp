@@ -1,0 +1,79 @@
+#include "dialogs/SplashWindow.h"
+
+#include <QFileInfo>
+#include <QPainter>
+
+#include "app/App.h"
+#include "app/Methods.h"
+#include "mainwindow/OutlineWindow.h"
+#include "platform/System.h"
+
+namespace {
+SplashWindow* theSplash = nullptr;
+}
+
+SplashWindow* SplashWindow::instance() {
+  if (!theSplash) theSplash = new SplashWindow;
+  return theSplash;
+}
+
+bool SplashWindow::exists() { return theSplash != nullptr; }
+
+SplashWindow::SplashWindow() : QWidget(nullptr, Qt::SplashScreen | Qt::FramelessWindowHint) {
+  setAttribute(Qt::WA_DeleteOnClose);
+  setFixedSize(420, 240);
+  SplashTimer.setInterval(10);
+  startUpTimer.setInterval(50);
+  connect(&SplashTimer, &QTimer::timeout, this, &SplashWindow::SplashTimer_Action);
+  connect(&startUpTimer, &QTimer::timeout, this, &SplashWindow::startUpTimer_Action);
+}
+
+SplashWindow::~SplashWindow() {
+  if (theSplash == this) theSplash = nullptr;
+}
+
+void SplashWindow::createBallPic() {
+  picture_ = QImage(size(), QImage::Format_ARGB32_Premultiplied);
+  picture_.fill(QColor(250, 248, 242));
+  QPainter p(&picture_);
+  p.setRenderHint(QPainter::Antialiasing);
+  p.setPen(QColor(60, 60, 60));
+  QFont title = font();
+  title.setPixelSize(40);
+  title.setBold(true);
+  p.setFont(title);
+  p.drawText(QRect(0, 60, width(), 60), Qt::AlignCenter, QStringLiteral("Tellwick"));
+  QFont small = font();
+  small.setPixelSize(13);
+  p.setFont(small);
+  p.drawText(QRect(0, 130, width(), 30), Qt::AlignCenter, QStringLiteral("Version ") + platform::versionText());
+}
+
+void SplashWindow::paintEvent(QPaintEvent*) {
+  QPainter p(this);
+  p.drawImage(0, 0, picture_);
+}
+
+void SplashWindow::SplashTimer_Action() {
+  // The start-up sequence runs as a step of the event loop, after the splash has painted.
+  Methods::startingUp = true;
+  QTimer::singleShot(0, OutlineWindow::instance(), [] { OutlineWindow::instance()->startUpThread_Run(); });
+  startUpTimer.start();
+}
+
+void SplashWindow::startUpTimer_Action() {
+  if (Methods::startingUp) return;
+  startUpTimer.stop();
+  OutlineWindow* main = OutlineWindow::instance();
+  main->applyWindowSettings(Methods::windowSettings);
+  hide();
+  PrefContainer* prefs = App::instance()->mPrefs.get();
+  if (prefs && prefs->GetBoolean(QStringLiteral("maximized")))
+    main->showMaximized();
+  else
+    main->show();
+  if (Methods::PreferenceFile.isEmpty() || !QFileInfo::exists(Methods::PreferenceFile))
+    main->runGlitchTimer(QStringLiteral("GettingStarted"));
+  Methods::ApplicationLaunched = true;
+  close();
+}

@@ -1,0 +1,151 @@
+#include "mainwindow/OutlineWindow.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QDir>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QMessageBox>
+#include <QScreen>
+#include <QSplitter>
+
+#include "app/App.h"
+#include "app/Methods.h"
+#include "app/UtilityModule.h"
+#include "controls/ListBox.h"
+#include "controls/PagePanel.h"
+#include "platform/Folders.h"
+#include "platform/RuntimeException.h"
+
+namespace {
+OutlineWindow* theWindow = nullptr;
+}
+
+OutlineWindow* OutlineWindow::instance() {
+  if (!theWindow) theWindow = new OutlineWindow;
+  return theWindow;
+}
+
+bool OutlineWindow::exists() { return theWindow != nullptr; }
+
+OutlineWindow::OutlineWindow() {
+  setWindowTitle(QStringLiteral("Untitled"));
+  setAttribute(Qt::WA_DeleteOnClose, false);
+  outlineList_ = new ListBox(10, this);
+  sceneList_ = new ListBox(1, this);
+  tabsPanel_ = new PagePanel(this);
+  for (const char* view : {"Outline", "Script", "Notes", "Glossary", "Title Page", "Scratch Pad"}) {
+    auto* page = new QLabel(QString::fromLatin1(view), tabsPanel_);
+    page->setAlignment(Qt::AlignCenter);
+    tabsPanel_->addWidget(page);
+  }
+  auto* splitter = new QSplitter(this);
+  splitter->addWidget(tabsPanel_);
+  splitter->addWidget(outlineList_);
+  setCentralWidget(splitter);
+  sceneList_->hide();
+
+  glitchTimer_.setSingleShot(true);
+  glitchTimer_.setInterval(1);
+  connect(&glitchTimer_, &QTimer::timeout, this, &OutlineWindow::GlitchTimer_Action);
+  KeyboardTimer.setInterval(100);
+  connect(&KeyboardTimer, &QTimer::timeout, this, &OutlineWindow::KeyboardTimer_Action);
+  KeyboardTimer.start();
+}
+
+OutlineWindow::~OutlineWindow() {
+  if (theWindow == this) theWindow = nullptr;
+}
+
+void OutlineWindow::closeEvent(QCloseEvent* event) {
+  if (App::exists() && App::instance()->mPrefs) App::instance()->mPrefs->Write();
+  event->accept();
+}
+
+void OutlineWindow::OpenFile(const QString& path, const QString& source, bool sibling) {
+  TW_TRAIL("OutlineWindow.OpenFile");
+  if (source != QLatin1String("Recent")) return;  // the Open dialog arrives with the document lifecycle
+  if (!QFileInfo(path).isFile()) {
+    QMessageBox box(QMessageBox::Warning, QStringLiteral("Tellwick"), QStringLiteral("Can't Open File."),
+                    QMessageBox::Ok, this);
+    box.setInformativeText(QStringLiteral("The file path no longer exists."));
+    box.setWindowModality(Qt::WindowModal);
+    box.exec();
+    return;
+  }
+  openFilePath = path;
+  openFileSource = source;
+  runGlitchTimer(sibling ? QStringLiteral("OpenFrambrookFile") : QStringLiteral("OpenFile"));
+}
+
+void OutlineWindow::startUpThread_Run() {
+  TW_TRAIL("OutlineWindow.startUpThread_Run");
+  struct StartingUp {
+    StartingUp() { Methods::startingUp = true; }
+    ~StartingUp() { Methods::startingUp = false; }
+  } guard;
+  PrefContainer* prefs = App::instance()->mPrefs.get();
+  if (!Methods::ClickedFile.isEmpty()) {
+    runGlitchTimer(QStringLiteral("OpenClickedFile"));
+  } else if (prefs && prefs->GetBoolean(QStringLiteral("OpenLastProject")) &&
+             !(QGuiApplication::queryKeyboardModifiers() & Qt::ControlModifier)) {
+    runGlitchTimer(QStringLiteral("OpenLastProject"));
+  }
+  if (prefs && prefs->GetBoolean(QStringLiteral("ResetHeaders"))) App::PutHeaderFooterDefaults(*prefs);
+}
+
+void OutlineWindow::runGlitchTimer(const QString& action) {
+  glitchQueue_.append(action);
+  if (!glitchTimer_.isActive()) glitchTimer_.start();
+}
+
+void OutlineWindow::setDeferredAction(const QString& action, std::function<void()> handler) {
+  deferredActions_[action] = std::move(handler);
+}
+
+void OutlineWindow::GlitchTimer_Action() {
+  if (glitchQueue_.isEmpty()) return;
+  const QString action = glitchQueue_.takeFirst();
+  if (!glitchQueue_.isEmpty()) glitchTimer_.start();
+  const auto it = deferredActions_.find(action);
+  if (it != deferredActions_.end() && it->second) it->second();
+}
+
+void OutlineWindow::KeyboardTimer_Action() {
+  const QString prefs = platform::specialFolder(platform::SpecialFolder::Preferences);
+  if (prefs.isEmpty()) return;
+  const QString signal = QDir(prefs).filePath(QStringLiteral("btf.tmp"));
+  const QFileInfo info(signal);
+  if (info.exists() && info.isWritable() && QFile::remove(signal)) UtilityModule::BringToFront(this);
+}
+
+void OutlineWindow::fillCrashState(CrashReport::ProgramState& s) const {
+  s.scenes = sceneList_->ListCount();
+  for (int row = 0; row < outlineList_->ListCount(); ++row) {
+    s.outlineTotal += outlineList_->Cell(row, 1).size() + outlineList_->Cell(row, 3).size();
+    s.scriptTotal += outlineList_->Cell(row, 6).size();
+    s.notesTotal += outlineList_->Cell(row, 8).size();
+  }
+  s.view = tabsPanel_->Value();
+  s.outlineIndex = outlineList_->ListIndex();
+  s.sceneIndex = sceneList_->ListIndex();
+}
+
+void OutlineWindow::applyWindowSettings(const QString& settings) {
+  const QStringList parts = settings.split(QLatin1Char(':'));
+  auto field = [&](int i, int fallback) {
+    bool ok = false;
+    const int v = i < parts.size() ? parts[i].trimmed().toInt(&ok) : fallback;
+    return ok ? v : fallback;
+  };
+  int top = field(0, -1), left = field(1, -1);
+  const int width = std::max(field(2, 780), 780);
+  const int height = std::max(field(3, 525), 525);
+  resize(width, height);
+  QRect screen(0, 0, 1024, 768);
+  if (const QScreen* s = QGuiApplication::primaryScreen()) screen = s->availableGeometry();
+  if (left < 0) left = screen.left() + (screen.width() - width) / 2;
+  if (top < 0) top = screen.top() + (screen.height() - height) / 2;
+  move(left, top);
+}

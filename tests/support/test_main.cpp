@@ -1,0 +1,13 @@
+// Entry point of every test binary: a real QApplication on the offscreen platform, with Qt's test
+// mode on so that nothing touches the user's own settings.
+#include <QApplication>
+#include <QStandardPaths>
+#include <gmock/gmock.h>
+
+int main(int argc, char** argv) {
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  QStandardPaths::setTestModeEnabled(true);
+  QApplication app(argc, argv);
+  ::testing::InitGoogleMock(&argc, argv);
+  return RUN_ALL_TESTS();
+}
