@@ -40,6 +40,8 @@ class App : public QObject {
   // The header and footer preferences with their defaults (part of the defaults above; the
   // start-up sequence writes them anew when "ResetHeaders" is on).
   static void PutHeaderFooterDefaults(PrefContainer& prefs);
+  // Fills the font list of Methods from the installed families and finds the standard fonts in it.
+  static void BuildFontList(const QStringList& installed);
 
   // The full path of "Error.log", creating its folder; "" when there is no application-data folder.
   static QString errorLogPath(bool createFolder);

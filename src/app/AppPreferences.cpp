@@ -16,8 +16,11 @@ int pixels(double inches) { return int(kDefaultDPI * inches); }
 const char* const kHeaderStyleA = "1|10100000000001110000.000.00\u00AC";
 const char* const kHeaderStyleB = "1|00000000000021100000.000.00\u00AC";
 
-void buildFontList() {
-  for (const QString& name : platform::installedFonts()) {
+}  // namespace
+
+void App::BuildFontList(const QStringList& installed) {
+  Methods::FontsArray.clear();
+  for (const QString& name : installed) {
     if (name.isEmpty()) continue;
     const QString first = name.left(1);
     if (first != QLatin1String("@") && !UtilityModule::Digit(first)) Methods::FontsArray.append(name);
@@ -34,8 +37,6 @@ void buildFontList() {
     if (name == QLatin1String("Courier New")) Methods::CourierNewIndex = i;
   }
 }
-
-}  // namespace
 
 void App::PutHeaderFooterDefaults(PrefContainer& p) {
   p.PutBoolean(QStringLiteral("ScriptShowHeader"), true);
@@ -73,7 +74,7 @@ void App::PutHeaderFooterDefaults(PrefContainer& p) {
 
 std::unique_ptr<PrefContainer> App::MakePreferences() {
   TW_TRAIL("App.MakePreferences");
-  buildFontList();
+  BuildFontList(platform::installedFonts());
 
   auto prefs = std::make_unique<PrefContainer>(QStringLiteral("Prefs"));
   PrefContainer& p = *prefs;
