@@ -10,6 +10,7 @@ class SplashWindow : public QWidget {
  public:
   static SplashWindow* instance();
   static bool exists();
+  ~SplashWindow() override;
 
   // Draws the splash picture.
   void createBallPic();
@@ -27,6 +28,5 @@ class SplashWindow : public QWidget {
 
  private:
   SplashWindow();
-  ~SplashWindow() override;
   QImage picture_;
 };

@@ -29,6 +29,8 @@ OutlineWindow* OutlineWindow::instance() {
 
 bool OutlineWindow::exists() { return theWindow != nullptr; }
 
+void OutlineWindow::destroy() { delete theWindow; }
+
 OutlineWindow::OutlineWindow() {
   setWindowTitle(QStringLiteral("Untitled"));
   setAttribute(Qt::WA_DeleteOnClose, false);

@@ -18,6 +18,8 @@ class OutlineWindow : public QMainWindow {
  public:
   static OutlineWindow* instance();
   static bool exists();
+  // Ends the one instance (tests; program end).
+  static void destroy();
 
   ListBox* OutlineList() const { return outlineList_; }
   ListBox* SceneList() const { return sceneList_; }
