@@ -29,12 +29,12 @@ test: build
 bench: setup
 	@cmake -S . -B $(BUILD)-bench -G Ninja -DCMAKE_BUILD_TYPE=Release -DTELLWICK_TESTS=OFF -DTELLWICK_BENCH=ON >/dev/null
 	@cmake --build $(BUILD)-bench
-	@for b in $(BUILD)-bench/bench/bench_*; do [ -x "$$b" ] && QT_QPA_PLATFORM=offscreen "$$b"; done
+	@for b in $(BUILD)-bench/bench/bench_*; do [ -f "$$b" ] && [ -x "$$b" ] || continue; QT_QPA_PLATFORM=offscreen "$$b" || exit 1; done
 
 fuzz: setup
 	@CXX=clang++ cmake -S . -B $(BUILD)-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTELLWICK_TESTS=OFF -DTELLWICK_FUZZ=ON >/dev/null
 	@cmake --build $(BUILD)-fuzz
-	@for f in $(BUILD)-fuzz/fuzz/fuzz_*; do [ -x "$$f" ] && QT_QPA_PLATFORM=offscreen "$$f" -max_total_time=$(FUZZ_SECONDS) $(BUILD)-fuzz/corpus-$$(basename $$f) || exit 1; done
+	@for f in $(BUILD)-fuzz/fuzz/fuzz_*; do [ -f "$$f" ] && [ -x "$$f" ] || continue; mkdir -p $(BUILD)-fuzz/corpus-$$(basename $$f); QT_QPA_PLATFORM=offscreen "$$f" -max_total_time=$(FUZZ_SECONDS) $(BUILD)-fuzz/corpus-$$(basename $$f) || exit 1; done
 
 clean:
 	rm -rf $(BUILD) $(BUILD)-bench $(BUILD)-fuzz

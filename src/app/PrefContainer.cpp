@@ -24,6 +24,14 @@ constexpr int kModB = 11;
 int f(int u) { return (u * 5 + 3) % 256; }
 int g(int u) { return (u * 3 + 7) % 256; }
 
+// Trims the characters the writer escapes (codes up to 32), so every character written survives.
+QString trimBlanks(const QString& text) {
+  qsizetype start = 0, end = text.size();
+  while (start < end && text[start].unicode() <= 32) ++start;
+  while (end > start && text[end - 1].unicode() <= 32) --end;
+  return text.mid(start, end - start);
+}
+
 bool isLowerAscii(const QString& key) {
   if (key.isEmpty()) return false;
   for (QChar c : key)
@@ -281,12 +289,12 @@ QString PrefContainer::EncodePreference(int index) const {
 }
 
 void PrefContainer::DecodePreference(const QString& line) {
-  const QString trimmed = line.trimmed();
+  const QString trimmed = trimBlanks(line);
   if (trimmed.isEmpty() || trimmed.startsWith(QLatin1Char(';')) || trimmed.startsWith(QLatin1Char('#'))) return;
   const int eq = trimmed.indexOf(QLatin1Char('='));
   if (eq < 0) return;
-  const QString name = DecodeString(trimmed.left(eq).trimmed());
-  QString value = DecodeString(trimmed.mid(eq + 1).trimmed());
+  const QString name = DecodeString(trimBlanks(trimmed.left(eq)));
+  QString value = DecodeString(trimBlanks(trimmed.mid(eq + 1)));
   if (!mScramblePrefix.isEmpty() && name.startsWith(mScramblePrefix)) value = UnscrambleString(value, mScrambleKey);
   Put(name, value);
 }
