@@ -1,45 +1,62 @@
 #include "app/Methods.h"
 
-#include <QApplication>
-#include <QFontInfo>
+#include <QColor>
+#include <QFont>
+#include <QFontMetricsF>
 #include <QGuiApplication>
+#include <QImage>
+#include <QPainter>
 #include <QScreen>
-#include <QWidget>
 
-#include "app/App.h"
-#include "mainwindow/OutlineWindow.h"
+#include "app/UtilityModule.h"
+#include "platform/RuntimeException.h"
 
 namespace Methods {
 
+bool displayFontTest(QImage& picture) {
+  if (picture.isNull()) return false;
+  picture.fill(QColor(255, 255, 255));
+  {
+    QPainter p(&picture);
+    p.setPen(Qt::black);
+    QFont font(QStringLiteral("Arial"));
+    font.setPointSize(12);
+    font.setBold(true);
+    p.setFont(font);
+    const int y = int(picture.height() / 2.0 + QFontMetricsF(font).ascent() / 2.0) - 2;
+    p.drawText(0, y, QStringLiteral("HyTBQ"));
+  }
+  if (picture.height() <= 5) return false;
+  for (int x = 1; x < picture.width(); ++x)
+    if (picture.pixelColor(x, 5) != QColor(255, 255, 255)) return true;
+  return false;
+}
+
 void setDisplayFont() {
-  // The desktop's interface font, unless the user chose one of the installed fonts instead.
-  const QFont system = QApplication::font();
-  DisplayTextFont = QFontInfo(system).family();
-  DisplayTextSize = system.pointSize() > 0 ? system.pointSize() : 12;
-  if (App::exists() && App::instance()->mPrefs &&
-      !App::instance()->mPrefs->GetBoolean(QStringLiteral("UseDefaultSystemFont"))) {
-    const QString chosen = App::instance()->mPrefs->GetString(QStringLiteral("DSFont"));
-    if (FontsArray.contains(chosen)) DisplayTextFont = chosen;
+  TW_TRAIL("Methods.setDisplayFont");
+  QImage::Format format = QImage::Format_RGB32;
+  if (const QScreen* screen = QGuiApplication::primaryScreen(); screen && screen->depth() < 24)
+    format = QImage::Format_RGB16;
+  QImage picture(30, 10, format);
+  if (displayFontTest(picture)) {
+    DisplayTextFont = QStringLiteral("Arial");
+    DisplayTextSize = 12;
+  } else {
+    DisplayTextFont = QStringLiteral("System");
+    DisplayTextSize = 11;
   }
 }
 
-void showWindow(QWidget* window, bool modal) {
-  if (!window) return;
-  QWidget* main = OutlineWindow::instance();
-  QRect area = main->isVisible() ? main->frameGeometry() : QRect();
-  if (area.isEmpty()) {
-    if (const QScreen* screen = QGuiApplication::primaryScreen()) area = screen->availableGeometry();
+QString createStyle(const QString& plainText) {
+  TW_TRAIL("Methods.createStyle");
+  // Positions count characters, as every reader of the style string does.
+  const QString text = UtilityModule::convertText(plainText);
+  static const QString flags = QStringLiteral("|00000000000000100000.000.00\u00AC");
+  QString style;
+  for (qsizetype i = 0; i < text.size(); ++i) {
+    if (i == 0 || text[i] == QLatin1Char('\r')) style += QString::number(i + 1) + flags;
   }
-  window->adjustSize();
-  QRect frame = window->frameGeometry();
-  frame.moveCenter(area.center());
-  window->move(frame.topLeft());
-  if (modal) {
-    window->setWindowModality(Qt::ApplicationModal);
-    window->show();
-  } else {
-    window->show();
-  }
+  return style;
 }
 
 }  // namespace Methods

@@ -1,9 +1,16 @@
 #include "app/UtilityModule.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QSysInfo>
 #include <QWidget>
 #include <QThread>
+#include <unistd.h>
+
+#include "app/Methods.h"
+#include "platform/Folders.h"
+#include "platform/RuntimeException.h"
 
 namespace UtilityModule {
 
@@ -61,6 +68,67 @@ QString GetBooleanStringFromValue(const QVariant& value) {
   const bool yes = (value.typeId() == QMetaType::Bool && value.toBool()) ||
                    ((value.typeId() == QMetaType::Int || value.typeId() == QMetaType::LongLong) && value.toLongLong() == 1);
   return yes ? QStringLiteral("Yes") : QStringLiteral("No");
+}
+
+QString GetElementAsString(int element) {
+  TW_TRAIL("Utilities.GetElementAsString");
+  switch (element) {
+    case 0: return QStringLiteral("General");
+    case 1: return QStringLiteral("Scene Heading");
+    case 3: return QStringLiteral("Character");
+    case 4: return QStringLiteral("Parenthetical");
+    case 5: return QStringLiteral("Dialogue");
+    case 6: return QStringLiteral("Transition");
+    case 7: return QStringLiteral("Shot");
+    default: return QStringLiteral("Action");
+  }
+}
+
+void DisplayMessage(const QString& message, const QString& explanation, QWidget* parent) {
+  TW_TRAIL("Utilities.DisplayMessage");
+  Methods::showMsgBox(message, message, explanation, 0, QStringLiteral("&OK"), parent, false);
+}
+
+bool IsInsideTrash(const QString& path) {
+  TW_TRAIL("Utilities.IsInsideTrash");
+  if (path.isEmpty()) return false;
+  const QString clean = QDir::cleanPath(QFileInfo(path).absoluteFilePath());
+  auto within = [&](const QString& folder) {
+    return !folder.isEmpty() && (clean == folder || clean.startsWith(folder + QLatin1Char('/')));
+  };
+  // The user's trash, then the per-volume trash folders of the desktop's trash specification.
+  const QString data = platform::specialFolder(platform::SpecialFolder::ApplicationData);
+  if (!data.isEmpty() && within(QDir::cleanPath(data + QStringLiteral("/Trash")))) return true;
+  const QString volumeTrash = QStringLiteral("/.Trash-%1").arg(::getuid());
+  return clean.contains(volumeTrash + QLatin1Char('/')) || clean.endsWith(volumeTrash) ||
+         clean.contains(QStringLiteral("/.Trash/"));
+}
+
+namespace {
+// Qt shows the modified mark where the title holds "[*]".
+void ensureModifiedPlaceholder(QWidget* window) {
+  if (!window->windowTitle().contains(QStringLiteral("[*]")))
+    window->setWindowTitle(window->windowTitle() + QStringLiteral("[*]"));
+}
+}  // namespace
+
+void SetWindowModified(QWidget* window) {
+  if (!window) return;
+  ensureModifiedPlaceholder(window);
+  window->setWindowModified(Methods::ProjectModified);
+}
+
+void SetProxyAlias(QWidget* window, const QString& file) {
+  if (!window || file.isEmpty()) return;
+  const QFileInfo info(file);
+  if (!info.exists() || !info.dir().exists()) return;
+  window->setWindowFilePath(info.absoluteFilePath());
+}
+
+void SetProxyCreatorAndType(QWidget* window) {
+  if (!window) return;
+  window->setWindowFilePath(QString());
+  ensureModifiedPlaceholder(window);
 }
 
 }  // namespace UtilityModule

@@ -31,4 +31,21 @@ QString GetSystemInformation();
 // "Yes" for true or the integer 1, else "No".
 QString GetBooleanStringFromValue(const QVariant& value);
 
+// 0 "General", 1 "Scene Heading", 3 "Character", 4 "Parenthetical", 5 "Dialogue", 6 "Transition",
+// 7 "Shot"; 2 and anything else "Action".
+QString GetElementAsString(int element);
+
+// A one-button message box: the message as title and bold line, the explanation below.
+void DisplayMessage(const QString& message, const QString& explanation, QWidget* parent);
+
+// True when the path lies in the desktop's trash (the user's or a volume's).
+bool IsInsideTrash(const QString& path);
+
+// The window's modified mark from Methods::ProjectModified.
+void SetWindowModified(QWidget* window);
+// Shows the file as the window's document; nothing when the file or its folder is missing.
+void SetProxyAlias(QWidget* window, const QString& file);
+// Shows the window as holding an untitled project.
+void SetProxyCreatorAndType(QWidget* window);
+
 }  // namespace UtilityModule

@@ -43,6 +43,27 @@ void ListBox::setCell(int row, int column, const QString& text) {
   item->setText(text);
 }
 
+namespace {
+constexpr int kTagRole = Qt::UserRole + 1;
+}
+
+QVariant ListBox::CellTag(int row, int column) const {
+  const QStandardItem* item = model_->item(row, column);
+  return item ? item->data(kTagRole) : QVariant();
+}
+
+void ListBox::setCellTag(int row, int column, const QVariant& tag) {
+  if (row < 0 || row >= ListCount() || column < 0) return;
+  if (column >= model_->columnCount()) model_->setColumnCount(column + 1);
+  QStandardItem* item = model_->item(row, column);
+  if (!item) {
+    item = new QStandardItem;
+    item->setEditable(false);
+    model_->setItem(row, column, item);
+  }
+  item->setData(tag, kTagRole);
+}
+
 int ListBox::AddRow(const QString& first) {
   QList<QStandardItem*> items;
   for (int c = 0; c < model_->columnCount(); ++c) {

@@ -16,6 +16,9 @@ class ListBox : public QTreeView {
   void setListIndex(int row);
   QString Cell(int row, int column) const;
   void setCell(int row, int column, const QString& text);
+  // A value kept with a cell and never shown; the scratch pad marks its category rows with one.
+  QVariant CellTag(int row, int column) const;
+  void setCellTag(int row, int column, const QVariant& tag);
   // Adds a row with the given first cell and returns its index.
   int AddRow(const QString& first = {});
   void RemoveRow(int row);

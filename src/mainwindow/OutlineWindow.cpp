@@ -8,13 +8,18 @@
 #include <QLabel>
 #include <QMessageBox>
 #include <QScreen>
+#include <QMenu>
+#include <QMenuBar>
 #include <QSplitter>
+#include <QVBoxLayout>
 
 #include "app/App.h"
 #include "app/Methods.h"
+#include "app/HPSocket.h"
 #include "app/UtilityModule.h"
 #include "controls/ListBox.h"
 #include "controls/PagePanel.h"
+#include "controls/StatusBarClass.h"
 #include "platform/Folders.h"
 #include "platform/RuntimeException.h"
 
@@ -42,11 +47,29 @@ OutlineWindow::OutlineWindow() {
     page->setAlignment(Qt::AlignCenter);
     tabsPanel_->addWidget(page);
   }
-  auto* splitter = new QSplitter(this);
+  listPanel_ = new PagePanel(this);
+  glossaryList_ = new ListBox(1, listPanel_);
+  scratchPadList_ = new ListBox(2, listPanel_);
+  listPanel_->addWidget(outlineList_);
+  listPanel_->addWidget(glossaryList_);
+  listPanel_->addWidget(scratchPadList_);
+  auto* splitter = new QSplitter;
+  splitter->addWidget(listPanel_);
   splitter->addWidget(tabsPanel_);
-  splitter->addWidget(outlineList_);
-  setCentralWidget(splitter);
+  statusBar_ = new StatusBarClass;
+  statusBar_->MouseClick = [this](StatusBarClass* bar, const QString& label, const QString& helpTag) {
+    StatusBar_MouseClick(bar, label, helpTag);
+  };
+  auto* central = new QWidget(this);
+  auto* layout = new QVBoxLayout(central);
+  layout->setContentsMargins(0, 0, 0, 0);
+  layout->setSpacing(0);
+  layout->addWidget(splitter, 1);
+  layout->addWidget(statusBar_);
+  setCentralWidget(central);
   sceneList_->hide();
+  hpSocket_ = new HPSocket(this);
+  buildFileMenu();
 
   glitchTimer_.setSingleShot(true);
   glitchTimer_.setInterval(1);
@@ -58,6 +81,62 @@ OutlineWindow::OutlineWindow() {
 
 OutlineWindow::~OutlineWindow() {
   if (theWindow == this) theWindow = nullptr;
+}
+
+void OutlineWindow::buildFileMenu() {
+  // The File menu's places are fixed: the recent files go in just before Quit.
+  fileMenu_ = menuBar()->addMenu(QStringLiteral("&File"));
+  auto item = [this](const char* name, const char* text, QKeySequence keys = {}) {
+    QAction* action = fileMenu_->addAction(QString::fromUtf8(text));
+    action->setObjectName(QString::fromLatin1(name));
+    action->setShortcut(keys);
+    action->setEnabled(false);  // each command is enabled once its handler is in place
+    return action;
+  };
+  item("FileNew", "New", QKeySequence::New);
+  item("FileOpen", "Open...", QKeySequence::Open);
+  item("FileSave", "Save", QKeySequence::Save);
+  item("FileSaveAs", "Save As...", QKeySequence::SaveAs);
+  fileMenu_->addSeparator();
+  QMenu* samples = fileMenu_->addMenu(QStringLiteral("Sample Projects"));
+  samples->menuAction()->setObjectName(QStringLiteral("FileSamples"));
+  samples->menuAction()->setEnabled(false);
+  fileMenu_->addSeparator();
+  item("FileOpenSibling", "Open Frambrook Project...");
+  item("FileSaveAsSibling", "Save As Frambrook Project...");
+  fileMenu_->addSeparator();
+  item("FileImport", "Import");
+  item("FileExport", "Export");
+  fileMenu_->addSeparator();
+  item("FilePageSetup", "Page Setup...");
+  item("FilePrint", "Print...", QKeySequence::Print);
+  fileMenu_->addSeparator();
+  item("FileRegisterScript", "Register Script");
+  item("FileSubmitScript", "Submit Script");
+  fileMenu_->addSeparator();
+  QAction* quit = item("FileQuit", "Quit", QKeySequence::Quit);
+  quit->setEnabled(true);
+  quit->setMenuRole(QAction::QuitRole);
+  connect(quit, &QAction::triggered, this, &QWidget::close);
+  connect(fileMenu_, &QMenu::aboutToShow, this, &OutlineWindow::Event_EnableMenuItems);
+}
+
+void OutlineWindow::Event_EnableMenuItems() { Methods::buildRecentMenu(); }
+
+void OutlineWindow::StatusBar_MouseClick(StatusBarClass*, const QString&, const QString&) {
+  // The element and zoom menus arrive with the main window's commands.
+}
+
+EditorPort* OutlineWindow::editorPort(EditorRole role) const {
+  const auto it = editorPorts_.find(role);
+  return it == editorPorts_.end() ? nullptr : it->second;
+}
+
+void OutlineWindow::setEditorPort(EditorRole role, EditorPort* port) {
+  if (port)
+    editorPorts_[role] = port;
+  else
+    editorPorts_.erase(role);
 }
 
 void OutlineWindow::closeEvent(QCloseEvent* event) {
@@ -88,6 +167,19 @@ void OutlineWindow::startUpThread_Run() {
     ~StartingUp() { Methods::startingUp = false; }
   } guard;
   PrefContainer* prefs = App::instance()->mPrefs.get();
+  Methods::Steps = 1;
+  Methods::TipsDone = false;
+  Methods::Controls = true;
+  Methods::CurrentProject = QStringLiteral("Untitled Project");
+  if (!Methods::setFolders()) {
+    // No folder for the user's files: the message has been shown; end with a failure status.
+    QCoreApplication::exit(1);
+    return;
+  }
+  Methods::CreationDate = QLocale::system().toString(QDate::currentDate(), QLocale::ShortFormat);
+  Methods::CurrentDate = Methods::CreationDate;
+  Methods::createRecentMenu();
+  Methods::setViews.clear();
   if (!Methods::ClickedFile.isEmpty()) {
     runGlitchTimer(QStringLiteral("OpenClickedFile"));
   } else if (prefs && prefs->GetBoolean(QStringLiteral("OpenLastProject")) &&

@@ -9,9 +9,13 @@
 #include <map>
 
 #include "app/CrashReport.h"
+#include "app/EditorPort.h"
 
+class HPSocket;
 class ListBox;
 class PagePanel;
+class QMenu;
+class StatusBarClass;
 
 class OutlineWindow : public QMainWindow {
   Q_OBJECT
@@ -24,6 +28,25 @@ class OutlineWindow : public QMainWindow {
   ListBox* OutlineList() const { return outlineList_; }
   ListBox* SceneList() const { return sceneList_; }
   PagePanel* TabsPanel() const { return tabsPanel_; }
+  // The list panel beside the views: page 0 the step list, 1 the glossary, 2 the scratch pad.
+  PagePanel* ListPanel() const { return listPanel_; }
+  ListBox* GlossaryList() const { return glossaryList_; }
+  ListBox* ScratchPadList() const { return scratchPadList_; }
+  StatusBarClass* StatusBar() const { return statusBar_; }
+  HPSocket* HPSocket1() const { return hpSocket_; }
+  QMenu* FileMenu() const { return fileMenu_; }
+
+  // The editor of a view as the application services see it; null while the view has none.
+  EditorPort* editorPort(EditorRole role) const;
+  void setEditorPort(EditorRole role, EditorPort* port);
+
+  // The file of the open project; empty while the project was never saved.
+  QString Document;
+
+  // Menus are about to show: recomputes what they hold.
+  void Event_EnableMenuItems();
+  // A click on a clickable status bar section.
+  void StatusBar_MouseClick(StatusBarClass* bar, const QString& label, const QString& helpTag);
 
   // Opens a project: with the source "Recent" the path names the file; queues "OpenFile"
   // ("OpenFrambrookFile" for the sibling format) or says the file no longer exists.
@@ -59,9 +82,18 @@ class OutlineWindow : public QMainWindow {
   ~OutlineWindow() override;
   void GlitchTimer_Action();
 
+  void buildFileMenu();
+
   ListBox* outlineList_;
   ListBox* sceneList_;
   PagePanel* tabsPanel_;
+  PagePanel* listPanel_;
+  ListBox* glossaryList_;
+  ListBox* scratchPadList_;
+  StatusBarClass* statusBar_;
+  HPSocket* hpSocket_;
+  QMenu* fileMenu_ = nullptr;
+  std::map<EditorRole, EditorPort*> editorPorts_;
   QTimer glitchTimer_;
   QStringList glitchQueue_;
   std::map<QString, std::function<void()>> deferredActions_;

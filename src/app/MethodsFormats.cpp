@@ -1,0 +1,193 @@
+// The built-in document formats, and the resets that a new project, an import and a sibling
+// project run under the user's "Reset on New Project" preferences.
+#include <cmath>
+
+#include "app/App.h"
+#include "app/EditorPort.h"
+#include "app/Methods.h"
+#include "mainwindow/OutlineWindow.h"
+#include "platform/RuntimeException.h"
+
+namespace Methods {
+
+namespace {
+
+// Pixels per inch of the editors.
+constexpr double kScreenDPI = 72;
+
+PrefContainer& store() {
+  if (!App::instance()->mPrefs) throw platform::NilObjectException(QStringLiteral("No preference store."));
+  return *App::instance()->mPrefs;
+}
+
+bool gate(const char* key) { return store().GetBoolean(QString::fromLatin1(key)); }
+
+EditorPort* editor(EditorRole role) {
+  return OutlineWindow::exists() ? OutlineWindow::instance()->editorPort(role) : nullptr;
+}
+
+const QString kOutlineHeaderStyle = QStringLiteral("1|10100000000001110000.000.00\u00AC");
+const QString kScriptHeaderStyle = QStringLiteral("1|00000000000021100000.000.00\u00AC");
+
+}  // namespace
+
+void restoreElements() {
+  TW_TRAIL("Methods.restoreElements");
+  static const char* const prefixes[] = {"General", "Slug", "Action", "Character",
+                                         "Parenthetical", "Dialogue", "Transition", "Shot"};
+  static const int alignment[] = {0, 0, 0, 0, 0, 0, 2, 0};
+  static const int ls[] = {0, 0, 0, 0, 0, 0, 0, 0};
+  static const int sb[] = {0, 1, 1, 1, 0, 0, 1, 1};
+  static const int sk[] = {0, 1, 2, 3, 4, 5, 6, 7};
+  static const int ret[] = {0, 2, 2, 5, 5, 2, 1, 2};
+  static const char* const lm[] = {"1.25", "1.25", "1.25", "3.50", "3.00", "2.50", "3.75", "1.25"};
+  static const char* const rm[] = {"1.13", "1.13", "1.13", "1.13", "3.25", "2.25", "1.13", "1.13"};
+  PrefContainer& p = store();
+  auto key = [](int e, const char* setting) { return QString::fromLatin1(prefixes[e]) + QLatin1String(setting); };
+  for (int e = 0; e < 8; ++e) p.PutInteger(key(e, "Alignment"), alignment[e]);
+  for (int e = 0; e < 8; ++e) p.PutInteger(key(e, "LS"), ls[e]);
+  for (int e = 0; e < 8; ++e) p.PutInteger(key(e, "SB"), sb[e]);
+  for (int e = 0; e < 8; ++e) p.PutInteger(key(e, "SK"), sk[e]);
+  for (int e = 0; e < 8; ++e) p.PutInteger(key(e, "Return"), ret[e]);
+  for (int e = 0; e < 8; ++e) p.PutString(key(e, "LM"), QString::fromLatin1(lm[e]));
+  for (int e = 0; e < 8; ++e) p.PutString(key(e, "RM"), QString::fromLatin1(rm[e]));
+}
+
+void resetElements() {
+  TW_TRAIL("Methods.resetElements");
+  if (!gate("ResetElements")) return;
+  restoreElements();
+  if (EditorPort* script = editor(EditorRole::Script)) script->setElementDictionary();
+}
+
+void resetHeaderFooter() {
+  TW_TRAIL("Methods.resetHeaderFooter");
+  PrefContainer& p = store();
+  QString header, footer, headerStyle, footerStyle;
+  EditorPort* script = editor(EditorRole::Script);
+  if (gate("ResetHeaders")) {
+    p.PutBoolean(QStringLiteral("OutlineShowHeader"), true);
+    p.PutBoolean(QStringLiteral("OutlineShowFooter"), false);
+    p.PutBoolean(QStringLiteral("ScriptShowHeader"), true);
+    p.PutBoolean(QStringLiteral("ScriptShowFooter"), false);
+    p.PutBoolean(QStringLiteral("NotesShowHeader"), true);
+    p.PutBoolean(QStringLiteral("NotesShowFooter"), false);
+    p.PutBoolean(QStringLiteral("ScriptHOnFirstPage"), false);
+    p.PutBoolean(QStringLiteral("ScriptFOnFirstPage"), false);
+    p.PutInteger(QStringLiteral("ScriptHFirstPage"), 1);
+    p.PutInteger(QStringLiteral("ScriptHFontSize"), 12);
+    p.PutInteger(QStringLiteral("ScriptFFontSize"), 12);
+    if (script) {
+      EditorPort::HeaderFooterFlags flags;
+      flags.HAlignment = 2;
+      flags.FAlignment = 0;
+      flags.HFontSize = 12;
+      flags.FFontSize = 12;
+      flags.HOnFirstPage = false;
+      flags.FOnFirstPage = false;
+      flags.ShowHeader = true;
+      flags.ShowFooter = false;
+      script->setHeaderFooterFlags(flags);
+    }
+    header = QStringLiteral("<Page>.");
+    headerStyle = kScriptHeaderStyle;
+  } else {
+    header = p.GetString(QStringLiteral("ScriptHeader"));
+    footer = p.GetString(QStringLiteral("ScriptFooter"));
+    headerStyle = p.GetString(QStringLiteral("ScriptHProps"));
+    footerStyle = p.GetString(QStringLiteral("ScriptFProps"));
+  }
+  if (script) {
+    script->setHTextAndStyle(header, headerStyle);
+    script->setFTextAndStyle(footer, footerStyle);
+  }
+}
+
+void resetMargins() {
+  TW_TRAIL("Methods.resetMargins");
+  if (!gate("ResetMargins")) return;
+  PrefContainer& p = store();
+  p.PutString(QStringLiteral("TM"), QStringLiteral("0.75"));
+  p.PutString(QStringLiteral("BM"), QStringLiteral("0.88"));
+  p.PutString(QStringLiteral("LM"), QStringLiteral("0.75"));
+  p.PutString(QStringLiteral("RM"), QStringLiteral("0.75"));
+  auto pixels = [&p](const char* key) {
+    return int(std::lround(PrefContainer::readNumber(p.GetString(QString::fromLatin1(key))) * 72));
+  };
+  for (EditorRole role : {EditorRole::Script, EditorRole::TitlePage})
+    if (EditorPort* e = editor(role)) e->setMargin(pixels("LM"), pixels("RM"), pixels("TM"), pixels("BM"), true);
+}
+
+void resetMoreContinued() {
+  TW_TRAIL("Methods.resetMoreContinued");
+  if (!gate("ResetPageBreaks")) return;
+  PrefContainer& p = store();
+  for (const char* key : {"SmartBreaks", "DialogueBottom", "DialogueTop", "SceneBottom", "SceneTop", "SceneContinueds"})
+    p.PutBoolean(QString::fromLatin1(key), true);
+  EditorPort::PageBreaks breaks;
+  breaks.SmartBreaks = breaks.showDBottom = breaks.showDTop = breaks.showSBottom = breaks.showSTop =
+      breaks.numberContinueds = true;
+  breaks.DBottomLabel = QStringLiteral("(MORE)");
+  breaks.DTopLabel = QStringLiteral("(cont'd)");
+  breaks.SBottomLabel = QStringLiteral("(CONTINUED)");
+  breaks.STopLabel = QStringLiteral("CONTINUED:");
+  p.PutString(QStringLiteral("DBottomLabel"), breaks.DBottomLabel);
+  p.PutString(QStringLiteral("DTopLabel"), breaks.DTopLabel);
+  p.PutString(QStringLiteral("SBottomLabel"), breaks.SBottomLabel);
+  p.PutString(QStringLiteral("STopLabel"), breaks.STopLabel);
+  if (EditorPort* script = editor(EditorRole::Script)) script->setPageBreaks(breaks);
+}
+
+void resetSceneNumbering(bool) {
+  TW_TRAIL("Methods.resetSceneNumbering");
+  EditorPort* script = editor(EditorRole::Script);
+  if (!script) return;
+  EditorPort::SceneNumbering numbering;
+  numbering.sceneNumberLM = numbering.sceneNumberRM = 0.75 * kScreenDPI;
+  script->setSceneNumbering(numbering);
+}
+
+void setHFPrefs(bool keepScript) {
+  TW_TRAIL("Methods.setHFPrefs");
+  PrefContainer& p = store();
+  p.PutString(QStringLiteral("OutlineHeader"), QStringLiteral("<Title> by <Author> \u00A9 <Current Date> <Copyright>"));
+  p.PutString(QStringLiteral("OutlineFooter"), QString());
+  p.PutString(QStringLiteral("NotesHeader"),
+              QStringLiteral("<Title> Notes by <Author> \u00A9 <Current Date> <Copyright>"));
+  p.PutString(QStringLiteral("NotesFooter"), QString());
+  p.PutString(QStringLiteral("OutlineHProps"), kOutlineHeaderStyle);
+  p.PutString(QStringLiteral("OutlineFProps"), QString());
+  p.PutString(QStringLiteral("NotesHProps"), kOutlineHeaderStyle);
+  p.PutString(QStringLiteral("NotesFProps"), QString());
+  if (!keepScript) {
+    p.PutString(QStringLiteral("ScriptHeader"), QStringLiteral("<Page>."));
+    p.PutString(QStringLiteral("ScriptFooter"), QString());
+    p.PutString(QStringLiteral("ScriptHProps"), kScriptHeaderStyle);
+    p.PutString(QStringLiteral("ScriptFProps"), QString());
+  }
+  // Before the editors exist their sizes and margins are the start-up defaults.
+  auto size = [](EditorRole role) {
+    const EditorPort* e = editor(role);
+    return e ? e->TextSize() : 12;
+  };
+  const EditorPort* script = editor(EditorRole::Script);
+  const int outlineSize = size(EditorRole::Title), scriptSize = size(EditorRole::Script),
+            notesSize = size(EditorRole::Notes);
+  p.PutInteger(QStringLiteral("OutlineHFontSize"), outlineSize);
+  p.PutInteger(QStringLiteral("OutlineFFontSize"), outlineSize);
+  p.PutInteger(QStringLiteral("ScriptHFontSize"), scriptSize);
+  p.PutInteger(QStringLiteral("ScriptFFontSize"), scriptSize);
+  p.PutInteger(QStringLiteral("NotesHFontSize"), notesSize);
+  p.PutInteger(QStringLiteral("NotesFFontSize"), notesSize);
+  const int side = int(0.75 * kScreenDPI);
+  const int scriptLeft = script ? script->LeftMargin() : int(1.25 * kScreenDPI);
+  const int scriptRight = script ? script->RightMargin() : side;
+  for (const char* key : {"OutlineHLM", "OutlineFLM", "OutlineHRM", "OutlineFRM"}) p.PutInteger(QString::fromLatin1(key), side);
+  p.PutInteger(QStringLiteral("ScriptHLM"), scriptLeft);
+  p.PutInteger(QStringLiteral("ScriptFLM"), scriptLeft);
+  p.PutInteger(QStringLiteral("ScriptHRM"), scriptRight);
+  p.PutInteger(QStringLiteral("ScriptFRM"), scriptRight);
+  for (const char* key : {"NotesHLM", "NotesFLM", "NotesHRM", "NotesFRM"}) p.PutInteger(QString::fromLatin1(key), side);
+}
+
+}  // namespace Methods

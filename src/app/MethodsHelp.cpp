@@ -1,0 +1,70 @@
+// The user guide, the automatic update check and the interface sounds.
+#include <QDateTime>
+#include <QDesktopServices>
+#include <QDir>
+#include <QFileInfo>
+#include <QUrl>
+
+#include "app/App.h"
+#include "app/HPSocket.h"
+#include "app/Methods.h"
+#include "mainwindow/OutlineWindow.h"
+#include "platform/RuntimeException.h"
+#include "platform/SoundPlayer.h"
+
+namespace Methods {
+
+void showHelpFile() {
+  TW_TRAIL("Methods.showHelpFile");
+  const QString guide =
+      MacApplicationFolder.isEmpty() ? QString() : QDir(MacApplicationFolder).filePath(QStringLiteral("User Guide.pdf"));
+  if (!guide.isEmpty() && QFileInfo(guide).isFile()) {
+    QDesktopServices::openUrl(QUrl::fromLocalFile(guide));
+    return;
+  }
+  showMsgBox(QStringLiteral("Help File Unavailable"), QStringLiteral("User Guide could not be found"),
+             QStringLiteral("Please contact Pellmoor Support."), 0, QStringLiteral("&OK"), OutlineWindow::instance(),
+             false);
+}
+
+QString updateDateText(const QDateTime& moment) { return moment.date().toString(Qt::ISODate); }
+
+void checkUpdate() { checkUpdate(QDateTime::currentDateTime()); }
+
+void checkUpdate(const QDateTime& now) {
+  // The automatic check never troubles the user: any failure ends it quietly.
+  try {
+    if (!App::exists() || !App::instance()->mPrefs) return;
+    PrefContainer& prefs = *App::instance()->mPrefs;
+    const QString stored = prefs.GetString(QStringLiteral("updateChecked"));
+    const bool wanted = prefs.GetBoolean(QStringLiteral("checkUpdate"));
+    auto start = [&] {
+      prefs.PutString(QStringLiteral("updateChecked"), updateDateText(now));
+      OutlineWindow::instance()->HPSocket1()->checkUpdate();
+    };
+    const QDate last = QDate::fromString(stored.trimmed(), Qt::ISODate);
+    if (last.isValid()) {
+      // Only the day is stored: count from the start of that day.
+      const qint64 seconds = QDateTime(last, QTime(0, 0), now.timeZone()).secsTo(now);
+      const qint64 days = qint64(double(seconds) / 60 / 60 / 24);
+      if (wanted && days >= 6) start();
+    } else if (stored.isEmpty()) {
+      if (wanted) start();
+    } else {
+      prefs.PutString(QStringLiteral("updateChecked"), updateDateText(now));
+    }
+  } catch (...) {
+  }
+}
+
+void Play(const QString& soundName) {
+  TW_TRAIL("Methods.Play");
+  if (!App::exists() || !App::instance()->mPrefs || !App::instance()->mPrefs->GetBoolean(QStringLiteral("PlaySound")))
+    return;
+  static const QStringList sounds = {QStringLiteral("click"), QStringLiteral("click2"), QStringLiteral("popler"),
+                                     QStringLiteral("rattle"), QStringLiteral("console")};
+  if (!sounds.contains(soundName) || MacResourcesFolder.isEmpty()) return;
+  platform::playSound(QDir(MacResourcesFolder).filePath(QStringLiteral("sounds/") + soundName + QStringLiteral(".wav")));
+}
+
+}  // namespace Methods

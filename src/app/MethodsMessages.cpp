@@ -1,0 +1,77 @@
+// Message boxes and questions.
+#include <QApplication>
+#include <QMessageBox>
+#include <QPushButton>
+
+#include "app/Methods.h"
+#include "app/MsgWindow.h"
+#include "controls/PagePanel.h"
+#include "mainwindow/OutlineWindow.h"
+#include "platform/RuntimeException.h"
+
+namespace Methods {
+
+bool showMsgBox(const QString& title, const QString& message, const QString& explanation, int iconCode,
+                const QString& caption, QWidget* parent, bool showSecondButton) {
+  if (msgBoxHook) {
+    msgBoxHook(MsgBoxRequest{title, message, explanation, iconCode, caption, parent, showSecondButton});
+    return true;
+  }
+  MsgWindow* box = MsgWindow::instance();
+  if (parent) {
+    // A sheet of its parent: modal within that window only.
+    box->setParent(parent->window(), Qt::Dialog | Qt::Sheet);
+    box->setWindowModality(Qt::WindowModal);
+  } else {
+    box->setWindowModality(Qt::ApplicationModal);
+  }
+  box->setWindowTitle(title);
+  box->TitleText->setText(message);
+  box->ExplanationText->setText(explanation);
+  box->Button1->setText(caption);
+  switch (iconCode) {
+    case 0: box->setIcon(QStringLiteral("Note")); break;
+    case 1: box->setIcon(QStringLiteral("Caution")); break;
+    case 2: box->setIcon(QStringLiteral("Stop")); break;
+    default: break;
+  }
+  if (!showSecondButton) box->Button2->setVisible(false);
+  box->fitExplanation();
+  box->exec();
+  MsgWindow::closeInstance();
+  return true;
+}
+
+bool Confirm(const QString& key) {
+  TW_TRAIL("Methods.Confirm");
+  QString message, explanation;
+  const int view = OutlineWindow::instance()->TabsPanel()->Value();
+  auto byView = [view](const char* titlePage, const char* scratchPad, const char* other) {
+    return QString::fromUtf8(view == 4 ? titlePage : view == 5 ? scratchPad : other);
+  };
+  if (key == QLatin1String("SpellCheck")) {
+    message = QStringLiteral("Finshed Checking Selection");
+    explanation = byView("Continue to end of Title Page?", "Continue to end of Notes?", "Continue to end of Outline?");
+  } else if (key == QLatin1String("SpellCheckStart")) {
+    message = QStringLiteral("Finshed checking from original caret position.");
+    explanation = byView("Spell Check from start of Title Page?", "Spell Check from start of Notes?",
+                         "Spell Check from start of Outline?");
+  } else if (key == QLatin1String("DeleteScene")) {
+    message = QStringLiteral("Delete Current Scene.");
+    explanation = QStringLiteral("Do you want to delete the selected text?");
+  }
+  QMessageBox box(QApplication::activeWindow());
+  box.setWindowModality(Qt::ApplicationModal);
+  box.setIcon(QMessageBox::Question);
+  box.setWindowTitle(QString());
+  QPushButton* yes = box.addButton(QStringLiteral("Yes"), QMessageBox::AcceptRole);
+  QPushButton* no = box.addButton(QStringLiteral("No"), QMessageBox::RejectRole);
+  box.setDefaultButton(yes);
+  box.setEscapeButton(no);
+  box.setText(message);
+  box.setInformativeText(explanation);
+  box.exec();
+  return box.clickedButton() == yes;
+}
+
+}  // namespace Methods

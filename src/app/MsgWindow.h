@@ -1,0 +1,41 @@
+#pragma once
+// The program's message window: an icon, a bold message, an explanation and one or two buttons.
+// Shown by Methods::showMsgBox, modal within its parent window.
+
+#include <QDialog>
+
+class QLabel;
+class QPushButton;
+
+class MsgWindow : public QDialog {
+  Q_OBJECT
+ public:
+  static MsgWindow* instance();
+  static bool exists();
+  // Closes and forgets the one window, so the next box starts from the layout.
+  static void closeInstance();
+
+  QLabel* IconCanvas;
+  QLabel* TitleText;
+  QLabel* ExplanationText;
+  QPushButton* Button1;  // default button, "&OK"
+  QPushButton* Button2;  // cancel button, "&Cancel"
+
+  // "Note", "Caution" or "Stop"; empty draws no icon.
+  QString icon;
+  void setIcon(const QString& name);
+  // 0 after the first button, 1 after the second.
+  int ButtonPressed = 0;
+
+  void Button1_Action();
+  void Button2_Action();
+  // Grows the window when the explanation needs more than its three lines.
+  void fitExplanation();
+
+ protected:
+  void reject() override;
+
+ private:
+  MsgWindow();
+  ~MsgWindow() override;
+};

@@ -1,0 +1,32 @@
+#include "app/RecentMenuItem.h"
+
+#include <QFileInfo>
+
+#include "app/Methods.h"
+#include "mainwindow/OutlineWindow.h"
+#include "platform/RuntimeException.h"
+
+RecentMenuItem::RecentMenuItem(const QString& path, QObject* parent) : QAction(menuText(path), parent) {
+  SaveInfo = QFileInfo(path).absoluteFilePath();
+  connect(this, &QAction::triggered, this, [this] { Event_Action(); });
+}
+
+RecentMenuItem::RecentMenuItem(QObject* parent, bool separator) : QAction(parent) {
+  Separator = separator;
+  setSeparator(separator);
+  setText(QStringLiteral("-"));
+}
+
+RecentMenuItem* RecentMenuItem::makeSeparator(QObject* parent) { return new RecentMenuItem(parent, true); }
+
+QString RecentMenuItem::menuText(const QString& path) {
+  QString name = QFileInfo(path).fileName();
+  return name.replace(QLatin1Char('&'), QStringLiteral("&&"));
+}
+
+bool RecentMenuItem::Event_Action() {
+  TW_TRAIL("RecentMenuItem.Action");
+  if (!Methods::Controls || Separator) return false;
+  OutlineWindow::instance()->OpenFile(SaveInfo, QStringLiteral("Recent"), false);
+  return false;
+}
