@@ -1,0 +1,551 @@
+#pragma once
+// The program's own styled, page-formatted text editor. Nearly every editable text of the program
+// is one of these. It keeps its text as `Text` (a carriage return ends a paragraph) and `props`,
+// one shared style record per character at the character's 1-based position (slot 0 unused);
+// the format of a paragraph sits on the record of the break that opens it.
+//
+// The text model, the style string and the set-up work without a window: a host (or a test)
+// sets the configuration, fills the event slots, calls Event_Open() and then loads text.
+// Showing the widget runs Event_Open() itself when the host has not.
+//
+// Events to the host are std::function slots named after the event; an empty slot is skipped and
+// costs nothing. The control passes itself as the first argument; only KeyNotValid answers.
+
+#include <QColor>
+#include <QHash>
+#include <QImage>
+#include <QList>
+#include <QMap>
+#include <QPointer>
+#include <QString>
+#include <QStringList>
+#include <QVariant>
+#include <QWidget>
+#include <functional>
+
+#include "editor/ChangeAction.h"
+#include "editor/charProps.h"
+#include "editor/lineProps.h"
+#include "undo/UndoableAction.h"
+
+class CanvasFieldTimer;
+class typingTimer;
+class VerticalScrollbar;
+class HorizontalScrollBar;
+class Ruler;
+class QMenu;
+class QPainter;
+
+// The format table of the eight screenplay elements, keyed like the preference keys
+// ("SlugReturn", "DialogueLM"): LM and RM hold inch texts, the others integers. Keeps the order
+// in which its entries were first put.
+class ElementDictionary {
+ public:
+  void insert(const QString& key, const QVariant& value);
+  bool contains(const QString& key) const { return values_.contains(key); }
+  QVariant value(const QString& key) const { return values_.value(key); }
+  const QStringList& keys() const { return keys_; }
+  int count() const { return int(keys_.size()); }
+  void clear();
+
+ private:
+  QStringList keys_;
+  QHash<QString, QVariant> values_;
+};
+
+class CanvasField : public QWidget, public UndoProvider {
+ public:
+  explicit CanvasField(QWidget* parent = nullptr);
+  ~CanvasField() override;
+
+  // ---- Events raised to the host window, in their declared order ----
+  using Event = std::function<void(CanvasField*)>;
+  Event DoubleClickAction;
+  Event TextChange;
+  Event SelChange;
+  Event Open;
+  Event GotFocus;
+  std::function<void(CanvasField*, const QString& key)> KeyDown;
+  Event LostFocus;
+  std::function<void(CanvasField*, QPainter& g)> Paint;
+  std::function<void(CanvasField*, int X, int Y)> MouseDown;
+  Event MouseEnter;
+  std::function<void(CanvasField*, int X, int Y)> MouseMove;
+  std::function<void(CanvasField*, int X, int Y)> MouseUp;
+  Event SetControls;
+  Event MouseExit;
+  std::function<void(CanvasField*, int X, int Y)> MouseDrag;
+  std::function<void(CanvasField*, const QString& name)> UpdateField;
+  std::function<void(CanvasField*, const QString& itemText)> MenuAction;
+  std::function<void(CanvasField*, const QString& pageInfo)> UpdateStatusBar;
+  Event ChangeField;
+  Event FieldModified;
+  std::function<void(CanvasField*, const QString& menuText)> UndoAction;
+  Event SingleClick;
+  std::function<bool(CanvasField*, const QString& key)> KeyNotValid;
+
+  // ---- Framework hooks ----
+  // Set-up: raises SetControls, fills in every setting left unset, raises Open. Runs once.
+  void Event_Open();
+  bool isOpened() const { return opened_; }
+  void Event_MouseEnter();
+  void Event_MouseExit();
+  void Event_MouseMove(int X, int Y);
+  bool Event_MouseDown(int X, int Y);
+  void Event_MouseDrag(int X, int Y);
+  void Event_MouseUp(int X, int Y);
+  void Event_GotFocus();
+  void Event_LostFocus();
+  bool Event_KeyDown(const QString& key);
+  void Event_Paint(QPainter& g);
+
+  // ---- UndoProvider ----
+  void Undo(const UndoableActionRef& action) override;
+  void FireModifiedEvent(const UndoableActionRef& action, const QString& menuText) override;
+  void EndCurrentAction() override;
+  QString ClassName() const override { return QStringLiteral("UndoableCanvasField"); }
+
+  // ---- Text model ----
+  // Highest index of props (-1 before the first createProps).
+  int propsUBound() const { return int(props.size()) - 1; }
+  // Inserts typed or inserted text at the caret, replacing a selection; raises TextChange.
+  void addText(const QString& text);
+  // Delete before or after the caret, or the selection; raise TextChange.
+  void Backspace();
+  void Delete();
+  // Nearest paragraph break at or before a position (1 when none); positions outside the text
+  // are taken to its nearest end.
+  int getLastBreak(int position) const;
+  // First paragraph break after a position; the text length plus 1 when none.
+  int getNextBreak(int position) const;
+
+  // ---- Style string ----
+  QString getStyle() const;
+  void setTextAndStyle(const QString& text, const QString& style);
+
+  // ---- Selection ----
+  // Selects length characters from start, clamped to the text; nothing for length 0 or less.
+  void setSelection(int start, int length, bool redraw);
+
+  // ---- Set-up and reset ----
+  void reset();
+
+  // ---- Element formats ----
+  int getSpaceBefore(int element) const;
+  int getAlignment(int element) const;
+  int getLineSpacing(int element) const;
+  QString getElementLM(int element) const;
+  QString getElementRM(int element) const;
+  void setAlignment(int alignment);
+  void setElement(int element);
+  static QString elementPrefix(int element);  // "General", "Slug", ... "" outside 0-7
+
+  // ---- Layout and drawing (the parts the model and the set-up rely on) ----
+  void redrawField(bool full);
+  void renderText(bool all);
+  void drawTextPic();
+  void SetPic();
+  void setCaret();
+  void createFontArrays();
+  QString getPageInfo() const;
+
+  // =====================================================================================
+  // Properties. Configuration ("layout") properties are set by the host before Event_Open.
+  // =====================================================================================
+
+  // ---- Text and style model ----
+  QString Text;
+  charPropsArray props;
+  QString TextFont;
+  int TextSize = 0;
+  bool Bold = false;
+  bool Italic = false;
+  bool Underline = false;
+  bool StrikeOut = false;
+  QColor TextColor{0, 0, 0};
+  bool Styled = false;
+  int DefaultAlignment = 0;
+  int DefaultElement = 0;
+  bool ScriptFormat = false;
+  ElementDictionary elementDict;
+  bool FullContentMode = false;
+  QString watermark;
+  int Limit = 0;  // most characters of the text; 0 for no limit
+
+  // ---- Caret and selection ----
+  int SelStart = 0;
+  int SelLength = 0;
+  QString SelText;
+  bool TextSelected = false;
+  int currentline = 0;
+  int originalselstart = 0;
+  int startline = 0;
+  int endline = 0;
+  bool cursorOn = false;
+  int timercounter = 0;
+  CanvasFieldTimer* myTimer = nullptr;
+  bool NoSelChange = false;
+  int lastselstart = 0;
+
+  // ---- Selection style ----
+  bool SelBold = false;
+  bool SelItalic = false;
+  bool SelUnderline = false;
+  bool SelStrikeOut = false;
+  QColor SelColor{0, 0, 0};
+  int SelAlignment = 0;
+  int SelElement = 0;
+  int SelSpaceBefore = 0;
+  int SelLineSpacing = 0;
+  QString SelLM;
+  QString SelRM;
+
+  // ---- Display lines and wrapping ----
+  int lines = 0;
+  int updateWrapPos = 0;
+  bool Multiline = false;
+  bool PrintWrap = false;
+  int MinWrapWidth = 0;
+  int Padding = 0;
+  bool CenterVertical = false;
+  bool SmartBreaks = false;
+
+  // ---- Zoom ----
+  float Zoom = 0;
+
+  // ---- Page view, page size and margins ----
+  bool PageView = false;
+  bool ShowPageBreak = false;
+  int PageWidth = 0;
+  int PageHeight = 0;
+  int LeftMargin = 0;
+  int RightMargin = 0;
+  int TopMargin = 0;
+  int BottomMargin = 0;
+  int BorderOffset = 0;
+  int Pages = 0;
+
+  // ---- Page header and footer ----
+  bool hasHeader = false;
+  bool hasFooter = false;
+  bool ShowHeader = false;
+  bool ShowFooter = false;
+  QString Header;
+  QString Footer;
+  charPropsArray HeaderProps;
+  charPropsArray FooterProps;
+  bool HOnFirstPage = false;
+  bool FOnFirstPage = false;
+  int HFirstPage = 0;
+  int HLM = 0;
+  int HRM = 0;
+  int FLM = 0;
+  int FRM = 0;
+  int HFontSize = 0;
+  int FFontSize = 0;
+  int HAlignment = 0;
+  int FAlignment = 0;
+
+  // ---- Continued labels ----
+  bool showDBottom = false;
+  bool showDTop = false;
+  bool showSBottom = false;
+  bool showSTop = false;
+  bool numberContinueds = false;
+  QString DBottomLabel;
+  QString DTopLabel;
+  QString SBottomLabel;
+  QString STopLabel;
+
+  // ---- Scrolling, scroll bars and ruler (owned by the host) ----
+  QPointer<VerticalScrollbar> myVerticalScrollbar;
+  QPointer<HorizontalScrollBar> myHorizontalScrollbar;
+  QPointer<Ruler> myRuler;
+  int firstline = 0;
+  int lastline = 0;
+  int linesperscreen = 0;
+
+  // ---- Pictures, colours and drawing state ----
+  QImage textpic;
+  QImage bgPic;
+  bool updateBackground = false;
+  QColor BackColor{0, 0, 0};
+  QColor BorderColor{0, 0, 0};
+  QColor bgColor{0, 0, 0};
+  bool borderLeft = true;
+  bool borderRight = true;
+  bool borderTop = true;
+  bool borderBottom = true;
+  bool dataChange = false;
+  int lastCurrentLine = 0;
+  bool selChangeUpdate = false;
+  bool rulerUpdate = false;
+
+  // ---- Keyboard input and typing ----
+  bool ReadOnly = false;
+  bool AllowSelection = false;
+  bool OverType = false;
+  bool AllowOverType = false;
+  bool SmartReplace = false;
+  bool typing = false;
+  bool updateTyping = false;
+  typingTimer* myTypingTimer = nullptr;
+  bool NoSpaceAfter = false;
+  bool Cutting = false;
+  bool controlKey = false;
+
+  // ---- Mouse and clicks ----
+  bool selectClickable = false;
+  bool NoUpdate = false;
+
+  // ---- Contextual menu ----
+  bool ContextMenu = false;
+  bool EditMenu = false;
+  bool UndoRedoMenu = false;
+  bool StyleMenu = false;
+  bool AlignmentMenu = false;
+  bool spellMenu = false;
+  QStringList CustomMenu;  // from index 0; "Title>Item:Item" makes a submenu
+
+  // ---- Autocomplete ----
+  bool AutoCompletable = false;
+  bool SlugFormat = false;
+  bool showACWindow = false;
+  bool noFieldChange = false;
+
+  // ---- Spelling ----
+  bool liveSpell = false;
+  bool updateSpell = false;
+  int spellSelStart = 0;
+  QString spellWord;
+  int spellLength = 0;
+
+  // ---- Scene numbers and the floating scene heading ----
+  bool sceneNumberLeft = false;
+  bool sceneNumberRight = false;
+  bool sceneNumberBold = false;
+  float sceneNumberLM = 0;
+  float sceneNumberRM = 0;
+  int slugStartPos = 0;
+  QString sluglineText;
+  int sluglineXPos = 0;
+  int sluglineYPos = 0;
+  QImage sluglinePic;
+  int sluglineCanvasYPos = 0;
+  QList<QImage> sluglinePics;
+  int lastSlugIndex = 0;
+  int slugSceneLeftX = 0;
+  int slugSceneRightX = 0;
+  QString slugSceneNumber;
+
+  // ---- Outline steps (full-content mode) ----
+  QMap<int, bool> stepsEdited;  // step numbers edited in the control
+  bool saveAllSteps = false;
+
+  // ---- Undo ----
+  bool Undoable = false;
+  bool updatingElements = false;
+
+ protected:
+  // ---- Text model ----
+  // Resets props to the single record of an empty text; flag 1 takes the selection style.
+  void createProps(int flag);
+  // Brings props back into step after Text changed ("add" or "delete").
+  void buildCharProps(const QString& inserted, const QString& action);
+  // Removes count characters from start (clamped, never splitting a surrogate pair).
+  void removeText(int start, int count);
+  // Notes the outline step of a position (0: SelStart) as edited.
+  void saveStepChanges(int position);
+
+  // ---- Set-up ----
+  void resetForData();
+
+  // ---- Selection ----
+  QString getSelection(int line, int lineStart) const;
+
+  // ---- Layout ----
+  void wrapText(const QString& action, const QString& text, bool flag, int position);
+  int getLine(int position) const;
+  void setCharPos();
+  int getWidth();
+  void createPic(QImage& pic, int width, int height);
+  QFont makeFont(double pixelSize, bool bold, bool italic, bool underline) const;
+  int getLM(int position) const;
+  int getRM(int position) const;
+  void setStyle();
+  void updateRuler(int position);
+
+  // ---- Qt event mapping ----
+  void showEvent(QShowEvent* event) override;
+  void paintEvent(QPaintEvent* event) override;
+  void focusInEvent(QFocusEvent* event) override;
+  void focusOutEvent(QFocusEvent* event) override;
+  void enterEvent(QEnterEvent* event) override;
+  void leaveEvent(QEvent* event) override;
+  void mousePressEvent(QMouseEvent* event) override;
+  void mouseMoveEvent(QMouseEvent* event) override;
+  void mouseReleaseEvent(QMouseEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
+  bool focusNextPrevChild(bool next) override;
+
+  // ---- Raising events: each does nothing while its slot is empty ----
+  void raise(const Event& slot) {
+    if (slot) slot(this);
+  }
+
+  // =====================================================================================
+  // Working state
+  // =====================================================================================
+
+  // ---- Text and style model ----
+  bool linebreak = false;  // the last insertion ended in a paragraph break
+  charPropsRef space;
+  QString RemoveDirection;
+  bool fixedPitchFont = false;
+
+  // ---- Caret and selection ----
+  int charPos = 0;
+  QString dragSelected;
+  int XPos = 0;
+  int YPos = 0;
+  int CaretHeight = 0;
+  int lenOnCurrentline = 0;
+  int oldsellength = 0;
+  bool SelectionVisible = false;
+  QHash<int, QString> selectionDict;
+  QHash<int, QString> oldSelectionDict;
+  QHash<int, QImage> selLinePics;
+  QHash<int, QString> seltextOnLine;
+  int SelStartX = 0;
+
+  // ---- Selection style ----
+  bool lastbold = false;
+  bool lastitalic = false;
+  bool lastunderline = false;
+  bool laststrikeout = false;
+  QColor lastcolor{0, 0, 0};
+  bool NoSetStyle = false;
+  bool ForcesetStyle = false;
+  bool resetStyle = false;
+
+  // ---- Display lines and wrapping ----
+  QList<int> nLines;  // nLines[k]: first position of line k; nLines[lines + 1]: after the text
+  QHash<int, QString> textOnline;
+  QHash<int, QString> temptextOnLine;
+  QHash<int, linePropsRef> oldLineProps;
+  QHash<int, int> xOffset;
+  QHash<int, int> yOffset;
+  int Lineheight = 0;
+  int ascent = 0;
+  int blanklines = 0;
+
+  // ---- Character width tables: index k is entry k of CanvasFieldGlobals::fontArray() ----
+  QList<int> regWidths;
+  QList<int> boldWidths;
+  QList<int> italicWidths;
+  QList<int> biuWidths;
+  QList<int> WrapregWidths;
+  QList<int> WrapboldWidths;
+  QList<int> WrapitalicWidths;
+  QList<int> WrapbiuWidths;
+  int bracketWidth = 0;
+
+  // ---- Zoom ----
+  float zoomratio = 0;
+  int zoomlineheight = 0;
+
+  // ---- Page view ----
+  int Page = 0;
+  QList<int> PageAtLine;      // page of each display line, from index 1
+  QStringList PageStartID;    // identifier of each page, from index 1
+  int linesPerPage = 0;
+  int lastPageCount = 0;
+  int pagebottom = 0;
+  int heightAvailable = 0;
+  int XPageOffset = 0;
+  bool NoBorder = false;
+
+  // ---- Page header and footer ----
+  int hOffset = 0;
+  int fOffset = 0;
+  QImage hfPic;
+
+  // ---- Scrolling ----
+  bool firstLineVisible = false;
+  bool lastLineVisible = false;
+  int newScrollValue = 0;
+
+  // ---- Pictures and drawing state ----
+  QImage seltextpic;
+  bool Redraw = false;
+  bool ForceDraw = false;
+  bool NoRender = false;
+  bool noRenderAction = false;
+  QHash<int, bool> linesToRender;
+  QHash<int, QImage> picsToRender;
+  int lastLineCount = 0;
+  int lastFirstLine = 0;
+
+  // ---- Keyboard input and typing ----
+  bool KeyPress = false;
+  bool AddedKey = false;
+  bool AddedAction = false;
+  bool pasting = false;
+  bool addbefore = false;
+  bool removebefore = false;
+  bool removeafter = false;
+  bool addafter = false;
+  bool AddSpace = false;
+  bool DragInsert = false;
+  bool DragRemoveBefore = false;
+  bool DragRemoveAfter = false;
+  bool dragCopying = false;
+  bool callDeleteAllowed = false;
+  int SKKey = 0;
+  bool GotSKKey = false;
+  int autoCapitalizePos = 0;
+  QString autoCapitalizeChar;
+  bool formatCall = false;
+
+  // ---- Mouse and clicks ----
+  int lastClickTicks = 0;
+  int lastClickX = 0;
+  int lastClickY = 0;
+  int DoubleClicked = 0;
+  int StartDragX = 0;
+  int StartDragY = 0;
+  bool Dragging = false;
+  bool DragSelection = false;
+  bool JustDragged = false;
+  int oldcurrentline = 0;
+  int oldselstart = 0;
+  int oldcharPos = 0;
+  int oldXPos = 0;
+  int lastX = 0;
+  int XValue = 0;
+  bool ForwardSelection = false;
+  bool BackwardSelection = false;
+  bool contextMenuAction = false;
+
+  // ---- Contextual menu ----
+  QMenu* Menu = nullptr;
+
+  // ---- Scene numbers ----
+  QList<int> sceneNumbers;  // line of each scene heading from index 1; index 0 holds 0
+  bool updateSceneNumbers = false;
+
+  // ---- Outline steps ----
+  QString stepBreakText;
+  charPropsArray stepBreakProps;  // from index 0
+  bool noNewProps = false;
+
+  // ---- Undo ----
+  ChangeActionRef typingAction;
+  ChangeActionRef deletingAction;
+
+ private:
+  void runSetup();
+  void emptyText();  // the steps reset and resetForData share
+  bool undoCall = false;
+  bool opened_ = false;
+};

@@ -1,0 +1,52 @@
+#pragma once
+// State shared by all editors, and the text codecs of flags and colours used by the style string
+// and other stored data.
+
+#include <QColor>
+#include <QPointer>
+#include <QString>
+#include <QStringList>
+
+#include "editor/charProps.h"
+
+class CanvasField;
+
+namespace CanvasFieldGlobals {
+
+// Screen pixels per inch for inch values; 0 until the first editor set-up or start-up sets 72.
+inline int screenDPI = 0;
+// The editor under the mouse, and the editor with the keyboard focus. Guarded pointers, so a
+// destroyed editor never leaves a dangling one behind.
+inline QPointer<CanvasField> ActiveCanvasField;
+inline QPointer<CanvasField> WorkingCanvasField;
+
+// The program's own styled clipboard: its text and one record per character (from index 1).
+inline QString clipText;
+inline charPropsArray clipProps;
+
+// Autocomplete state: -1 when no completion is active, else the position it works from.
+inline int ACBreak = -1;
+inline bool ACOpen = false;          // the choices window is open
+inline bool autoCompleting = false;  // a suggestion is showing in an editor
+
+// Ends autocompletion: no completion active and the choices window closed.
+void ACOff();
+
+// The characters the width tables measure, entries 1 to 256 (entry 0 unused): entry k is the
+// character with code k - 1.
+const QStringList& fontArray();
+
+// Ten random capital letters: the identifier of a page start.
+QString generateID();
+
+// 1 for true, 0 for false.
+int getBooleanValue(bool value);
+// True for every value other than 0.
+bool getBoolean(int value);
+// Nine decimal digits: red, green and blue with three digits each.
+QString getColorValue(const QColor& color);
+// The colour of a nine-digit text; a component that is missing or not a number reads 0, and one
+// above 255 reads 255.
+QColor getColor(const QString& text);
+
+}  // namespace CanvasFieldGlobals

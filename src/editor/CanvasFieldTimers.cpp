@@ -1,0 +1,37 @@
+#include "editor/CanvasFieldTimers.h"
+
+#include "editor/CanvasField.h"
+
+CanvasFieldTimer::CanvasFieldTimer(CanvasField* canvas) : QTimer(canvas), myCanvas(canvas) {
+  setInterval(100);
+  connect(this, &QTimer::timeout, this, &CanvasFieldTimer::Action);
+}
+
+void CanvasFieldTimer::Action() {
+  CanvasField* c = myCanvas;
+  if (!c || c->NoUpdate || c->dataChange || c->typing) return;
+  c->timercounter += 100;
+  if (c->timercounter < 500) return;
+  c->timercounter = 0;
+  const bool caretLineVisible = c->currentline >= c->firstline && c->currentline <= c->lastline;
+  c->cursorOn = !c->cursorOn && !c->TextSelected && caretLineVisible && !c->ReadOnly;
+  c->update();
+}
+
+typingTimer::typingTimer(CanvasField* canvas) : QTimer(canvas), myCanvas(canvas) {
+  setInterval(100);
+  connect(this, &QTimer::timeout, this, &typingTimer::Action);
+}
+
+void typingTimer::Action() {
+  CanvasField* c = myCanvas;
+  if (!c) return;
+  if (c->updateTyping) {
+    c->updateTyping = false;
+    c->renderText(true);
+    c->SetPic();
+  } else if (c->updateWrapPos > 0) {
+    c->updateWrapPos = 0;
+    c->redrawField(false);
+  }
+}

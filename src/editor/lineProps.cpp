@@ -1,0 +1,31 @@
+#include "editor/lineProps.h"
+
+#include "platform/RuntimeException.h"
+
+lineProps::lineProps(const QString& text, const QImage& linePic, const charPropsArray& props, const QString& XOffset,
+                     int lsValue, int sbValue, const QString& LM, const QString& RM, bool AC, int Y, bool emptyStep)
+    : text(text), linePic(linePic), XOffset(XOffset), lsValue(lsValue), sbValue(sbValue), LM(LM), RM(RM), AC(AC),
+      Y(Y), emptyStep(emptyStep) {
+  TW_TRAIL("lineProps");
+  this->props.reserve(props.size());
+  for (const charPropsRef& source : props) {
+    charPropsRef copy = newCharProps();
+    // A missing record compares as a blank one: the line is then simply drawn again.
+    if (source) {
+      copy->alignment = source->alignment;
+      copy->element = source->element;
+      copy->bold = source->bold;
+      copy->italic = source->italic;
+      copy->underline = source->underline;
+      copy->strikeout = source->strikeout;
+      copy->textcolor = source->textcolor;
+      copy->hasStyle = source->hasStyle;
+      copy->isLineBreak = source->isLineBreak;
+      copy->spacebefore = source->spacebefore;
+      copy->linespacing = source->linespacing;
+      copy->LM = source->LM;
+      copy->RM = source->RM;
+    }
+    this->props.append(copy);
+  }
+}
