@@ -7,6 +7,9 @@
 
 #include "app/Methods.h"
 #include "app/UtilityModule.h"
+#include "editor/CanvasField.h"
+#include "editor/CanvasFieldGlobals.h"
+#include "editor/EditorScrollBars.h"
 #include "mainwindow/OutlineWindow.h"
 #include "platform/System.h"
 
@@ -48,6 +51,34 @@ ProgramState gatherProgramState() {
   }
   // Only a main window that already exists is read: the report must never create one.
   if (OutlineWindow::exists()) OutlineWindow::instance()->fillCrashState(s);
+  if (const CanvasField* f = CanvasFieldGlobals::WorkingCanvasField.data()) {
+    EditorState e;
+    e.field = f->objectName();
+    e.selStart = f->SelStart;
+    e.currentLine = f->currentline;
+    e.selLength = f->SelLength;
+    e.startLine = f->startline;
+    e.endLine = f->endline;
+    e.textLength = int(f->Text.size());
+    e.propsUbound = int(f->props.size()) - 1;
+    e.lines = f->lines;
+    e.pages = f->Pages;
+    e.firstLine = f->firstline;
+    e.lastLine = f->lastline;
+    e.linesPerScreen = f->linesperscreen;
+    e.pageView = f->PageView;
+    if (const VerticalScrollbar* bar = f->myVerticalScrollbar.data()) {
+      e.hasScrollBar = true;
+      e.scrollValue = bar->value();
+      e.scrollMax = bar->maximum();
+    }
+    e.zoom = f->Zoom;
+    e.font = f->TextFont;
+    e.size = f->TextSize;
+    e.width = f->width();
+    e.height = f->height();
+    s.editor = e;
+  }
   return s;
 }
 

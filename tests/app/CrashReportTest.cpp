@@ -7,6 +7,8 @@
 #include "app/App.h"
 #include "app/CrashReport.h"
 #include "controls/ListBox.h"
+#include "editor/CanvasField.h"
+#include "editor/CanvasFieldGlobals.h"
 #include "mainwindow/OutlineWindow.h"
 #include "platform/Folders.h"
 
@@ -161,5 +163,25 @@ TEST_F(ErrorLog, NoApplicationDataFolderWritesNothingAnywhere) {
   EXPECT_FALSE(App::instance()->Event_UnhandledException(failure));
   EXPECT_FALSE(QFile::exists(QStringLiteral("Error.log")));
   EXPECT_FALSE(CrashReport::appendToLog(QString(), QStringLiteral("r")));
+  App::destroy();
+}
+
+TEST_F(ErrorLog, TheFocusedEditorIsDescribed) {
+  CanvasField field;
+  field.setObjectName(QStringLiteral("NotesField"));
+  field.Text = QStringLiteral("Hello");
+  field.SelStart = 3;
+  field.TextFont = QStringLiteral("Courier");
+  field.TextSize = 12;
+  field.Zoom = 1;
+  CanvasFieldGlobals::WorkingCanvasField = &field;
+  platform::RuntimeException failure(QStringLiteral("x"), platform::ExceptionKind::OutOfBounds);
+  EXPECT_FALSE(App::instance()->Event_UnhandledException(failure));
+  CanvasFieldGlobals::WorkingCanvasField = nullptr;
+  const QString text = readAll(log());
+  EXPECT_TRUE(text.contains(kSeparator + QStringLiteral("\nField:\t\t\tNotesField\nSelstart:\t\t3\n")));
+  EXPECT_TRUE(text.contains(QStringLiteral("\nlen(text):\t\t5\n")));
+  EXPECT_TRUE(text.contains(QStringLiteral("\nFont:\t\t\tCourier\nSize:\t\t\t12\n")));
+  EXPECT_EQ(lineAfter(text, QStringLiteral("PageView:")), QStringLiteral("Zoom:\t\t\t1"));
   App::destroy();
 }
