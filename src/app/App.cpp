@@ -71,7 +71,7 @@ App::StartResult App::Event_Open() {
     const QString apps = platform::specialFolder(platform::SpecialFolder::Applications);
     const QString fallback = apps.isEmpty() ? QString() : QDir(apps).filePath(QStringLiteral("tellwick"));
     if (fallback.isEmpty() || !QFileInfo(fallback).isDir()) {
-      const QString cr2 = QStringLiteral("\r\r");
+      const QString cr2 = QStringLiteral("\n\n");
       QMessageBox box(QMessageBox::Critical, QStringLiteral("Tellwick"),
                       QStringLiteral("Application Must Quit: Cannot Assign Folders") + cr2 +
                           QStringLiteral("Please ensure you have full administration access and have installed "

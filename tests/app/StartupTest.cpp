@@ -17,6 +17,7 @@
 #include "app/Methods.h"
 #include "dialogs/SplashWindow.h"
 #include "mainwindow/OutlineWindow.h"
+#include "platform/Folders.h"
 
 namespace {
 
@@ -194,4 +195,21 @@ TEST(SecondLaunch, SignalsTheRunningCopyAndEnds) {
   EXPECT_EQ(first.state(), QProcess::Running);
   first.kill();
   first.waitForFinished(5000);
+}
+
+TEST_F(Startup, WithoutItsOwnFolderTheProgramStopsWithAMessageAndAFailureStatus) {
+  platform::setSpecialFolderOverride(platform::SpecialFolder::Application, folders.root() + QStringLiteral("/gone"));
+  platform::setSpecialFolderOverride(platform::SpecialFolder::Applications, folders.root() + QStringLiteral("/none"));
+  QString shown;
+  QTimer::singleShot(50, [&] {
+    if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+      shown = box->text();
+      box->accept();
+    }
+  });
+  const App::StartResult result = App::instance()->Event_Open();
+  EXPECT_TRUE(result.quit);
+  EXPECT_NE(result.exitCode, 0);
+  EXPECT_TRUE(shown.startsWith(QStringLiteral("Application Must Quit: Cannot Assign Folders\n\n")));
+  EXPECT_FALSE(SplashWindow::exists());
 }
