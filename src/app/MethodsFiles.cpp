@@ -309,7 +309,8 @@ void AutoBackup(const QString& projectFile, const QDateTime& now) {
     for (int i = int(list.size()) - 1; i >= 0; --i) {
       if (++counted <= 60) continue;
       const QFileInfo old(dir.filePath(list[size_t(i)].name));
-      if (old.isFile() && old.isWritable()) QFile::remove(old.absoluteFilePath());
+      // A file the user made read-only is locked: it stays.
+      if (old.isFile() && (old.permissions() & QFileDevice::WriteOwner)) QFile::remove(old.absoluteFilePath());
     }
   }
 }
