@@ -5,6 +5,7 @@
 #include "app/App.h"
 #include "app/EditorPort.h"
 #include "app/Methods.h"
+#include "editor/CanvasFieldGlobals.h"
 #include "mainwindow/OutlineWindow.h"
 #include "platform/RuntimeException.h"
 
@@ -12,8 +13,8 @@ namespace Methods {
 
 namespace {
 
-// Pixels per inch of the editors.
-constexpr double kScreenDPI = 72;
+// Pixels per inch of the editors; 72 until the first editor sets it.
+double screenDPI() { return CanvasFieldGlobals::screenDPI > 0 ? CanvasFieldGlobals::screenDPI : 72; }
 
 PrefContainer& store() {
   if (!App::instance()->mPrefs) throw platform::NilObjectException(QStringLiteral("No preference store."));
@@ -112,7 +113,7 @@ void resetMargins() {
   p.PutString(QStringLiteral("LM"), QStringLiteral("0.75"));
   p.PutString(QStringLiteral("RM"), QStringLiteral("0.75"));
   auto pixels = [&p](const char* key) {
-    return int(std::lround(PrefContainer::readNumber(p.GetString(QString::fromLatin1(key))) * 72));
+    return int(std::lround(PrefContainer::readNumber(p.GetString(QString::fromLatin1(key))) * 72));  // inches x 72
   };
   for (EditorRole role : {EditorRole::Script, EditorRole::TitlePage})
     if (EditorPort* e = editor(role)) e->setMargin(pixels("LM"), pixels("RM"), pixels("TM"), pixels("BM"), true);
@@ -143,7 +144,7 @@ void resetSceneNumbering(bool) {
   EditorPort* script = editor(EditorRole::Script);
   if (!script) return;
   EditorPort::SceneNumbering numbering;
-  numbering.sceneNumberLM = numbering.sceneNumberRM = 0.75 * kScreenDPI;
+  numbering.sceneNumberLM = numbering.sceneNumberRM = 0.75 * screenDPI();
   script->setSceneNumbering(numbering);
 }
 
@@ -179,8 +180,8 @@ void setHFPrefs(bool keepScript) {
   p.PutInteger(QStringLiteral("ScriptFFontSize"), scriptSize);
   p.PutInteger(QStringLiteral("NotesHFontSize"), notesSize);
   p.PutInteger(QStringLiteral("NotesFFontSize"), notesSize);
-  const int side = int(0.75 * kScreenDPI);
-  const int scriptLeft = script ? script->LeftMargin() : int(1.25 * kScreenDPI);
+  const int side = int(0.75 * screenDPI());
+  const int scriptLeft = script ? script->LeftMargin() : int(1.25 * screenDPI());
   const int scriptRight = script ? script->RightMargin() : side;
   for (const char* key : {"OutlineHLM", "OutlineFLM", "OutlineHRM", "OutlineFRM"}) p.PutInteger(QString::fromLatin1(key), side);
   p.PutInteger(QStringLiteral("ScriptHLM"), scriptLeft);

@@ -5,6 +5,8 @@
 #include <QPushButton>
 #include <QStyle>
 
+#include "editor/CanvasFieldGlobals.h"
+
 namespace {
 MsgWindow* theWindow = nullptr;
 constexpr int kWidth = 400, kHeight = 147, kExplanationHeight = 54;
@@ -50,6 +52,8 @@ MsgWindow::MsgWindow() : QDialog(nullptr) {
   Button2->setAutoDefault(false);
   connect(Button1, &QPushButton::clicked, this, &MsgWindow::Button1_Action);
   connect(Button2, &QPushButton::clicked, this, &MsgWindow::Button2_Action);
+  // A message ends any completion in progress.
+  CanvasFieldGlobals::ACOff();
 }
 
 MsgWindow::~MsgWindow() {

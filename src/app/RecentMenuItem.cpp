@@ -3,6 +3,7 @@
 #include <QFileInfo>
 
 #include "app/Methods.h"
+#include "editor/CanvasFieldGlobals.h"
 #include "mainwindow/OutlineWindow.h"
 #include "platform/RuntimeException.h"
 
@@ -27,6 +28,7 @@ QString RecentMenuItem::menuText(const QString& path) {
 bool RecentMenuItem::Event_Action() {
   TW_TRAIL("RecentMenuItem.Action");
   if (!Methods::Controls || Separator) return false;
+  CanvasFieldGlobals::ACOff();
   OutlineWindow::instance()->OpenFile(SaveInfo, QStringLiteral("Recent"), false);
   return false;
 }

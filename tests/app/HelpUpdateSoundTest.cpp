@@ -17,6 +17,7 @@ using namespace servicetest;
 namespace {
 
 TEST(UpdateCheck, RunsAfterSixWholeDaysFromTheStoredDay) {
+  PortScope scope;
   PrefContainer& prefs = freshPrefs();
   HPSocket* socket = OutlineWindow::instance()->HPSocket1();
   const QDate stored(2024, 3, 14);
@@ -101,6 +102,7 @@ TEST(UpdateCheck, NoAddressNoRequest) {
 }
 
 TEST(HelpFile, AMissingGuideIsReported) {
+  PortScope scope;
   QTemporaryDir app;
   Methods::MacApplicationFolder = app.path();
   QStringList seen;

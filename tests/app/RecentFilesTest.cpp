@@ -17,6 +17,7 @@ class RecentFiles : public ::testing::Test {
   void SetUp() override {
     prefs = &freshPrefs();
     clearRecents();
+    OutlineWindow::instance();  // the File menu lives in the main window
   }
   void TearDown() override { clearRecents(); }
 
@@ -51,6 +52,7 @@ class RecentFiles : public ::testing::Test {
 
   testsupport::TempFolders folders;
   PrefContainer* prefs = nullptr;
+  PortScope scope;
 };
 
 TEST_F(RecentFiles, StartUpKeepsExistingFilesInOrderAndClosesUpTheSlots) {

@@ -70,13 +70,10 @@ inline void whenModal(std::function<void(QWidget*)> answer) {
   QTimer::singleShot(0, *poll);
 }
 
-// Forgets the ports a test handed to the main window.
+// Ends the main window a test used, so every test starts without one.
 struct PortScope {
   ~PortScope() {
-    if (!OutlineWindow::exists()) return;
-    for (EditorRole r : {EditorRole::Title, EditorRole::Scene, EditorRole::Script, EditorRole::Notes,
-                         EditorRole::Glossary, EditorRole::TitlePage, EditorRole::ScratchPad})
-      OutlineWindow::instance()->setEditorPort(r, nullptr);
+    if (OutlineWindow::exists()) delete static_cast<QWidget*>(OutlineWindow::instance());
   }
 };
 

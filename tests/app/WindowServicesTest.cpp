@@ -23,6 +23,7 @@ class WindowServices : public ::testing::Test {
     main->show();
   }
   OutlineWindow* main = nullptr;
+  PortScope scope;
 };
 
 TEST_F(WindowServices, ShowWindowCentresOverTheMainWindowDroppingFractions) {
