@@ -74,4 +74,21 @@ bool Confirm(const QString& key) {
   return box.clickedButton() == yes;
 }
 
+int SaveChanges(const QString& question) {
+  TW_TRAIL("Methods.SaveChanges");
+  QMessageBox prompt(OutlineWindow::instance());
+  prompt.setWindowModality(Qt::ApplicationModal);
+  prompt.setIcon(QMessageBox::Warning);
+  prompt.setText(question);
+  QPushButton* save = prompt.addButton(QStringLiteral("&Save"), QMessageBox::AcceptRole);
+  QPushButton* dontSave = prompt.addButton(QStringLiteral("Do&n't Save"), QMessageBox::DestructiveRole);
+  QPushButton* cancel = prompt.addButton(QStringLiteral("&Cancel"), QMessageBox::RejectRole);
+  prompt.setDefaultButton(save);
+  prompt.setEscapeButton(cancel);
+  prompt.adjustSize();
+  showWindow(&prompt, true);
+  const QAbstractButton* pressed = prompt.clickedButton();
+  return pressed == save ? 0 : pressed == dontSave ? 1 : 2;
+}
+
 }  // namespace Methods

@@ -205,4 +205,29 @@ TEST_F(WindowServices, ConfirmAsksByKeyWordAndView) {
   main->TabsPanel()->setValue(0);
 }
 
+TEST_F(WindowServices, SaveChangesAnswersWithTheButtonCode) {
+  struct {
+    const char* press;  // button text, or a key
+    int key;
+    int code;
+  } cases[] = {{"&Save", 0, 0}, {"Do&n't Save", 0, 1}, {"&Cancel", 0, 2}, {nullptr, Qt::Key_Return, 0},
+               {nullptr, Qt::Key_Escape, 2}};
+  for (const auto& c : cases) {
+    QString shown;
+    whenModal([&](QWidget* w) {
+      auto* box = qobject_cast<QMessageBox*>(w);
+      ASSERT_NE(box, nullptr);
+      shown = box->text();
+      if (!c.press) {
+        QTest::keyClick(w, Qt::Key(c.key));
+        return;
+      }
+      for (QAbstractButton* b : box->buttons())
+        if (b->text() == QString::fromUtf8(c.press)) b->click();
+    });
+    EXPECT_EQ(Methods::SaveChanges(QStringLiteral("Save Changes First?")), c.code) << c.code;
+    EXPECT_EQ(shown, QStringLiteral("Save Changes First?"));
+  }
+}
+
 }  // namespace
