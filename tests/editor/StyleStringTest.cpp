@@ -1,6 +1,7 @@
 // The style string: the exact form the writer produces, what the reader restores, and what the
 // reader makes of damaged records from project files.
 #include <QColor>
+#include <QRandomGenerator>
 #include <gtest/gtest.h>
 
 #include "EditorTestSupport.h"
@@ -248,6 +249,77 @@ TEST(StyleCodecs, FlagsAndColours) {
   // Damaged colour texts still give a colour.
   EXPECT_EQ(getColor(QStringLiteral("999")).rgb(), qRgb(255, 0, 0));
   EXPECT_EQ(getColor(QStringLiteral("abc020xyz")).rgb(), qRgb(0, 20, 0));
+}
+
+}  // namespace
+
+namespace {
+
+// Damaged project data never breaks the text model: random texts (control characters, lone
+// surrogates) with random style strings built from record-like pieces always load with one
+// record per character, and what is written back reads again the same way.
+TEST_F(StyleStringTest, RandomDamagedInputLoadsSafely) {
+  QRandomGenerator random(20240611);
+  const QString pieces[] = {QStringLiteral("|"), Not, QStringLiteral("0"), QStringLiteral("1"), QStringLiteral("9"),
+                            QStringLiteral("."), QStringLiteral("x"), QStringLiteral("-"), QStringLiteral("12"),
+                            QStringLiteral("00000000000001100100.000.00")};
+  for (int round = 0; round < 300; ++round) {
+    QString text;
+    const int length = int(random.bounded(12));
+    for (int i = 0; i < length; ++i) {
+      const char16_t choices[] = {'a', 13, 13, 0, 9, 0xD800, 0xDC00, 0xE9, 10};
+      text += QChar(choices[random.bounded(int(std::size(choices)))]);
+    }
+    QString style;
+    const int parts = int(random.bounded(20));
+    for (int i = 0; i < parts; ++i) style += pieces[random.bounded(int(std::size(pieces)))];
+    field.setTextAndStyle(text, style);
+    ASSERT_EQ(field.Text, text);
+    expectModelInvariant(field);
+    const QString written = field.getStyle();
+    TestField again;
+    again.Event_Open();
+    again.setTextAndStyle(text, written);
+    expectModelInvariant(again);
+    // Writing and reading back restores every position's style and every break's format.
+    for (int i = 1; i <= text.size(); ++i) {
+      const charProps& a = *field.props[i];
+      const charProps& b = *again.props[i];
+      ASSERT_TRUE(a.bold == b.bold && a.italic == b.italic && a.underline == b.underline &&
+                  a.strikeout == b.strikeout && a.textcolor.rgb() == b.textcolor.rgb() && a.hasStyle == b.hasStyle)
+          << "round " << round << " position " << i;
+      if (a.isLineBreak) {
+        ASSERT_TRUE(a.alignment == b.alignment && a.element == b.element && a.spacebefore == b.spacebefore &&
+                    a.linespacing == b.linespacing && a.LM == b.LM && a.RM == b.RM)
+            << "round " << round << " position " << i;
+      }
+    }
+  }
+}
+
+TEST(LinePropsTest, HoldsCopiesOfTheLookDecidingFields) {
+  charPropsRef a = newCharProps();
+  a->bold = true;
+  a->element = 3;
+  a->LM = QStringLiteral("1.25");
+  a->misSpelled = true;
+  a->stepNumber = 4;
+  a->ID = QStringLiteral("ABCDEFGHIJ");
+  const lineProps line(QStringLiteral("ab"), QImage(), {a, nullptr}, QStringLiteral("12"), 1, 2,
+                       QStringLiteral("0.00"), QStringLiteral("1.00"), true, 40, false);
+  ASSERT_EQ(line.props.size(), 2);
+  EXPECT_NE(line.props.at(0), a);
+  EXPECT_TRUE(line.props.at(0)->bold);
+  EXPECT_EQ(line.props.at(0)->element, 3);
+  EXPECT_EQ(line.props.at(0)->LM, QStringLiteral("1.25"));
+  EXPECT_FALSE(line.props.at(0)->misSpelled);
+  EXPECT_EQ(line.props.at(0)->stepNumber, 0);
+  EXPECT_TRUE(line.props.at(0)->ID.isEmpty());
+  ASSERT_NE(line.props.at(1), nullptr);  // a missing record is copied as a blank one
+  a->bold = false;
+  EXPECT_TRUE(line.props.at(0)->bold);
+  EXPECT_EQ(line.Y, 40);
+  EXPECT_EQ(line.sbValue, 2);
 }
 
 }  // namespace
