@@ -214,5 +214,8 @@ std::unique_ptr<PrefContainer> App::MakePreferences() {
   s("PrintOutline", QStringLiteral("100110100010"));
   c("PrintColor", 0, 0, 0);
 
+  // Address of the plain-text version file the update check reads; empty turns the check off.
+  s("UpdateURL", QString());
+
   return prefs;
 }

@@ -5,6 +5,7 @@
 
 #ifdef TELLWICK_HAVE_MULTIMEDIA
 #include <QCoreApplication>
+#include <QAudioDevice>
 #include <QMediaDevices>
 #include <QSoundEffect>
 #include <QUrl>

@@ -112,7 +112,7 @@ TEST_F(ErrorLog, OldLogsOverTenThousandCharactersAreDropped) {
 }
 
 TEST_F(ErrorLog, AnUnhandledFailureAmendsItsMessageAndLeavesOneReport) {
-  ASSERT_FALSE(OutlineWindow::exists());
+  OutlineWindow::destroy();
   platform::RuntimeException failure(QStringLiteral("broken\rOutlineWindow.SaveData\rOutlineWindow.SaveFile"),
                                      platform::ExceptionKind::KeyNotFound);
   EXPECT_FALSE(App::instance()->Event_UnhandledException(failure));

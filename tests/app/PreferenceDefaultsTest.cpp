@@ -210,7 +210,8 @@ ExportColor=0,0,0
 ExportEncoding=10000
 PlainTextEncoding=0
 PrintOutline=100110100010
-PrintColor=0,0,0)";
+PrintColor=0,0,0
+UpdateURL=)";
 
 QList<QPair<QString, QString>> expectedDefaults() {
   QList<QPair<QString, QString>> out;
