@@ -275,6 +275,11 @@ void CanvasField::addText(const QString& text) {
            Text.at(SelStart + replaced - 1) != CR)
       ++replaced;
     if (replaced > 0 && replaced < insert.size() && SelStart + replaced <= Text.size()) replaced = 0;
+    // Nor half of a surrogate pair.
+    const int lastReplaced = SelStart + replaced - 2;  // 0-based
+    if (replaced > 0 && lastReplaced + 1 < Text.size() && Text.at(lastReplaced).isHighSurrogate() &&
+        Text.at(lastReplaced + 1).isLowSurrogate())
+      replaced = 0;
   }
   FlagScope overtype(OverType, OverType && replaced > 0);
 

@@ -11,6 +11,13 @@ void CanvasField::setSelection(int start, int length, bool redraw) {
   if (textLength == 0) return;
   start = std::clamp(start, 1, textLength);
   length = std::min(length, textLength - start + 1);
+  // A selection holds whole characters: never half of a surrogate pair at either end.
+  if (start > 1 && Text.at(start - 1).isLowSurrogate() && Text.at(start - 2).isHighSurrogate()) {
+    --start;
+    ++length;
+  }
+  const int end = start + length - 1;
+  if (end < textLength && Text.at(end - 1).isHighSurrogate() && Text.at(end).isLowSurrogate()) ++length;
 
   SelStart = start;
   SelText = Text.mid(start - 1, length);

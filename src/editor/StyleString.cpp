@@ -5,6 +5,7 @@
 // A record stands at position 1, at every paragraph break and wherever the character style
 // changes; positions between records take the style of the last record that was not a break.
 #include <optional>
+#include <utility>
 
 #include "app/UtilityModule.h"
 #include "editor/CanvasField.h"
@@ -199,7 +200,17 @@ void CanvasField::setTextAndStyle(const QString& text, const QString& style) {
 
   const int L = int(Text.size());
   SelStart += L;
-  buildCharProps(Text, QStringLiteral("add"));
+  {
+    // The loaded records belong to no keystroke: an open typing record must not collect them.
+    const ChangeActionRef openTyping = std::exchange(typingAction, nullptr);
+    try {
+      buildCharProps(Text, QStringLiteral("add"));
+    } catch (...) {
+      typingAction = openTyping;
+      throw;
+    }
+    typingAction = openTyping;
+  }
 
   RunningStyle running;
   int last = 0;

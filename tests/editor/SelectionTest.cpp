@@ -51,6 +51,15 @@ TEST_F(SelectionTest, RangesAreClampedToTheText) {
   }
 }
 
+TEST_F(SelectionTest, NeverHoldsHalfASurrogatePair) {
+  field.setTextAndStyle(QString::fromUtf8("a\xF0\x9F\x8E\xAC" "b"), QString());  // a, two QChars, b
+  field.setSelection(3, 1, false);
+  EXPECT_EQ(field.SelStart, 2);
+  EXPECT_EQ(field.SelLength, 2);
+  field.setSelection(1, 2, false);
+  EXPECT_EQ(field.SelLength, 3);
+}
+
 TEST_F(SelectionTest, NothingForEmptyLengthOrEmptyText) {
   field.setSelection(2, 2, false);
   field.setSelection(5, 0, true);

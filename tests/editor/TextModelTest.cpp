@@ -213,6 +213,15 @@ INSTANTIATE_TEST_SUITE_P(
                    f.Backspace();
                  },
                  "Ab|Cd", "", nullptr},
+        EditCase{"OvertypeNeverSplitsAPair", false,
+                 [](TestField& f) {
+                   f.setTextAndStyle(QString::fromUtf8("a\xF0\x9F\x8E\xAC" "b"), QString());
+                   caretAt(f, 2);
+                   f.OverType = true;
+                   f.addText(QStringLiteral("x"));
+                   f.OverType = false;
+                 },
+                 "ax\xF0\x9F\x8E\xAC" "b", "", nullptr},
         EditCase{"BackspaceNeverSplitsAPair", false,
                  [](TestField& f) {
                    f.setTextAndStyle(QString::fromUtf8("a\xF0\x9F\x8E\xAC"), QString());
@@ -250,6 +259,13 @@ TEST_F(TextModelTest, TypedRecordsAreSharedWithTheOpenTypingRecord) {
   // The same object: a later change through props shows in the undo record.
   field.props[2]->bold = true;
   EXPECT_TRUE(field.typingAction->newStyle.at(1)->bold);
+}
+
+TEST_F(TextModelTest, LoadingATextLeavesTheOpenTypingRecordAlone) {
+  field.Undoable = true;
+  field.typingAction = std::make_shared<ChangeAction>();
+  field.setTextAndStyle(QStringLiteral("loaded"), QString());
+  EXPECT_TRUE(field.typingAction->newStyle.isEmpty());
 }
 
 TEST_F(TextModelTest, TextOfOnlyBreaksLoadsAsBreakRecordsWithOneFormat) {
