@@ -6,6 +6,7 @@
 #include "EditorTestSupport.h"
 #include "editor/EditorScrollBars.h"
 #include "editor/Ruler.h"
+#include "platform/RuntimeException.h"
 #include "undo/UndoWindow.h"
 
 namespace {
@@ -320,6 +321,20 @@ TEST_F(SetupTest, DefaultAlignmentAndElementApplyToTheEmptyText) {
   EXPECT_EQ(f.props[1]->alignment, f.getAlignment(5));
   EXPECT_EQ(events.first(), QStringLiteral("SetControls"));
   EXPECT_EQ(events.last(), QStringLiteral("Open"));
+}
+
+TEST_F(SetupTest, FailedSetUpCarriesItsTagAndRaisesNoOpen) {
+  TestField f;
+  bool opened = false;
+  f.SetControls = [](CanvasField*) { throw platform::RuntimeException(QStringLiteral("host failed")); };
+  f.Open = [&](CanvasField*) { opened = true; };
+  try {
+    f.Event_Open();
+    FAIL() << "no failure";
+  } catch (const platform::RuntimeException& e) {
+    EXPECT_EQ(e.message(), QStringLiteral("host failed\rCanvasField.Open"));
+  }
+  EXPECT_FALSE(opened);
 }
 
 TEST_F(SetupTest, LoadDuringElementUpdateLeavesScrollBarsAndFirstFormat) {
