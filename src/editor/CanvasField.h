@@ -12,6 +12,7 @@
 // costs nothing. The control passes itself as the first argument; only KeyNotValid answers.
 
 #include <QColor>
+#include <QFont>
 #include <QHash>
 #include <QImage>
 #include <QList>
@@ -21,6 +22,7 @@
 #include <QStringList>
 #include <QVariant>
 #include <QWidget>
+#include <array>
 #include <functional>
 
 #include "editor/ChangeAction.h"
@@ -149,6 +151,41 @@ class CanvasField : public QWidget, public UndoProvider {
   void createFontArrays();
   QString getPageInfo() const;
 
+  // ---- Width tables, page geometry and view modes ----
+  // Width of the character at a position in its own style; 0 outside the text. `upper` measures
+  // its upper-case form.
+  int getStringWidth(int position, bool upper) const;
+  int getWidth();
+  int getLeftMargin() const;
+  int getRightMargin() const;
+  int getTopMargin() const;
+  int getBottomMargin() const;
+  int getHeaderOffset(bool zoomed) const;
+  int getFooterOffset(bool zoomed) const;
+  // Number of a display line within its page, from 1.
+  int getLineOnPage(int line) const;
+  // Last display line of a page; a page without a line of its own answers the last line before it.
+  int getLastLineOfPage(int page) const;
+  // Room in pixels at the current zoom between a line's bottom and its page's text bottom.
+  int getPageBreak(int line) const;
+  void setMargin(int left, int right, int top, int bottom, bool rewrap);
+  void setPageSize(const QString& size);
+  void setView(const QString& view);
+  void setSize(int size);
+  void setFont(const QString& name);
+  void setZoom(float zoom);
+  void setPadding(int padding);
+  void setHeaderFooter(bool showHeader, bool showFooter);
+  void Resize();
+  float GetZoomValue(float zoom) const;
+  // A pass from the page above the caret to the end of the text (after an early stop).
+  void updateWrap();
+
+  // ---- Break characters, fitting and line look-up ----
+  static bool isBreak(const QString& character);
+  static bool isSplit(const QString& character);
+  bool checkWidth(int line, const QString& text);
+
   // =====================================================================================
   // Properties. Configuration ("layout") properties are set by the host before Event_Open.
   // =====================================================================================
@@ -222,6 +259,7 @@ class CanvasField : public QWidget, public UndoProvider {
   int RightMargin = 0;
   int TopMargin = 0;
   int BottomMargin = 0;
+  int DefaultTopMargin = 0;
   int BorderOffset = 0;
   int Pages = 0;
 
@@ -364,11 +402,21 @@ class CanvasField : public QWidget, public UndoProvider {
   QString getSelection(int line, int lineStart) const;
 
   // ---- Layout ----
-  void wrapText(const QString& action, const QString& text, bool flag, int position);
+  // Breaks Text into display lines and pages from the page above the caret (all of it when
+  // Pages is 0), measuring at least to the end of the paragraph that holds `position`.
+  void wrapText(const QString& mode, const QString& addedText, bool shiftLineCache, int position);
+  int getStartWrap() const;
   int getLine(int position) const;
   void setCharPos();
-  int getWidth();
+  void scrollCheck(int delta);
+  void validScroll(int line);
   void createPic(QImage& pic, int width, int height);
+  // Widths from the tables: set 0 wrap, 1 screen; style 0 regular, 1 bold, 2 italic, 3 bold
+  // italic underlined. Code points beyond the tables are measured once and kept.
+  int charWidth(int set, int style, char32_t codePoint) const;
+  int widthAt(int set, int position, bool upper) const;
+  // Wrap, re-measure and show after a change of geometry; `steps` runs up to that step of it.
+  void fullRelayout(int steps);
   QFont makeFont(double pixelSize, bool bold, bool italic, bool underline) const;
   int getLM(int position) const;
   int getRM(int position) const;
@@ -449,6 +497,8 @@ class CanvasField : public QWidget, public UndoProvider {
   QList<int> WrapitalicWidths;
   QList<int> WrapbiuWidths;
   int bracketWidth = 0;
+  std::array<QFont, 8> widthFonts;  // wrap then screen: regular, bold, italic, bold italic underlined
+  mutable std::array<QHash<char32_t, int>, 8> wideWidths;
 
   // ---- Zoom ----
   float zoomratio = 0;
@@ -457,7 +507,8 @@ class CanvasField : public QWidget, public UndoProvider {
   // ---- Page view ----
   int Page = 0;
   QList<int> PageAtLine;      // page of each display line, from index 1
-  QStringList PageStartID;    // identifier of each page, from index 1
+  QStringList PageStartID;    // identifier of each page's first character, from index 1; "0" at 0
+  int wrappedLength = 0;      // length of Text when the last wrap pass ended
   int linesPerPage = 0;
   int lastPageCount = 0;
   int pagebottom = 0;
@@ -531,7 +582,7 @@ class CanvasField : public QWidget, public UndoProvider {
   QMenu* Menu = nullptr;
 
   // ---- Scene numbers ----
-  QList<int> sceneNumbers;  // line of each scene heading from index 1; index 0 holds 0
+  QList<int> sceneNumbers;  // break position of each scene heading from index 1; index 0 holds 0
   bool updateSceneNumbers = false;
 
   // ---- Outline steps ----

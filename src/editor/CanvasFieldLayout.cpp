@@ -1,24 +1,16 @@
-// What the text model and the set-up need of layout and drawing: display lines by paragraph,
-// the width tables, the text picture, the caret and the element formats. Line breaking at the
-// margins, pagination and styled drawing replace the simple forms here as the editor grows.
+// Element formats, the style at the caret, fonts and pictures, and the simple drawing of the
+// lines on screen that the rendering of pages, styles and the caret replaces as the editor grows.
 #include <QFontMetrics>
 #include <QFontMetricsF>
 #include <QPainter>
 
 #include "editor/CanvasField.h"
 #include "editor/CanvasFieldGlobals.h"
+#include "editor/LayoutUnits.h"
 #include "platform/RuntimeException.h"
 
 namespace {
 const QChar CR(13);
-
-// Inches as text ("1.25") to pixels at the screen resolution and zoom.
-int inchesToPixels(const QString& inches, float zoomratio) {
-  bool ok = false;
-  const double value = inches.toDouble(&ok);
-  if (!ok) return 0;
-  return int(value * CanvasFieldGlobals::screenDPI * zoomratio);
-}
 }  // namespace
 
 // ---- Element formats ----
@@ -57,24 +49,22 @@ QString CanvasField::getElementRM(int element) const {
   return elementDict.value(elementPrefix(element) + QStringLiteral("RM")).toString();
 }
 
+// A paragraph's margins as drawn: its own, else its element's in script format, else the
+// control's.
 int CanvasField::getLM(int position) const {
   TW_TRAIL("CanvasField.getLM");
-  if (propsUBound() < 1) return 0;
-  const charProps* r = props.at(std::clamp(position, 1, propsUBound())).get();
-  if (!r) return 0;
-  if (r->LM != QLatin1String("0.00")) return inchesToPixels(r->LM, zoomratio);
-  if (ScriptFormat) return inchesToPixels(getElementLM(r->element), zoomratio);
-  return 0;
+  const charProps* r = position >= 1 && position <= propsUBound() ? props.at(position).get() : nullptr;
+  if (r && layout::hasOwnMargin(r->LM)) return layout::inchesToPixels(r->LM, zoomratio);
+  if (r && ScriptFormat) return layout::inchesToPixels(getElementLM(r->element), zoomratio);
+  return getLeftMargin();
 }
 
 int CanvasField::getRM(int position) const {
   TW_TRAIL("CanvasField.getRM");
-  if (propsUBound() < 1) return 0;
-  const charProps* r = props.at(std::clamp(position, 1, propsUBound())).get();
-  if (!r) return 0;
-  if (r->RM != QLatin1String("0.00")) return inchesToPixels(r->RM, zoomratio);
-  if (ScriptFormat) return inchesToPixels(getElementRM(r->element), zoomratio);
-  return 0;
+  const charProps* r = position >= 1 && position <= propsUBound() ? props.at(position).get() : nullptr;
+  if (r && layout::hasOwnMargin(r->RM)) return layout::inchesToPixels(r->RM, zoomratio);
+  if (r && ScriptFormat) return layout::inchesToPixels(getElementRM(r->element), zoomratio);
+  return getRightMargin();
 }
 
 namespace {
@@ -173,65 +163,6 @@ void CanvasField::updateRuler(int) {
   // The ruler follows the caret paragraph's indents once it draws its markers.
 }
 
-// ---- Display lines ----
-
-void CanvasField::wrapText(const QString&, const QString&, bool, int) {
-  TW_TRAIL("CanvasField.WrapText");
-  // One display line per paragraph; a line holds its closing carriage return, and a text that
-  // ends with one has an empty last line for the caret.
-  nLines = {0};
-  textOnline.clear();
-  sceneNumbers = {0};
-  const int length = int(Text.size());
-  int start = 1;
-  for (int i = 1; i <= length; ++i) {
-    if (Text.at(i - 1) != CR) continue;
-    nLines.append(start);
-    textOnline.insert(int(nLines.size()) - 1, Text.mid(start - 1, i - start + 1));
-    start = i + 1;
-  }
-  nLines.append(start);
-  textOnline.insert(int(nLines.size()) - 1, Text.mid(start - 1));
-  lines = int(nLines.size()) - 1;
-  nLines.append(length + 1);
-
-  for (int k = 1; k <= lines; ++k) {
-    const int first = nLines.at(k);
-    for (int q = first; q < nLines.at(k + 1) && q <= propsUBound(); ++q) {
-      if (!props.at(q)) continue;
-      props.at(q)->linenum = k;
-      props.at(q)->lineStart = q == first;
-    }
-    if (ScriptFormat && first <= propsUBound()) {
-      const charProps* b = props.at(getLastBreak(std::max(first - 1, 1))).get();
-      if (b && b->element == 1 && first <= length) sceneNumbers.append(k);
-    }
-  }
-
-  lastPageCount = Pages;
-  Pages = 1;
-  PageAtLine = QList<int>(lines + 1, 1);
-  PageAtLine[0] = 0;
-  if (PageStartID.size() < 2) PageStartID = {QString(), CanvasFieldGlobals::generateID()};
-  if (propsUBound() >= 1 && props.at(1)) props.at(1)->ID = PageStartID.at(1);
-}
-
-int CanvasField::getLine(int position) const {
-  TW_TRAIL("CanvasField.getLine");
-  if (lines < 1 || nLines.size() < 2) return 1;
-  // The last line whose first position is at or before the position.
-  const auto begin = nLines.cbegin() + 1, end = nLines.cbegin() + 1 + lines;
-  const auto it = std::upper_bound(begin, end, position);
-  return std::clamp(int(it - begin), 1, lines);
-}
-
-void CanvasField::setCharPos() {
-  TW_TRAIL("CanvasField.setCharPos");
-  const int line = std::clamp(currentline, 1, std::max(lines, 1));
-  const int first = line < nLines.size() ? nLines.at(line) : 1;
-  charPos = SelStart - first + 1;
-}
-
 // ---- Fonts and pictures ----
 
 QFont CanvasField::makeFont(double pixelSize, bool bold, bool italic, bool underline) const {
@@ -242,48 +173,6 @@ QFont CanvasField::makeFont(double pixelSize, bool bold, bool italic, bool under
   font.setItalic(italic);
   font.setUnderline(underline);
   return font;
-}
-
-void CanvasField::createFontArrays() {
-  TW_TRAIL("CanvasField.createFontArrays");
-  const QStringList& chars = CanvasFieldGlobals::fontArray();
-  const double size = TextSize > 0 ? TextSize : 12;
-  const double zoom = Zoom > 0 ? Zoom : 1;
-  auto measure = [&](QList<int>& table, double pixels, bool bold, bool italic, bool underline) {
-    const QFontMetricsF metrics(makeFont(pixels, bold, italic, underline));
-    table = QList<int>(chars.size(), 0);
-    for (int k = 1; k < chars.size(); ++k) table[k] = qRound(metrics.horizontalAdvance(chars.at(k)));
-  };
-  measure(regWidths, size * zoom, false, false, false);
-  measure(boldWidths, size * zoom, true, false, false);
-  measure(italicWidths, size * zoom, false, true, false);
-  measure(biuWidths, size * zoom, true, true, true);
-  measure(WrapregWidths, size, false, false, false);
-  measure(WrapboldWidths, size, true, false, false);
-  measure(WrapitalicWidths, size, false, true, false);
-  measure(WrapbiuWidths, size, true, true, true);
-
-  const QFontMetricsF unzoomed(makeFont(size, false, false, false));
-  const QFontMetricsF zoomed(makeFont(size * zoom, false, false, false));
-  const QString sample = QStringLiteral("The quick brown fox jumps over the lazy dog.");
-  const double base = unzoomed.horizontalAdvance(sample);
-  zoomratio = base > 0 ? float(zoomed.horizontalAdvance(sample) / base) : float(zoom);
-  zoomlineheight = int(unzoomed.height() * zoomratio);
-  bracketWidth = qRound(unzoomed.horizontalAdvance(QLatin1Char('(')));
-  fixedPitchFont = qFuzzyCompare(unzoomed.horizontalAdvance(QLatin1Char('i')), unzoomed.horizontalAdvance(QLatin1Char('W')));
-}
-
-int CanvasField::getWidth() {
-  TW_TRAIL("CanvasField.getWidth");
-  if (PageView || PrintWrap) {
-    if (PageWidth <= 0) PageWidth = int(CanvasFieldGlobals::screenDPI * 8.5);
-    return int(PageWidth * (zoomratio > 0 ? zoomratio : 1));
-  }
-  if (!Multiline) {
-    const QFontMetrics metrics(makeFont(TextSize * (Zoom > 0 ? Zoom : 1), Bold, Italic, Underline));
-    return metrics.horizontalAdvance(Text) + 2 * Padding + width();
-  }
-  return std::max(width(), MinWrapWidth);
 }
 
 void CanvasField::createPic(QImage& pic, int width, int height) {
@@ -306,19 +195,23 @@ void CanvasField::renderText(bool) {
   firstline = std::clamp(firstline, 1, std::max(lines, 1));
   lastline = std::min(std::max(lines, 1), firstline + linesperscreen - 1);
 
+  // The text of each line on screen, from the line starts of the last wrap pass.
+  textOnline.clear();
+  for (int k = firstline; k <= lastline && k + 1 < nLines.size(); ++k)
+    textOnline.insert(k, Text.mid(nLines.at(k) - 1, nLines.at(k + 1) - nLines.at(k)));
+
   QPainter painter(&textpic);
   painter.setFont(makeFont(TextSize * Zoom, Bold, Italic, Underline));
   painter.setPen(TextColor);
   const int ascentNow = painter.fontMetrics().ascent();
   ascent = ascentNow;
-  const int left = PrintWrap || PageView ? LeftMargin : Padding;
   QHash<int, linePropsRef> drawn;
   for (int k = firstline; k <= lastline; ++k) {
     QString line = textOnline.value(k);
     if (line.endsWith(CR)) line.chop(1);
     const int y = (k - firstline) * Lineheight;
     const int first = k < nLines.size() ? nLines.at(k) : 1;
-    const int x = left + getLM(getLastBreak(std::max(first - 1, 1)));
+    const int x = getLM(getLastBreak(std::max(first - 1, 1)));
     painter.drawText(x, y + ascentNow, line);
     xOffset.insert(k, x);
     yOffset.insert(k, y);
@@ -368,6 +261,8 @@ void CanvasField::setCaret() {
 
 void CanvasField::redrawField(bool full) {
   TW_TRAIL("CanvasField.redrawField");
+  Pages = 0;
+  currentline = 1;
   wrapText(QString(), QString(), false, int(Text.size()));
   currentline = getLine(SelStart);
   setCharPos();

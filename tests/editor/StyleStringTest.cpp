@@ -151,9 +151,10 @@ INSTANTIATE_TEST_SUITE_P(
                    styleRecord(1, false, 1, true) + styleRecord(3, true, 2, true, true), "..B..", "1-2--",
                    "00100"},
         // Flag 15 at a position that is no break in the text: that position takes all twelve
-        // fields, stays no line-break record, and the running style does not change.
+        // fields, stays no line-break record, and the running style does not change. (The wrap
+        // pass after the load gives an ordinary character its paragraph's element.)
         ReaderCase{"Flag15OffBreak", AB, styleRecord(1, false, 0, true) + styleRecord(2, true, 5, true, true, 2),
-                   ".B..", "05--", "0100"},
+                   ".B..", "00--", "0100"},
         // A record at a lower position applies to its own position; the next fill starts after it.
         ReaderCase{"LowerPositionAfterHigher", AB,
                    styleRecord(1, false, 0, true) + styleRecord(3, true, 0, false, true) +

@@ -117,7 +117,8 @@ INSTANTIATE_TEST_SUITE_P(
                    caretAt(f, 3);
                    f.addText(T("xy|"));
                  },
-                 "Abxy||Cd", "1-2222--", nullptr},
+                 // The wrap pass gives "xy" the element of the paragraph they joined.
+                 "Abxy||Cd", "1-1122--", nullptr},
         EditCase{"OvertypeReplacesRecordInPlace", true,
                  [](TestField& f) {
                    caretAt(f, 4);

@@ -1,0 +1,208 @@
+// Page geometry: the drawing width, the margins as drawn, the room of headers and footers, the
+// paper size and margin setters, a line's place on its page, and the full re-layout that every
+// change of geometry runs.
+#include <QFontMetricsF>
+
+#include "editor/CanvasField.h"
+#include "editor/CanvasFieldTimers.h"
+#include "editor/LayoutUnits.h"
+#include "platform/RuntimeException.h"
+
+namespace {
+double textHeightAt(const QFont& font) { return QFontMetricsF(font).height(); }
+}  // namespace
+
+int CanvasField::getWidth() {
+  TW_TRAIL("CanvasField.getWidth");
+  if (PrintWrap || PageView) {
+    if (PageWidth <= 0) PageWidth = layout::toPixels(layout::dpi() * 8.5);
+    return layout::toPixels(PageWidth * double(zoomratio > 0 ? zoomratio : 1));
+  }
+  if (!Multiline) {
+    const QFontMetricsF metrics(makeFont(TextSize * double(Zoom > 0 ? Zoom : 1), Bold, Italic, Underline));
+    return layout::toPixels(metrics.horizontalAdvance(Text) + 2 * Padding + width());
+  }
+  return width() < MinWrapWidth ? MinWrapWidth : width();
+}
+
+int CanvasField::getLeftMargin() const {
+  TW_TRAIL("CanvasField.getLeftMargin");
+  if (PrintWrap) return layout::toPixels(LeftMargin * double(zoomratio));
+  return !Multiline && LeftMargin > 0 ? LeftMargin : Padding;
+}
+
+int CanvasField::getRightMargin() const {
+  TW_TRAIL("CanvasField.getRightMargin");
+  if (PrintWrap) return layout::toPixels(RightMargin * double(zoomratio));
+  return !Multiline && RightMargin > 0 ? RightMargin : Padding;
+}
+
+int CanvasField::getTopMargin() const {
+  TW_TRAIL("CanvasField.getTopMargin");
+  if (PrintWrap) return layout::toPixels(TopMargin * double(Zoom) + getHeaderOffset(true));
+  return Padding;
+}
+
+int CanvasField::getBottomMargin() const {
+  TW_TRAIL("CanvasField.getBottomMargin");
+  if (PrintWrap) return layout::toPixels(BottomMargin * double(Zoom) + getFooterOffset(true));
+  return Padding;
+}
+
+int CanvasField::getHeaderOffset(bool zoomed) const {
+  TW_TRAIL("CanvasField.getHeaderOffset");
+  if (!hasHeader) return 0;
+  const double scale = zoomed ? double(zoomratio) : 1.0;
+  const double size = HFontSize * (zoomed ? double(Zoom) : 1.0);
+  double room = 0;
+  if (ShowHeader) room += 2 * textHeightAt(makeFont(size, false, false, false)) + 20 * scale;
+  if (ScriptFormat && showSTop) room += (ShowHeader ? 25 : 45) * scale;
+  const double margin = TopMargin * scale;
+  return margin >= room ? 0 : layout::toPixels(room - margin);
+}
+
+int CanvasField::getFooterOffset(bool zoomed) const {
+  TW_TRAIL("CanvasField.getFooterOffset");
+  if (!hasFooter) return 0;
+  const double scale = zoomed ? double(zoomratio) : 1.0;
+  const double size = FFontSize * (zoomed ? double(Zoom) : 1.0);
+  double room = 0;
+  if (ShowFooter) room += 2 * textHeightAt(makeFont(size, false, false, false)) + 20 * scale;
+  if (ScriptFormat && showSBottom) room += (ShowFooter ? 20 : 50) * scale;
+  const double margin = BottomMargin * scale;
+  return margin >= room ? 0 : layout::toPixels(room - margin);
+}
+
+int CanvasField::getLineOnPage(int line) const {
+  TW_TRAIL("CanvasField.getLineOnPage");
+  if (Pages == 1) return line;
+  const int last = std::min<int>(lines, int(PageAtLine.size()) - 1);
+  const int R = std::min(line, last);
+  if (R < 1) return line;
+  for (int n = R; n >= 1; --n)
+    if (PageAtLine.at(n) < PageAtLine.at(R)) return line - n;
+  return line;
+}
+
+int CanvasField::getLastLineOfPage(int page) const {
+  TW_TRAIL("CanvasField.getLastLineOfPage");
+  const int last = std::min<int>(lines, int(PageAtLine.size()) - 1);
+  if (last < 1) return 1;
+  // A page that holds no line of its own (pages past the counted lines) ends where the lines
+  // before it end, never at line 0.
+  for (int n = last; n >= 1; --n)
+    if (PageAtLine.at(n) <= page) return n;
+  return 1;
+}
+
+int CanvasField::getPageBreak(int line) const {
+  TW_TRAIL("CanvasField.getPageBreak");
+  const int last = std::min<int>(lines, int(PageAtLine.size()) - 1);
+  if (last < 1) return 0;
+  line = std::clamp(line, 1, last);
+  const double textHeight = textHeightAt(makeFont(TextSize > 0 ? TextSize : 12, false, false, false));
+  const int first = line - getLineOnPage(line) + 1;
+  // Heights as the wrap pass counts them: the page's first line one text height, the others their
+  // line height plus the space before a paragraph.
+  double used = textHeight;
+  for (int n = std::max(first, 1) + 1; n <= line; ++n) {
+    const int start = n < nLines.size() ? nLines.at(n) : 0;
+    const charProps* r = start - 1 >= 1 && start - 1 <= propsUBound() ? props.at(start - 1).get() : nullptr;
+    const charProps* paragraph = props.value(getLastBreak(start - 1)).get();
+    const float spacing = paragraph ? paragraph->linespacing : 0;
+    used += spacing == 0 ? textHeight : spacing == 1 ? double(layout::toPixels(textHeight * 1.5)) : 2 * textHeight;
+    if (r && r->isLineBreak) used += textHeight * r->spacebefore;
+  }
+  const double area = PageHeight - BottomMargin - getFooterOffset(false) - getHeaderOffset(false) - TopMargin;
+  return layout::toPixels(std::max(0.0, area - used) * double(Zoom > 0 ? Zoom : 1));
+}
+
+void CanvasField::setMargin(int left, int right, int top, int bottom, bool rewrap) {
+  TW_TRAIL("CanvasField.setMargin");
+  if (!ReadOnly) {
+    const int D = layout::dpi();
+    Redraw = true;
+    const int least = layout::toPixels(D * 0.25);
+    for (int* value : {&left, &right, &top, &bottom})
+      if (*value >= 0 && *value < D * 0.25) *value = least;
+    const double sideMost = D * 2.5;
+    const double endMost = PageHeight / 4.0;
+    auto store = [](int& margin, int value, double most) {
+      if (value < 0) return;
+      margin = value <= most ? value : layout::toPixels(most);
+    };
+    store(LeftMargin, left, sideMost);
+    store(RightMargin, right, sideMost);
+    store(TopMargin, top, endMost);
+    store(BottomMargin, bottom, endMost);
+    DefaultTopMargin = TopMargin;
+    if (Undoable) EndCurrentAction();
+    if (rewrap) fullRelayout(8);
+  }
+  if (myTimer && myTimer->isActive() && !myTimer->isSingleShot()) setFocus();
+}
+
+void CanvasField::setPageSize(const QString& size) {
+  TW_TRAIL("CanvasField.setPageSize");
+  if (!ReadOnly && Multiline) {
+    const int D = layout::dpi();
+    if (size == QLatin1String("US")) {
+      PageWidth = layout::toPixels(D * 8.5);
+      PageHeight = D * 11;
+    } else {
+      PageWidth = layout::toPixels(D * 8.27);
+      PageHeight = layout::toPixels(D * 11.69);
+    }
+    Pages = 0;
+    wrapText(QString(), QString(), false, int(Text.size()));
+    scrollCheck(0);
+    renderText(true);
+    setCaret();
+    raise(FieldModified);
+    SetPic();
+  }
+  if (focusPolicy() != Qt::NoFocus) setFocus();
+}
+
+void CanvasField::fullRelayout(int steps) {
+  TW_TRAIL("CanvasField.fullRelayout");
+  Pages = 0;
+  wrapText(QString(), QString(), false, int(Text.size()));
+  currentline = getLine(SelStart);
+  setCharPos();
+  if (TextSelected) {
+    startline = getLine(SelStart);
+    endline = getLine(SelStart + SelLength - 1);
+  }
+  if (steps <= 3) return;
+  scrollCheck(0);
+  renderText(true);
+  if (steps <= 5) return;
+  setCaret();
+  raise(FieldModified);
+  SetPic();
+}
+
+int CanvasField::getStartWrap() const {
+  TW_TRAIL("CanvasField.getStartWrap");
+  if (Pages <= 0) return 1;
+  const int line = std::max((TextSelected ? startline : currentline) - 50, 1);
+  return line - getLineOnPage(line) + 1;
+}
+
+void CanvasField::scrollCheck(int delta) {
+  TW_TRAIL("CanvasField.scrollCheck");
+  // Keeps the caret's line in view; the render pass refines the visible range.
+  const int all = std::max(lines, 1);
+  const int perScreen = Lineheight > 0 ? std::max(1, height() / Lineheight) : 1;
+  firstline = std::clamp(firstline + delta, 1, all);
+  if (currentline >= 1 && currentline < firstline) firstline = currentline;
+  if (currentline > firstline + perScreen - 1) firstline = std::clamp(currentline - perScreen + 1, 1, all);
+  linesperscreen = perScreen;
+  lastline = std::min(all, firstline + perScreen - 1);
+}
+
+void CanvasField::validScroll(int line) {
+  TW_TRAIL("CanvasField.validScroll");
+  newScrollValue = std::clamp(line, 1, std::max(lines, 1));
+}

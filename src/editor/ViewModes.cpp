@@ -1,0 +1,143 @@
+// View modes and the settings that change how an editor lays out its text: view, text size,
+// font, zoom, inset, header and footer, and the control's own size. Each changes its setting and
+// then re-measures, re-wraps and redraws through the full re-layout.
+#include <QFontMetricsF>
+
+#include "editor/CanvasField.h"
+#include "editor/EditorScrollBars.h"
+#include "editor/LayoutUnits.h"
+#include "platform/RuntimeException.h"
+
+void CanvasField::setView(const QString& view) {
+  TW_TRAIL("CanvasField.setView");
+  if (!Multiline) {
+    if (focusPolicy() != Qt::NoFocus) setFocus();
+    return;
+  }
+  const bool wasPageView = PageView;
+  if (view == QLatin1String("PageView")) {
+    PageView = true;
+    PrintWrap = true;
+  } else if (view == QLatin1String("PrintWrap")) {
+    PrintWrap = true;
+    PageView = false;
+  } else if (view == QLatin1String("NormalWrap")) {
+    PageView = false;
+    PrintWrap = false;
+    if (myHorizontalScrollbar) {
+      myHorizontalScrollbar->setValue(0);
+      myHorizontalScrollbar->setMaximum(0);
+    }
+  }
+  setZoom(Zoom);
+  const int brk = getLastBreak(SelStart - 1);
+  if (!wasPageView && PageView && !textOnline.contains(currentline) && XPos < getLM(brk))
+    XPos = XPos + getLM(brk) - Padding;
+}
+
+void CanvasField::setSize(int size) {
+  TW_TRAIL("CanvasField.setSize");
+  Redraw = true;
+  if (Undoable) EndCurrentAction();
+  TextSize = size;
+  createFontArrays();
+  fullRelayout(6);
+  update();  // the face is painted afresh from the new picture
+  raise(FieldModified);
+  SetPic();
+  if (focusPolicy() != Qt::NoFocus) setFocus();
+}
+
+void CanvasField::setFont(const QString& name) {
+  TW_TRAIL("CanvasField.setFont");
+  Redraw = true;
+  if (Undoable) EndCurrentAction();
+  TextFont = name;
+  createFontArrays();
+  fullRelayout(6);
+  update();
+  raise(FieldModified);
+  SetPic();
+  if (focusPolicy() != Qt::NoFocus) setFocus();
+}
+
+void CanvasField::setZoom(float zoom) {
+  TW_TRAIL("CanvasField.setZoom");
+  Redraw = true;
+  const float oldRatio = zoomratio;
+  Zoom = GetZoomValue(zoom);
+  createFontArrays();
+  fullRelayout(5);
+  if (oldRatio > 0) XPos = layout::toPixels(XPos / double(oldRatio) * double(zoomratio));
+  setCaret();
+  updateBackground = true;
+  SetPic();
+  if (focusPolicy() != Qt::NoFocus) setFocus();
+}
+
+void CanvasField::setPadding(int padding) {
+  TW_TRAIL("CanvasField.setPadding");
+  const int room = PrintWrap ? PageWidth - 2 * padding : width() - 2 * padding;
+  const double hWidth =
+      QFontMetricsF(makeFont(TextSize * double(Zoom > 0 ? Zoom : 1), Bold, Italic, Underline)).horizontalAdvance(QLatin1Char('H'));
+  if (!ReadOnly && hWidth < room) {
+    if (Undoable) EndCurrentAction();
+    Padding = padding;
+    fullRelayout(6);
+    SetPic();
+  }
+  if (focusPolicy() != Qt::NoFocus) setFocus();
+}
+
+void CanvasField::setHeaderFooter(bool showHeader, bool showFooter) {
+  TW_TRAIL("CanvasField.setHeaderFooter");
+  if (ReadOnly || !Multiline) return;
+  ShowHeader = showHeader;
+  ShowFooter = showFooter;
+  redrawField(true);
+}
+
+void CanvasField::Resize() {
+  TW_TRAIL("CanvasField.Resize");
+  if (Multiline && height() < zoomlineheight + zoomratio + 2 * Padding) return;
+  if (Undoable) EndCurrentAction();
+  fullRelayout(3);
+  bool scrolled = false;
+  if (PrintWrap && firstline > 0 && myVerticalScrollbar) {
+    validScroll(firstline);
+    const int third = Lineheight > 0 ? int(double(height()) / Lineheight / 3) : 0;
+    myVerticalScrollbar->setMaximum(lines + blanklines + pagebottom - third);
+    scrolled = myVerticalScrollbar->value() != newScrollValue;
+    myVerticalScrollbar->setValue(newScrollValue);
+  }
+  if (!PrintWrap) {
+    oldLineProps.clear();
+    XPageOffset = 0;
+  }
+  if (!scrolled) renderText(true);
+  if (liveSpell) updateSpell = true;
+  NoRender = true;
+  setCaret();
+  NoRender = false;
+  SetPic();
+}
+
+float CanvasField::GetZoomValue(float zoom) const {
+  TW_TRAIL("CanvasField.GetZoomValue");
+  if (Multiline) return std::clamp(zoom, 0.25f, 3.0f);
+  // A one-line control takes the largest zoom at which its bold text still fits its height.
+  const double room = height() - 2.0 * Padding;
+  const double size = TextSize > 0 ? TextSize : 12;
+  float best = 0.25f;
+  for (float z = 0.25f; z <= std::min(zoom, 3.0f) + 1e-6f; z += 0.05f) {
+    if (QFontMetricsF(makeFont(size * z, true, false, false)).height() > room) break;
+    best = z;
+  }
+  return best;
+}
+
+void CanvasField::updateWrap() {
+  TW_TRAIL("CanvasField.updateWrap");
+  updateWrapPos = 0;
+  wrapText(QString(), QString(), false, int(Text.size()));
+}
