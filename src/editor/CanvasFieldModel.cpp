@@ -197,6 +197,10 @@ void CanvasField::buildCharProps(const QString& inserted, const QString& action)
 
       if (Undoable && typingAction && !noNewProps) typingAction->newStyle.append(W);
     }
+    // Text put before the first character: the record that was first no longer opens a
+    // paragraph unless it is a break itself.
+    if (F == 1 && !overwrite && last + 1 <= T.size() && charAt(last + 1) != CR && record(last + 1))
+      record(last + 1)->isLineBreak = false;
   }
 
   // 8. One removed character without a selection.

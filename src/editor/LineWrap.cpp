@@ -200,9 +200,10 @@ void CanvasField::wrapText(const QString& mode, const QString& addedText, bool s
   bool measuring = true;
   int widthSum = 0, breakAt = 0;
   bool nextOpensLine = true;
-  bool pageOpened = false, firstMatch = false, moved = false, takeBack = false, reentryDone = false;
-  int stopLine = 0, lastPageBreakLine = 0, lastForcedBreak = 0;
+  bool pageOpened = false, firstMatch = false, moved = false, takeBack = false;
+  int stopLine = 0, lastPageBreakLine = 0, lastForcedBreak = 0, lastReentry = 0;
   int sentenceStart = 0, fullStopMark = 0, curLineStart = 1;
+  int sentenceAtBreak = 0, fullStopAtBreak = 0;  // sentence tracking as it stood at the break opportunity
   int lastHeadingBreak = 0, lastCueBreak = 0, anchor = 0;
   bool parenthetical = false;
   int pageFirstLine = startLine;
@@ -229,15 +230,22 @@ void CanvasField::wrapText(const QString& mode, const QString& addedText, bool s
     }
   };
 
+  // Furthest position this pass has stamped: a record at or before it carries this pass's line,
+  // not the previous layout's, and cannot show that a page start is unchanged.
+  int furthest = startPos - 1;
   auto lineEnd = [&](int g) {
     ++line;
-    if (sentenceStart == g + 1 && g < len) rec(g + 1).linenum = line;
+    if (sentenceStart == g + 1 && g < len) {
+      rec(g + 1).linenum = line;
+      furthest = std::max(furthest, g + 1);
+    }
     put(nLines, line, g + 1);
     put(PageAtLine, line, Pages);
   };
 
   int g = startPos;
   for (; g <= len; ++g) {
+    const int reached = g;
     // Take-back of a forced page break that no longer ends its page, and the current line start.
     if (g < len) {
       const charProps& r = rec(g);
@@ -263,7 +271,7 @@ void CanvasField::wrapText(const QString& mode, const QString& addedText, bool s
 
     // The first character of a page: the pass stops at the second unchanged page start.
     if (pageOpened) {
-      if (g >= editedEnd && !takeBack && r.ID == PageStartID.value(Pages) && r.linenum == line) {
+      if (g >= editedEnd && g > furthest && !takeBack && r.ID == PageStartID.value(Pages) && r.linenum == line) {
         if (!firstMatch) {
           firstMatch = true;
           stopLine = line;
@@ -295,8 +303,11 @@ void CanvasField::wrapText(const QString& mode, const QString& addedText, bool s
 
     if (measuring) {
       if (isPrimaryBreak(c) &&
-          !(g < len && (T.at(g) == QLatin1Char('"') || T.at(g) == QLatin1Char('\'')) && isQuoteSetMark(c)))
+          !(g < len && (T.at(g) == QLatin1Char('"') || T.at(g) == QLatin1Char('\'')) && isQuoteSetMark(c))) {
         breakAt = g;
+        sentenceAtBreak = sentenceStart;
+        fullStopAtBreak = fullStopMark;
+      }
       if (ScriptFormat && (g == 1 || c == CR)) upper = isUpperElement(r.element);
       if (widthSum == 0) widthSum = widthAt(0, g, upper);
       const int nextWidth = g < len ? widthAt(0, g + 1, upper) : 0;
@@ -333,14 +344,24 @@ void CanvasField::wrapText(const QString& mode, const QString& addedText, bool s
           nextOpensLine = false;
         } else {
           r.lineStart = nextOpensLine;  // only a line of one character starts and ends at once
-          const int overflow = g;
           ++line;
-          if (sentenceStart == overflow + 1) rec(overflow + 1).linenum = line;
           if (breakAt > 0) {
+            // The characters after the break are read again on the new line, so sentence tracking
+            // goes back to where it stood at the break, as a walk along recorded lines would have it.
+            sentenceStart = sentenceAtBreak;
+            fullStopMark = fullStopAtBreak;
+            if (sentenceStart == breakAt + 1) {
+              rec(breakAt + 1).linenum = line;
+              furthest = std::max(furthest, breakAt + 1);
+            }
             put(nLines, line, breakAt + 1);
             put(PageAtLine, line, Pages);
             g = breakAt;
           } else {
+            if (sentenceStart == g + 1) {
+              rec(g + 1).linenum = line;
+              furthest = std::max(furthest, g + 1);
+            }
             put(nLines, line, g + 1);
             put(PageAtLine, line, Pages);
             if (rec(g + 1).lineStart && g >= editedEnd && !takeBack && !r.forceBreak)
@@ -371,13 +392,15 @@ void CanvasField::wrapText(const QString& mode, const QString& addedText, bool s
           formatFull(r, true);
           upper = ScriptFormat && isUpperElement(element);
         }
-      } else if (ScriptFormat && g < len && r.forceBreak && !reentryDone && lineOf(curLineStart) == line) {
+      } else if (ScriptFormat && g < len && r.forceBreak && g > lastReentry && lineOf(curLineStart) == line) {
+        // Every stale mark is measured again, not only the first of a pass: a walk that trusted a
+        // second one would keep a line end that only a page break had made.
+        lastReentry = g;
         r.forceBreak = false;
         rec(g + 1).lineStart = false;
         rec(g + 1).ID.clear();
         measuring = true;
         takeBack = true;
-        reentryDone = true;
         element = rec(curLineStart).element;
         alignment = rec(curLineStart).alignment;
         takeElementRow(element);
@@ -396,6 +419,8 @@ void CanvasField::wrapText(const QString& mode, const QString& addedText, bool s
         widthSum = breakAt = 0;
       }
     }
+
+    furthest = std::max(furthest, reached);
 
     // Page step: a line that ends below the page bottom opens the next page.
     if (running > pageBottom) {

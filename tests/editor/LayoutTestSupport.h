@@ -79,8 +79,6 @@ inline LayoutSnapshot snapshot(const LayoutField& f) { return {f.nLines, f.PageA
 
 // Describes where two layouts first differ.
 inline std::string firstDifference(const LayoutSnapshot& a, const LayoutSnapshot& b) {
-  if (a.lines != b.lines) return "lines " + std::to_string(a.lines) + " vs " + std::to_string(b.lines);
-  if (a.pages != b.pages) return "pages " + std::to_string(a.pages) + " vs " + std::to_string(b.pages);
   for (int k = 0; k < std::min(a.nLines.size(), b.nLines.size()); ++k)
     if (a.nLines.at(k) != b.nLines.at(k))
       return "line start " + std::to_string(k) + ": " + std::to_string(a.nLines.at(k)) + " vs " +
@@ -89,6 +87,8 @@ inline std::string firstDifference(const LayoutSnapshot& a, const LayoutSnapshot
     if (a.pageAtLine.at(k) != b.pageAtLine.at(k))
       return "page of line " + std::to_string(k) + ": " + std::to_string(a.pageAtLine.at(k)) + " vs " +
              std::to_string(b.pageAtLine.at(k));
+  if (a.lines != b.lines) return "lines " + std::to_string(a.lines) + " vs " + std::to_string(b.lines);
+  if (a.pages != b.pages) return "pages " + std::to_string(a.pages) + " vs " + std::to_string(b.pages);
   if (a.nLines.size() != b.nLines.size() || a.pageAtLine.size() != b.pageAtLine.size()) return "array sizes";
   return "none";
 }

@@ -128,6 +128,20 @@ TEST_F(LineWrapTest, IncrementalPassAfterTypingMatchesAFullPass) {
   EXPECT_EQ(incremental, snapshot(f)) << firstDifference(incremental, snapshot(f));
 }
 
+TEST_F(LineWrapTest, TextWithABreakPutBeforeTheFirstCharacter) {
+  // The record that was first must stop opening a paragraph, or an incremental pass counts a
+  // paragraph that is not there.
+  load(QStringLiteral("x\ry\rz"));
+  f.SelStart = 1;
+  f.currentline = 1;
+  f.addText(QStringLiteral("a\rb"));
+  expectModelInvariant(f);
+  EXPECT_FALSE(f.props.at(4)->isLineBreak);
+  const LayoutSnapshot incremental = snapshot(f);
+  f.fullWrap();
+  EXPECT_EQ(incremental, snapshot(f));
+}
+
 TEST_F(LineWrapTest, BlankRowsOfTheLastPage) {
   load(QStringLiteral("a\rb"));
   const int th = f.zoomlineheight;

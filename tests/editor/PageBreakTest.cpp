@@ -1,0 +1,258 @@
+// Page breaking: page steps, smart breaks that keep headings, cues and dialogue together, the
+// forced-break marks and their take-backs, the early stop of an incremental pass, and a property
+// test that an incremental pass after any edit gives exactly the layout of a full pass.
+#include <QRandomGenerator>
+#include <gtest/gtest.h>
+
+#include "LayoutTestSupport.h"
+#include "ScriptGenerator.h"
+
+namespace {
+
+const QChar CR(13);
+
+QString repeated(const QString& paragraph, int count) {
+  QStringList list;
+  for (int i = 0; i < count; ++i) list << paragraph;
+  return list.join(CR);
+}
+
+class PageStepTest : public ::testing::Test {
+ protected:
+  void open(int pageHeight) { openLayoutField(f, false, 612, pageHeight); }
+  LayoutField f;
+};
+
+TEST_F(PageStepTest, APageStepsOnlyPastThePageBottom) {
+  open(792);
+  const int th = f.zoomlineheight;
+  // Five lines end exactly at the page bottom: the sixth opens page 2.
+  open(36 + 5 * th + 36);
+  f.setTextAndStyle(repeated(QStringLiteral("x"), 12), QString());
+  ASSERT_EQ(f.lines, 12);
+  EXPECT_EQ(f.PageAtLine.mid(1), (QList<int>{1, 1, 1, 1, 1, 2, 2, 2, 2, 2, 3, 3}));
+  EXPECT_EQ(f.Pages, 3);
+  EXPECT_EQ(f.PageStartID.size(), 4);
+  // One pixel less and only four fit.
+  open(36 + 5 * th + 36 - 1);
+  f.setTextAndStyle(repeated(QStringLiteral("x"), 12), QString());
+  EXPECT_EQ(f.PageAtLine.mid(1, 5), (QList<int>{1, 1, 1, 1, 2}));
+  EXPECT_EQ(f.getLineOnPage(5), 1);
+  EXPECT_EQ(f.getLineOnPage(7), 3);
+}
+
+TEST_F(PageStepTest, PageStartsCarryTheirIdentifiers) {
+  open(792);
+  f.setTextAndStyle(repeated(QStringLiteral("line"), 150), QString());
+  ASSERT_GE(f.Pages, 3);
+  for (int page = 2; page <= f.Pages; ++page) {
+    const int first = f.getLastLineOfPage(page - 1) + 1;
+    const charProps& r = *f.props.at(f.nLines.at(first));
+    EXPECT_EQ(r.ID, f.PageStartID.at(page)) << "page " << page;
+    EXPECT_TRUE(r.lineStart);
+  }
+  // Without smart breaks no record carries a forced break.
+  for (int p = 1; p <= f.propsUBound(); ++p) EXPECT_FALSE(f.props.at(p)->forceBreak);
+}
+
+// Script layout with smart breaks on a short page, filled with General paragraphs so that a
+// heading's last line is the page's last line.
+class SmartBreakTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    openLayoutField(f, true, 612, 400);
+    f.SmartBreaks = true;
+  }
+  // Filler general lines, then the given paragraphs; answers the filler count at which the first
+  // of `paragraphs` ends on page 1 and the next one begins page 2 without smart breaks.
+  int fillerForBreakAfter(const QList<std::pair<int, QString>>& paragraphs, int breakAfter) {
+    for (int n = 1; n < 60; ++n) {
+      load(n, paragraphs, false);
+      const int start = paragraphStart(n, paragraphs, breakAfter + 1);
+      if (f.PageAtLine.at(f.getLine(start)) == 2 && f.PageAtLine.at(f.getLine(start - 1)) == 1) return n;
+    }
+    return -1;
+  }
+  void load(int filler, const QList<std::pair<int, QString>>& paragraphs, bool smart) {
+    f.SmartBreaks = smart;
+    QString text = repeated(QStringLiteral("x"), filler);
+    // Every filler paragraph is General, single-spaced.
+    QString style = styleRecord(1, false, 0, true);
+    for (int p = 2; p < text.size(); p += 2) style += styleRecord(p, false, 0, true);
+    for (const auto& [element, body] : paragraphs) {
+      style += styleRecord(int(text.size()) + 1, false, element, true);
+      text += CR + body;
+    }
+    f.setTextAndStyle(text, style);
+  }
+  // Position of the first character of paragraph `index` (0-based) of `paragraphs`.
+  int paragraphStart(int filler, const QList<std::pair<int, QString>>& paragraphs, int index) {
+    int position = 2 * filler;  // "x" and its break per filler line
+    for (int i = 0; i < index; ++i) position += int(paragraphs.at(i).second.size()) + 1;
+    return position + 1;
+  }
+  LayoutField f;
+};
+
+TEST_F(SmartBreakTest, ActionCloseToItsHeadingKeepsIt) {
+  for (const int headingLength : {148, 149}) {
+    SCOPED_TRACE(headingLength);
+    // The action's break lies headingLength + 1 characters after the heading's.
+    const QList<std::pair<int, QString>> script = {{1, QString(headingLength, QLatin1Char('H'))},
+                                                   {2, QStringLiteral("Action without a full stop")}};
+    const int filler = fillerForBreakAfter(script, 0);
+    ASSERT_GT(filler, 0);
+    load(filler, script, true);
+    const int heading = paragraphStart(filler, script, 0), action = paragraphStart(filler, script, 1);
+    const int headingPage = f.PageAtLine.at(f.getLine(heading));
+    const int actionPage = f.PageAtLine.at(f.getLine(action));
+    EXPECT_EQ(actionPage, 2);
+    if (headingLength == 148) {
+      EXPECT_EQ(headingPage, 2) << "the heading moves to the action's page";
+      EXPECT_TRUE(f.props.at(heading - 1)->forceBreak) << "the moved break is marked";
+    } else {
+      EXPECT_EQ(headingPage, 1) << "150 characters away the action goes alone";
+    }
+  }
+}
+
+TEST_F(SmartBreakTest, CueParentheticalAndDialogueStayTogether) {
+  struct Case {
+    const char* name;
+    QList<std::pair<int, QString>> script;
+    int breakAfter;        // without smart breaks, the page breaks after this paragraph
+    int expectedFirstOn2;  // with them, the first paragraph on page 2
+  };
+  const Case cases[] = {
+      {"dialogue after its cue", {{3, QStringLiteral("ANNA")}, {5, QStringLiteral("Words without end")}}, 0, 0},
+      {"dialogue after cue and parenthetical",
+       {{3, QStringLiteral("ANNA")}, {4, QStringLiteral("(beat)")}, {5, QStringLiteral("Words without end")}}, 1, 0},
+      {"dialogue after a parenthetical that follows no cue",
+       {{2, QStringLiteral("Something happens")}, {4, QStringLiteral("(beat)")}, {5, QStringLiteral("Words")}}, 1, 2},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const int filler = fillerForBreakAfter(c.script, c.breakAfter);
+    ASSERT_GT(filler, 0);
+    load(filler, c.script, true);
+    const int expected = paragraphStart(filler, c.script, c.expectedFirstOn2);
+    EXPECT_EQ(f.PageAtLine.at(f.getLine(expected)), 2);
+    EXPECT_EQ(f.PageAtLine.at(f.getLine(expected) - 1), 1);
+  }
+}
+
+TEST_F(SmartBreakTest, ALongParagraphBreaksAtASentence) {
+  // Sentences of about two lines; the break falls inside the paragraph at a sentence start.
+  QStringList sentences;
+  for (int i = 0; i < 30; ++i) sentences << QStringLiteral("This sentence number %1 is long enough to fill most of a line.").arg(i);
+  const QList<std::pair<int, QString>> script = {{2, sentences.join(QLatin1Char(' '))}};
+  load(3, script, true);
+  ASSERT_GE(f.Pages, 2);
+  const int first = f.getLastLineOfPage(1) + 1;
+  const int start = f.nLines.at(first);
+  EXPECT_EQ(f.Text.mid(start - 1, 4), QStringLiteral("This")) << "page 2 starts with a sentence";
+  EXPECT_TRUE(f.props.at(start - 2)->forceBreak || f.props.at(start - 1)->forceBreak);
+}
+
+// Takes a layout and a full pass over the same text and checks they agree.
+void expectSameAsFullPass(LayoutField& f, const std::string& where) {
+  const LayoutSnapshot incremental = snapshot(f);
+  f.fullWrap();
+  const LayoutSnapshot full = snapshot(f);
+  EXPECT_TRUE(incremental == full) << where << ": first difference " << firstDifference(incremental, full);
+}
+
+void typeAt(LayoutField& f, int position, const QString& text) {
+  f.TextSelected = false;
+  f.SelLength = 0;
+  f.SelStart = position;
+  f.currentline = f.getLine(position);
+  f.addText(text);
+}
+
+void removeAt(LayoutField& f, int position, int count) {
+  f.SelStart = position;
+  f.currentline = f.getLine(position);
+  f.setSelection(position, count, false);
+  if (count == 1) {
+    f.TextSelected = false;
+    f.SelLength = 0;
+  }
+  f.Delete();
+}
+
+TEST_F(SmartBreakTest, MarkedBreaksAreTakenBackWhenTheTextBeforeThemChanges) {
+  const QList<std::pair<int, QString>> script = {{1, QStringLiteral("INT. KITCHEN - DAY")},
+                                                 {2, QStringLiteral("Action without a full stop")},
+                                                 {3, QStringLiteral("ANNA")},
+                                                 {5, QStringLiteral("Words. More words. Even more words.")}};
+  const int filler = fillerForBreakAfter(script, 0);
+  ASSERT_GT(filler, 0);
+  load(filler, script, true);
+  const int heading = paragraphStart(filler, script, 0);
+  ASSERT_TRUE(f.props.at(heading - 1)->forceBreak);
+  // Removing filler lines lets the heading and its action back onto page 1.
+  removeAt(f, 1, 2);
+  expectSameAsFullPass(f, "after removing a filler line");
+  typeAt(f, 1, QStringLiteral("x\rx\rx\r"));
+  expectSameAsFullPass(f, "after adding filler lines");
+}
+
+TEST(EarlyStopTest, AnEditStopsAtTheSecondUnchangedPageStart) {
+  LayoutField f;
+  openLayoutField(f, false);
+  f.setTextAndStyle(repeated(QStringLiteral("A line of some words"), 400), QString());
+  ASSERT_GT(f.Pages, 6);
+  // A record far beyond the edit keeps a mark that only a re-wrap of its page would overwrite.
+  const int far = f.nLines.at(f.getLastLineOfPage(5) + 1);
+  f.props.at(far)->element = 6;
+  typeAt(f, 3, QStringLiteral("xyz"));
+  EXPECT_EQ(f.props.at(far + 3)->element, 6) << "the pass stopped before page 6";
+  const LayoutSnapshot incremental = snapshot(f);
+  f.props.at(far + 3)->element = 0;
+  f.fullWrap();
+  EXPECT_EQ(incremental, snapshot(f)) << firstDifference(incremental, snapshot(f));
+  EXPECT_EQ(f.updateWrapPos, 0);
+}
+
+// Random edits at page 1 and at page 100 of a generated screenplay: after each, the incremental
+// pass must give exactly the lines and pages of a full pass over the edited text.
+TEST(IncrementalWrapProperty, MatchesAFullPassAfterRandomEdits) {
+  LayoutField f;
+  openLayoutField(f, true);
+  f.TopMargin = f.BottomMargin = 72;
+  f.SmartBreaks = true;
+  f.TextFont = QStringLiteral("Courier");
+  f.createFontArrays();
+  testsupport::loadScript(f, testsupport::generateScript(110, 7));
+  ASSERT_GE(f.Pages, 100);
+  const QString reference = f.Text;
+
+  QRandomGenerator rng(20240611);
+  const QStringList insertions = {QStringLiteral("a"), QStringLiteral(" "), QStringLiteral("."),
+                                  QString(CR), QStringLiteral("some more words "), QStringLiteral("“é—”")};
+  for (int round = 0; round < 36; ++round) {
+    const int page = round % 2 == 0 ? 1 : 100;
+    const int first = f.nLines.at(std::max(1, f.getLastLineOfPage(page - 1) + (page > 1 ? 1 : 0)));
+    const int last = f.nLines.at(f.getLastLineOfPage(page) + 1) - 1;
+    const int position = first + int(rng.bounded(std::max(1, last - first)));
+    const int kind = int(rng.bounded(5));
+    std::string what;
+    if (kind <= 2) {
+      const QString text = insertions.at(int(rng.bounded(int(insertions.size()))));
+      typeAt(f, position, text);
+      what = "typed at " + std::to_string(position);
+    } else if (kind == 3) {
+      removeAt(f, position, 1);
+      what = "deleted at " + std::to_string(position);
+    } else {
+      removeAt(f, position, 1 + int(rng.bounded(40)));
+      what = "deleted a range at " + std::to_string(position);
+    }
+    expectSameAsFullPass(f, "round " + std::to_string(round) + ", page " + std::to_string(page) + ", " + what);
+    if (HasFailure()) break;
+  }
+  EXPECT_NE(f.Text, reference);
+}
+
+}  // namespace
