@@ -21,6 +21,7 @@ class LayoutField : public TestField {
   using CanvasField::italicWidths;
   using CanvasField::lastPageCount;
   using CanvasField::linesPerPage;
+  using CanvasField::makeFont;
   using CanvasField::PageAtLine;
   using CanvasField::PageStartID;
   using CanvasField::regWidths;

@@ -224,7 +224,7 @@ TEST(IncrementalWrapProperty, MatchesAFullPassAfterRandomEdits) {
   f.SmartBreaks = true;
   f.TextFont = QStringLiteral("Courier");
   f.createFontArrays();
-  testsupport::loadScript(f, testsupport::generateScript(110, 7));
+  testsupport::loadScript(f, testsupport::generateScript(120, 7));
   ASSERT_GE(f.Pages, 100);
   const QString reference = f.Text;
 

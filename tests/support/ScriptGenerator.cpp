@@ -28,7 +28,7 @@ const QStringList asides = {"(beat)", "(quietly)", "(to Anna)", "(laughing)", "(
 constexpr int lineChars[8] = {61, 61, 61, 38, 24, 35, 37, 61};
 constexpr int spaceBefore[8] = {0, 1, 1, 1, 0, 0, 1, 1};
 constexpr int alignment[8] = {0, 0, 0, 0, 0, 0, 2, 0};
-constexpr int linesPerPage = 50;
+constexpr int linesPerPage = 40;  // rows of 16 pixels between 1-inch top and bottom margins
 
 class Writer {
  public:

@@ -21,7 +21,8 @@ struct GeneratedScript {
   QString style;  // the style string of the paragraph formats
 };
 
-// About `pages` pages of script at 12-pixel Courier on US Letter; the same seed gives the same script.
+// About `pages` pages at 12-pixel Courier Prime on US Letter with 1-inch top and bottom margins;
+// the same seed gives the same script.
 GeneratedScript generateScript(int pages = 150, unsigned seed = 1);
 
 // Loads the script into an opened script-format editor (text and style string).
