@@ -8,6 +8,7 @@
 #include "controls/PagePanel.h"
 #include "mainwindow/OutlineWindow.h"
 #include "platform/RuntimeException.h"
+#include "undo/SavePrompt.h"
 
 namespace Methods {
 
@@ -76,19 +77,13 @@ bool Confirm(const QString& key) {
 
 int SaveChanges(const QString& question) {
   TW_TRAIL("Methods.SaveChanges");
-  QMessageBox prompt(OutlineWindow::instance());
-  prompt.setWindowModality(Qt::ApplicationModal);
-  prompt.setIcon(QMessageBox::Warning);
-  prompt.setText(question);
-  QPushButton* save = prompt.addButton(QStringLiteral("&Save"), QMessageBox::AcceptRole);
-  QPushButton* dontSave = prompt.addButton(QStringLiteral("Do&n't Save"), QMessageBox::DestructiveRole);
-  QPushButton* cancel = prompt.addButton(QStringLiteral("&Cancel"), QMessageBox::RejectRole);
-  prompt.setDefaultButton(save);
-  prompt.setEscapeButton(cancel);
-  prompt.adjustSize();
-  showWindow(&prompt, true);
-  const QAbstractButton* pressed = prompt.clickedButton();
-  return pressed == save ? 0 : pressed == dontSave ? 1 : 2;
+  SavePrompt* prompt = SavePrompt::instance();
+  prompt->PromptText->setText(question);
+  showWindow(prompt, true);
+  const int answer = prompt->ButtonPressed;
+  // The next question gets a fresh dialog.
+  SavePrompt::closeInstance();
+  return answer;
 }
 
 }  // namespace Methods

@@ -6,13 +6,21 @@
 
 class UndoProvider;
 
-// One undoable change. `sender` recorded it and will undo it; `menuText` follows "Undo " or
+// One undoable change. `sender` recorded it and will reverse it; `menuText` follows "Undo " or
 // "Redo " in the Edit menu.
 class UndoableAction {
  public:
+  UndoableAction() = default;
+  explicit UndoableAction(UndoProvider* sender) : sender(sender) {}
   virtual ~UndoableAction() = default;
+  virtual QString ClassName() const { return QStringLiteral("UndoableAction"); }
+
   UndoProvider* sender = nullptr;
   QString menuText;
+  // One change made through two providers (the title and outline editors' "Font Change") gives
+  // both records the same id from UndoStack::newChangeId(), so one Undo or Redo moves over the
+  // pair and never over an unrelated neighbour. 0: a change of its own.
+  quint64 changeId = 0;
 };
 
 using UndoableActionRef = std::shared_ptr<UndoableAction>;
@@ -20,9 +28,10 @@ using UndoableActionRef = std::shared_ptr<UndoableAction>;
 class UndoProvider {
  public:
   virtual ~UndoProvider() = default;
-  // Applies the action: the stack calls it both to undo and to redo.
+  // Reverses the action and records the reverse, which takes the action's place in the history:
+  // the stack calls it both to undo and to redo.
   virtual void Undo(const UndoableActionRef& action) = 0;
-  // Records an action of this provider in its window's undo stack.
+  // Records a finished change of this provider in its window's undo history.
   virtual void FireModifiedEvent(const UndoableActionRef& action, const QString& menuText) = 0;
   // Closes the provider's open, still growing action.
   virtual void EndCurrentAction() = 0;

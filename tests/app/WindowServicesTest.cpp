@@ -10,6 +10,7 @@
 #include "ServicesFixture.h"
 #include "app/MsgWindow.h"
 #include "controls/PagePanel.h"
+#include "undo/SavePrompt.h"
 
 using namespace servicetest;
 
@@ -210,23 +211,24 @@ TEST_F(WindowServices, SaveChangesAnswersWithTheButtonCode) {
     const char* press;  // button text, or a key
     int key;
     int code;
-  } cases[] = {{"&Save", 0, 0}, {"Do&n't Save", 0, 1}, {"&Cancel", 0, 2}, {nullptr, Qt::Key_Return, 0},
+  } cases[] = {{"&Save", 0, 0}, {"Don't Save", 0, 1}, {"&Cancel", 0, 2}, {nullptr, Qt::Key_Return, 0},
                {nullptr, Qt::Key_Escape, 2}};
   for (const auto& c : cases) {
     QString shown;
     whenModal([&](QWidget* w) {
-      auto* box = qobject_cast<QMessageBox*>(w);
-      ASSERT_NE(box, nullptr);
-      shown = box->text();
+      auto* prompt = qobject_cast<SavePrompt*>(w);
+      ASSERT_NE(prompt, nullptr);
+      shown = prompt->PromptText->text();
       if (!c.press) {
         QTest::keyClick(w, Qt::Key(c.key));
         return;
       }
-      for (QAbstractButton* b : box->buttons())
+      for (QPushButton* b : {prompt->Save, prompt->DontSave, prompt->Cancel})
         if (b->text() == QString::fromUtf8(c.press)) b->click();
     });
     EXPECT_EQ(Methods::SaveChanges(QStringLiteral("Save Changes First?")), c.code) << c.code;
     EXPECT_EQ(shown, QStringLiteral("Save Changes First?"));
+    EXPECT_FALSE(SavePrompt::exists());  // closed after each question
   }
 }
 
