@@ -24,9 +24,30 @@ class ListBox : public QTreeView {
   void RemoveRow(int row);
   void DeleteAllRows();
   int ColumnCount() const { return model_->columnCount(); }
+  // Inserts a row before `row` (appends when it is the row count) and returns its index.
+  int InsertRow(int row, const QString& first = {});
+
+  // Cell and column types: a cell of the default type takes its column's type.
+  enum CellKind { TypeDefault = 0, TypeNormal = 1, TypeCheckbox = 2, TypeEditable = 3 };
+  int ColumnType(int column) const;
+  void setColumnType(int column, int type);
+  int CellType(int row, int column) const;
+  void setCellType(int row, int column, int type);
+  // A check-box cell: its own type, or the default type in a check-box column.
+  bool isCheckboxCell(int row, int column) const;
+  bool CellCheck(int row, int column) const;
+  void setCellCheck(int row, int column, bool checked);
+  // The cell as the text forms write it: a check-box cell "TRUE" or "FALSE", else its text.
+  QString CellForm(int row, int column) const;
 
   QStandardItemModel* listModel() const { return model_; }
 
+ protected:
+  // The cell's item, made when missing; null outside the list.
+  QStandardItem* cellItem(int row, int column);
+  void applyType(int row, int column);
+
  private:
   QStandardItemModel* model_;
+  QList<int> columnTypes_;
 };

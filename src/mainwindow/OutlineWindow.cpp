@@ -22,6 +22,7 @@
 #include "controls/StatusBarClass.h"
 #include "platform/Folders.h"
 #include "platform/RuntimeException.h"
+#include "undo/UndoableListbox.h"
 
 namespace {
 OutlineWindow* theWindow = nullptr;
@@ -39,7 +40,9 @@ void OutlineWindow::destroy() { delete theWindow; }
 OutlineWindow::OutlineWindow() {
   setWindowTitle(QStringLiteral("Untitled"));
   setAttribute(Qt::WA_DeleteOnClose, false);
-  outlineList_ = new ListBox(10, this);
+  outlineList_ = new UndoableListbox(QStringLiteral("OutlineList"), 10, this);
+  // Step number and title show; the other eight columns are data.
+  for (int c = 2; c < 10; ++c) outlineList_->setColumnHidden(c, true);
   sceneList_ = new ListBox(1, this);
   tabsPanel_ = new PagePanel(this);
   for (const char* view : {"Outline", "Script", "Notes", "Glossary", "Title Page", "Scratch Pad"}) {
@@ -49,7 +52,11 @@ OutlineWindow::OutlineWindow() {
   }
   listPanel_ = new PagePanel(this);
   glossaryList_ = new ListBox(1, listPanel_);
-  scratchPadList_ = new ListBox(2, listPanel_);
+  scratchPadList_ = new UndoableListbox(QStringLiteral("ScratchPadList"), 3, listPanel_);
+  // The title shows; the note's text and style string are data.
+  scratchPadList_->setColumnHidden(1, true);
+  scratchPadList_->setColumnHidden(2, true);
+  scratchPadList_->Hierarchical = true;
   listPanel_->addWidget(outlineList_);
   listPanel_->addWidget(glossaryList_);
   listPanel_->addWidget(scratchPadList_);
@@ -70,6 +77,8 @@ OutlineWindow::OutlineWindow() {
   sceneList_->hide();
   hpSocket_ = new HPSocket(this);
   buildFileMenu();
+  buildEditMenu();
+  EnableMenuItems = [this] { OutlineWindow_EnableMenuItems(); };
 
   glitchTimer_.setSingleShot(true);
   glitchTimer_.setInterval(1);
@@ -118,10 +127,49 @@ void OutlineWindow::buildFileMenu() {
   quit->setEnabled(true);
   quit->setMenuRole(QAction::QuitRole);
   connect(quit, &QAction::triggered, this, &QWidget::close);
-  connect(fileMenu_, &QMenu::aboutToShow, this, &OutlineWindow::Event_EnableMenuItems);
+  connect(fileMenu_, &QMenu::aboutToShow, this, [this] { Event_EnableMenuItems(); });
 }
 
-void OutlineWindow::Event_EnableMenuItems() { Methods::buildRecentMenu(); }
+void OutlineWindow::buildEditMenu() {
+  editMenu_ = menuBar()->addMenu(QStringLiteral("&Edit"));
+  QAction* undo = editMenu_->addAction(QStringLiteral("Undo"));
+  undo->setObjectName(QStringLiteral("EditUndo"));
+  undo->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Z));
+  QAction* redo = editMenu_->addAction(QStringLiteral("Redo"));
+  redo->setObjectName(QStringLiteral("EditRedo"));
+  redo->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z));
+  // Edit > Undo and Redo act on the history of the undo-aware window in front.
+  connect(undo, &QAction::triggered, this, [this] {
+    UndoWindow* front = UndoWindow::frontWindow();
+    (front ? front : this)->_EditUndo_Action();
+  });
+  connect(redo, &QAction::triggered, this, [this] {
+    UndoWindow* front = UndoWindow::frontWindow();
+    (front ? front : this)->_EditRedo_Action();
+  });
+  connect(editMenu_, &QMenu::aboutToShow, this, [] { UndoWindow::refreshMenus(OutlineWindow::instance()); });
+  // File > Save keeps to its own enabling until the save command is in place.
+  UndoStack::setMenuItems(undo, redo, nullptr);
+  Event_EnableMenuItems();
+}
+
+void OutlineWindow::OutlineWindow_EnableMenuItems() { Methods::buildRecentMenu(); }
+
+void OutlineWindow::SaveData() {}
+
+void OutlineWindow::setFieldsData(bool, bool) {}
+
+void OutlineWindow::resetFieldsData() {}
+
+void OutlineWindow::setStepCanvas(int) {}
+
+void OutlineWindow::UpdateListbox() {
+  outlineList_->viewport()->update();
+  scratchPadList_->viewport()->update();
+  sceneList_->viewport()->update();
+}
+
+void OutlineWindow::setFieldFocus() {}
 
 void OutlineWindow::StatusBar_MouseClick(StatusBarClass*, const QString&, const QString&) {
   // The element and zoom menus arrive with the main window's commands.
@@ -140,6 +188,10 @@ void OutlineWindow::setEditorPort(EditorRole role, EditorPort* port) {
 }
 
 void OutlineWindow::closeEvent(QCloseEvent* event) {
+  if (!closeRequested(false)) {
+    event->ignore();
+    return;
+  }
   if (App::exists() && App::instance()->mPrefs) App::instance()->mPrefs->Write();
   event->accept();
 }

@@ -10,6 +10,8 @@
 
 #include "app/CrashReport.h"
 #include "app/EditorPort.h"
+#include "undo/UndoWindow.h"
+#include "undo/UndoableListbox.h"
 
 class HPSocket;
 class ListBox;
@@ -17,7 +19,7 @@ class PagePanel;
 class QMenu;
 class StatusBarClass;
 
-class OutlineWindow : public QMainWindow {
+class OutlineWindow : public QMainWindow, public UndoWindow {
   Q_OBJECT
  public:
   static OutlineWindow* instance();
@@ -25,16 +27,17 @@ class OutlineWindow : public QMainWindow {
   // Ends the one instance (tests; program end).
   static void destroy();
 
-  ListBox* OutlineList() const { return outlineList_; }
+  UndoableListbox* OutlineList() const { return outlineList_; }
   ListBox* SceneList() const { return sceneList_; }
   PagePanel* TabsPanel() const { return tabsPanel_; }
   // The list panel beside the views: page 0 the step list, 1 the glossary, 2 the scratch pad.
   PagePanel* ListPanel() const { return listPanel_; }
   ListBox* GlossaryList() const { return glossaryList_; }
-  ListBox* ScratchPadList() const { return scratchPadList_; }
+  UndoableListbox* ScratchPadList() const { return scratchPadList_; }
   StatusBarClass* StatusBar() const { return statusBar_; }
   HPSocket* HPSocket1() const { return hpSocket_; }
   QMenu* FileMenu() const { return fileMenu_; }
+  QMenu* EditMenu() const { return editMenu_; }
 
   // The editor of a view as the application services see it; null while the view has none.
   EditorPort* editorPort(EditorRole role) const;
@@ -43,8 +46,17 @@ class OutlineWindow : public QMainWindow {
   // The file of the open project; empty while the project was never saved.
   QString Document;
 
-  // Menus are about to show: recomputes what they hold.
-  void Event_EnableMenuItems();
+  // Menus are about to show: recomputes what they hold (after the undo window's own part).
+  void OutlineWindow_EnableMenuItems();
+
+  // What the lists' undo asks of the views. The views' editors are not attached yet, so these
+  // keep the lists on screen up to date and otherwise leave the editors alone.
+  void SaveData();
+  void setFieldsData(bool, bool);
+  void resetFieldsData();
+  void setStepCanvas(int step);
+  void UpdateListbox();
+  void setFieldFocus();
   // A click on a clickable status bar section.
   void StatusBar_MouseClick(StatusBarClass* bar, const QString& label, const QString& helpTag);
 
@@ -83,16 +95,18 @@ class OutlineWindow : public QMainWindow {
   void GlitchTimer_Action();
 
   void buildFileMenu();
+  void buildEditMenu();
 
-  ListBox* outlineList_;
+  UndoableListbox* outlineList_;
   ListBox* sceneList_;
   PagePanel* tabsPanel_;
   PagePanel* listPanel_;
   ListBox* glossaryList_;
-  ListBox* scratchPadList_;
+  UndoableListbox* scratchPadList_;
   StatusBarClass* statusBar_;
   HPSocket* hpSocket_;
   QMenu* fileMenu_ = nullptr;
+  QMenu* editMenu_ = nullptr;
   std::map<EditorRole, EditorPort*> editorPorts_;
   QTimer glitchTimer_;
   QStringList glitchQueue_;
