@@ -897,15 +897,22 @@ void UndoableListbox::leaveEvent(QEvent* event) {
   ListBox::leaveEvent(event);
 }
 
+void UndoableListbox::startDrag(Qt::DropActions supportedActions) {
+  FlagScope dragging(dragging_);
+  runDrag(supportedActions);
+}
+
+void UndoableListbox::runDrag(Qt::DropActions supportedActions) { ListBox::startDrag(supportedActions); }
+
 void UndoableListbox::dragEnterEvent(QDragEnterEvent* event) {
-  if (event->source() == this)
+  if (dragging_ || event->source() == this)
     event->acceptProposedAction();
   else
     event->ignore();
 }
 
 void UndoableListbox::dragMoveEvent(QDragMoveEvent* event) {
-  if (event->source() != this) {
+  if (!dragging_ && event->source() != this) {
     event->ignore();
     return;
   }
@@ -914,7 +921,8 @@ void UndoableListbox::dragMoveEvent(QDragMoveEvent* event) {
 }
 
 void UndoableListbox::dropEvent(QDropEvent* event) {
-  if (event->source() != this) {
+  // Only a row of this list moves; drops from elsewhere are refused.
+  if (!dragging_ && event->source() != this) {
     event->ignore();
     return;
   }

@@ -128,6 +128,9 @@ class UndoableListbox : public ListBox, public UndoProvider {
   void dragEnterEvent(QDragEnterEvent* event) override;
   void dragMoveEvent(QDragMoveEvent* event) override;
   void dropEvent(QDropEvent* event) override;
+  void startDrag(Qt::DropActions supportedActions) override;
+  // Runs the platform's drag of the selected row; the drop comes back to dropEvent meanwhile.
+  virtual void runDrag(Qt::DropActions supportedActions);
   bool edit(const QModelIndex& index, EditTrigger trigger, QEvent* event) override;
   void closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hint) override;
 
@@ -147,6 +150,7 @@ class UndoableListbox : public ListBox, public UndoProvider {
 
   bool opened_ = false;
   bool quietSelection_ = false;
+  bool dragging_ = false;  // a drag of this list's row is running
   QPersistentModelIndex selectedRow_;  // the row the last Change was about
   int editRow_ = -1, editColumn_ = -1;
 };

@@ -1,6 +1,9 @@
 // The undoable list on a real list control: row, cell, column and contents records, folders,
 // merges and moves, and undoing and redoing each through the window's history.
+#include <QApplication>
 #include <QLineEdit>
+#include <QMimeData>
+#include <QTimer>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -430,6 +433,93 @@ TEST_F(ListTest, MergeRemovesTheMergedRowsAndUndoPutsThemBack) {
   EXPECT_THROW(steps->uMergeRows(0, 1, QString(), QString(), {1, 3, 2}, true, QStringLiteral("Merge Steps")),
                platform::RuntimeException);
   EXPECT_EQ(column(steps, 1), before);
+}
+
+// The offscreen platform has no drag loop: this list plays the platform's part and delivers the
+// drag's enter, move and drop events to its viewport, as a real drag does.
+class DragList : public UndoableListbox {
+ public:
+  using UndoableListbox::UndoableListbox;
+  QPoint dropAt;
+  int drags = 0;
+
+ protected:
+  void runDrag(Qt::DropActions supported) override {
+    ++drags;
+    QMimeData* data = model()->mimeData(selectionModel()->selectedIndexes());
+    QDragEnterEvent enter(dropAt, supported, data, Qt::LeftButton, {});
+    QApplication::sendEvent(viewport(), &enter);
+    QDragMoveEvent move(dropAt, supported, data, Qt::LeftButton, {});
+    QApplication::sendEvent(viewport(), &move);
+    QDropEvent drop(QPointF(dropAt), supported, data, Qt::LeftButton, {});
+    QApplication::sendEvent(viewport(), &drop);
+    delete data;
+  }
+};
+
+// Dragging a step to a new place with the mouse: the step list records the move, renumbers, and
+// undoing puts the step back.
+TEST_F(ListTest, DraggingAStepReordersRenumbersAndUndoes) {
+  auto* steps = new DragList(QStringLiteral("OutlineList"), 10, &window);
+  steps->setGeometry(0, 0, 300, 260);
+  for (int r = 0; r < 5; ++r) steps->setCell(steps->AddRow(), 1, QStringLiteral("r%1c1").arg(r));
+  Methods::Steps = 5;
+  steps->reNumberRows();
+  window.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+  QWidget* viewport = steps->viewport();
+  const QPoint from = steps->visualRect(steps->model()->index(1, 1)).center();
+  const QRect row3 = steps->visualRect(steps->model()->index(3, 1));
+  steps->dropAt = QPoint(row3.center().x(), row3.bottom() - 1);  // the lower half of row 3: the gap after it
+  QTest::mousePress(viewport, Qt::LeftButton, {}, from);
+  ASSERT_EQ(steps->ListIndex(), 1);
+  QTest::mouseMove(viewport, from + QPoint(0, 2));
+  QTest::mouseMove(viewport, steps->dropAt);
+  QTest::mouseRelease(viewport, Qt::LeftButton, {}, steps->dropAt);
+  ASSERT_EQ(steps->drags, 1);
+
+  EXPECT_TRUE(steps->Dragged);
+  EXPECT_EQ(column(steps, 1), (QStringList{"r0c1", "r2c1", "r3c1", "r1c1", "r4c1"}));
+  EXPECT_EQ(titles(steps), (QStringList{"1.", "2.", "3.", "4.", "5."}));
+  EXPECT_EQ(steps->ListIndex(), 3);
+  ASSERT_EQ(stack.actions.size(), 1);
+  EXPECT_EQ(stack.actions[0]->menuText, QStringLiteral("Drag Step"));
+  stack.Undo();
+  EXPECT_EQ(column(steps, 1), (QStringList{"r0c1", "r1c1", "r2c1", "r3c1", "r4c1"}));
+  EXPECT_EQ(titles(steps), (QStringList{"1.", "2.", "3.", "4.", "5."}));
+  EXPECT_EQ(steps->ListIndex(), 1);
+  stack.Redo();
+  EXPECT_EQ(steps->Cell(3, 1), QStringLiteral("r1c1"));
+  EXPECT_EQ(steps->ListIndex(), 3);
+
+  // Dropping a step on its own place records nothing.
+  steps->dropAt = steps->visualRect(steps->model()->index(3, 1)).center();
+  const QPoint own = steps->dropAt;
+  QTest::mousePress(viewport, Qt::LeftButton, {}, own);
+  QTest::mouseMove(viewport, own + QPoint(0, 2));
+  QTest::mouseMove(viewport, own + QPoint(0, QApplication::startDragDistance() + 4));
+  QTest::mouseRelease(viewport, Qt::LeftButton, {}, own);
+  EXPECT_EQ(steps->drags, 2);
+  EXPECT_EQ(stack.actions.size(), 1);
+  EXPECT_EQ(steps->Cell(3, 1), QStringLiteral("r1c1"));
+
+  // Leaving the list ends the drag's renumbering.
+  QEvent leave(QEvent::Leave);
+  QApplication::sendEvent(steps, &leave);
+  EXPECT_FALSE(steps->Dragged);
+}
+
+// A drop that did not start in the list moves nothing.
+TEST_F(ListTest, DropsFromElsewhereAreRefused) {
+  UndoableListbox* steps = makeList(QStringLiteral("OutlineList"), 10, 3);
+  steps->setListIndex(0);
+  QMimeData* data = steps->model()->mimeData({steps->model()->index(0, 0)});
+  const QPoint at = steps->visualRect(steps->model()->index(2, 0)).center();
+  QDropEvent drop(QPointF(at), Qt::MoveAction, data, Qt::LeftButton, {});
+  QApplication::sendEvent(steps->viewport(), &drop);
+  delete data;
+  EXPECT_EQ(column(steps, 1), (QStringList{"r0c1", "r1c1", "r2c1"}));
+  EXPECT_TRUE(stack.actions.isEmpty());
 }
 
 // The scratch pad: category folders that close into their column-1 text and open again.
