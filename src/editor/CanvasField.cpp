@@ -124,22 +124,11 @@ bool CanvasField::Event_KeyDown(const QString& key) {
   return true;
 }
 
-void CanvasField::Event_Paint(QPainter& g) {
-  TW_TRAIL("CanvasField.Paint");
-  if (!dataChange && !textpic.isNull()) g.drawImage(0, 0, textpic);
-  if (Paint) Paint(this, g);
-}
-
 // ---- Qt event mapping ----
 
 void CanvasField::showEvent(QShowEvent* event) {
   QWidget::showEvent(event);
   if (!opened_) Event_Open();
-}
-
-void CanvasField::paintEvent(QPaintEvent*) {
-  QPainter g(this);
-  Event_Paint(g);
 }
 
 void CanvasField::focusInEvent(QFocusEvent* event) {

@@ -144,9 +144,22 @@ class CanvasField : public QWidget, public UndoProvider {
 
   // ---- Layout and drawing (the parts the model and the set-up rely on) ----
   void redrawField(bool full);
+  // One render pass: brings textpic, the per-line records and the line cache up to date for the
+  // lines on screen; draws nothing on screen. `all` asks a typing pass for a full pass later.
   void renderText(bool all);
+  // Compose bgPic (text; text with caret; selection) and ask for a repaint; paintEvent copies it.
   void drawTextPic();
+  void drawCaretPic();
+  void drawSelPic();
+  void drawPage(const QImage& pic, bool caret);
+  // Shows the right composition after a change and reports the page to the host.
   void SetPic();
+  // Render again (every line when `full`), place the caret and show the result.
+  void refreshField(bool full);
+  // The x at which a page picture sits in the control (page view), or the source offset's twin.
+  int setOffsets(int pictureWidth);
+  // True for a display line on screen, the partly shown lines just above and below included.
+  bool lineVisible(int line) const;
   void setCaret();
   void createFontArrays();
   QString getPageInfo() const;
@@ -354,6 +367,7 @@ class CanvasField : public QWidget, public UndoProvider {
   // ---- Spelling ----
   bool liveSpell = false;
   bool updateSpell = false;
+  bool useCustomFont = false;  // the first full stop of each line in the system font
   int spellSelStart = 0;
   QString spellWord;
   int spellLength = 0;
@@ -378,6 +392,8 @@ class CanvasField : public QWidget, public UndoProvider {
 
   // ---- Outline steps (full-content mode) ----
   QMap<int, bool> stepsEdited;  // step numbers edited in the control
+  bool showStepMarker = false;  // a dotted separator above each step's first line
+  bool EmptyStepHighlight = false;  // every empty step shows its bar, not only the caret's
   bool saveAllSteps = false;
 
   // ---- Undo ----
@@ -411,6 +427,52 @@ class CanvasField : public QWidget, public UndoProvider {
   void scrollCheck(int delta);
   void validScroll(int line);
   void createPic(QImage& pic, int width, int height);
+  void createBGPic(bool force);
+
+  // ---- Rendering ----
+  struct RenderPassState;
+  enum class LineHandling { LeadIn, PageTop, PageFoot, Ordinary, Partial };
+  // The layout of one display line as drawing and caret placement read it.
+  struct LineGeometry {
+    int par = 1;          // paragraph record
+    bool upper = false;   // drawn and measured in capitals
+    int width = 0;        // W
+    int LM = 0, RM = 0;   // paragraph margins as drawn
+    int textWidth = 0;    // S: the right-trimmed text
+    double x0 = 0;        // where the text starts
+    bool justified = false;
+    double gap = 0;       // width of each space of a spread justified line; 0 when not spread
+    int alignment = 0;
+  };
+  LineGeometry lineGeometry(int startPos, int lineNo, const QString& text);
+  // Draws display line lineNo (text from textOnline) into pic with its baseline at `baseline`.
+  void drawLine(QImage& pic, int startPos, int lineNo, int baseline, bool forSelection, bool drawText);
+  // True when line must be drawn afresh; enters it in linesToRender.
+  virtual bool doRender(int line, int start);
+  int getYStart(int line);
+  int getlsValue(int position) const;
+  bool isStepEnd(int position) const;
+  bool isEmptyStep(int position) const;
+  int getSceneNumber(int position) const;
+  bool inWord(int position);
+  // Page decorations drawn by the page-view code; these draw nothing until it exists.
+  void drawPageTop(QImage& pic, int y, int lineStart, int line);
+  void drawPageBottom(QImage& pic, int y, int pageEdge, int nextStart, int nextLine);
+  void drawHeader(QImage& pic, int page, int y);
+  void drawFooter(QImage& pic, int page, int y);
+  void renderLine(RenderPassState& S, LineHandling handling, int n, int baseline, int spaceBefore, int spacingExtra);
+  void drawStepSeparator(RenderPassState& S, int lineStart, int baseline, int spaceBefore);
+  void openPageTop(RenderPassState& S, int n, int baseline);
+  void closePage(RenderPassState& S, int n, int& baseline, int pageBreakRoom);
+  void endLastPage(RenderPassState& S);
+  void drawWatermark();
+  void setViewMetrics(RenderPassState& S, int lineCounter);
+  void setScrollBars(const RenderPassState& S);
+  void rebuildLineCache(RenderPassState& S);
+  void composeText();
+  void composeCaret();
+  void composePage(const QImage& pic, bool caret);
+  void showComposition();
   // Widths from the tables: set 0 wrap, 1 screen; style 0 regular, 1 bold, 2 italic, 3 bold
   // italic underlined. Code points beyond the tables are measured once and kept.
   int charWidth(int set, int style, char32_t codePoint) const;
@@ -481,8 +543,8 @@ class CanvasField : public QWidget, public UndoProvider {
   QHash<int, QString> textOnline;
   QHash<int, QString> temptextOnLine;
   QHash<int, linePropsRef> oldLineProps;
-  QHash<int, int> xOffset;
-  QHash<int, int> yOffset;
+  QHash<int, QString> xOffset;  // line -> "x:alignment" (a spread justified line: "gap:3")
+  QHash<int, QString> yOffset;  // line -> "line:top:bottom", its band for hit-testing
   int Lineheight = 0;
   int ascent = 0;
   int blanklines = 0;
@@ -532,8 +594,11 @@ class CanvasField : public QWidget, public UndoProvider {
   bool ForceDraw = false;
   bool NoRender = false;
   bool noRenderAction = false;
-  QHash<int, bool> linesToRender;
-  QHash<int, QImage> picsToRender;
+  QHash<int, int> linesToRender;
+  QHash<int, QImage> picsToRender;  // picture top -> line picture drawn in the pass
+  int bgPenWidth = 1;               // pen width the last drawing into bgPic left behind
+  bool inPaint = false;             // composing for a paint request: no further repaint asked
+  bool ownRepaint = false;          // the next paint only copies bgPic
   int lastLineCount = 0;
   int lastFirstLine = 0;
 

@@ -28,6 +28,9 @@ inline charPropsArray clipProps;
 inline int ACBreak = -1;
 inline bool ACOpen = false;          // the choices window is open
 inline bool autoCompleting = false;  // a suggestion is showing in an editor
+inline QPointer<CanvasField> ACField;  // the editor that shows the suggestion
+inline QString ACText;                 // the suggested text not yet accepted
+inline QColor ACColor{128, 128, 128};  // colour of the suggested text
 
 // Ends autocompletion: no completion active and the choices window closed.
 void ACOff();

@@ -1,5 +1,4 @@
-// Element formats, the style at the caret, fonts and pictures, and the simple drawing of the
-// lines on screen that the rendering of pages, styles and the caret replaces as the editor grows.
+// Element formats, the style at the caret, fonts, the page report and the caret's place.
 #include <QFontMetrics>
 #include <QFontMetricsF>
 #include <QPainter>
@@ -175,68 +174,6 @@ QFont CanvasField::makeFont(double pixelSize, bool bold, bool italic, bool under
   return font;
 }
 
-void CanvasField::createPic(QImage& pic, int width, int height) {
-  TW_TRAIL("CanvasField.createPic");
-  width = std::max(width, 1);
-  height = std::max(height, 1);
-  const bool own = &pic == &textpic || &pic == &seltextpic;
-  if (pic.isNull() || !own || pic.size() != QSize(width, height))
-    pic = QImage(width, height, QImage::Format_ARGB32_Premultiplied);
-  pic.fill(BackColor);
-}
-
-// ---- Drawing ----
-
-void CanvasField::renderText(bool) {
-  TW_TRAIL("CanvasField.renderText");
-  if (Lineheight < 1) return;
-  createPic(textpic, getWidth(), std::max(height(), Lineheight));
-  linesperscreen = std::max(1, textpic.height() / Lineheight);
-  firstline = std::clamp(firstline, 1, std::max(lines, 1));
-  lastline = std::min(std::max(lines, 1), firstline + linesperscreen - 1);
-
-  // The text of each line on screen, from the line starts of the last wrap pass.
-  textOnline.clear();
-  for (int k = firstline; k <= lastline && k + 1 < nLines.size(); ++k)
-    textOnline.insert(k, Text.mid(nLines.at(k) - 1, nLines.at(k + 1) - nLines.at(k)));
-
-  QPainter painter(&textpic);
-  painter.setFont(makeFont(TextSize * Zoom, Bold, Italic, Underline));
-  painter.setPen(TextColor);
-  const int ascentNow = painter.fontMetrics().ascent();
-  ascent = ascentNow;
-  QHash<int, linePropsRef> drawn;
-  for (int k = firstline; k <= lastline; ++k) {
-    QString line = textOnline.value(k);
-    if (line.endsWith(CR)) line.chop(1);
-    const int y = (k - firstline) * Lineheight;
-    const int first = k < nLines.size() ? nLines.at(k) : 1;
-    const int x = getLM(getLastBreak(std::max(first - 1, 1)));
-    painter.drawText(x, y + ascentNow, line);
-    xOffset.insert(k, x);
-    yOffset.insert(k, y);
-    charPropsArray lineRecords;
-    for (int q = first; q < first + textOnline.value(k).size() && q <= propsUBound(); ++q) lineRecords.append(props.at(q));
-    const charProps* b = props.value(getLastBreak(first)).get();
-    drawn.insert(k, std::make_shared<lineProps>(textOnline.value(k), QImage(), lineRecords, QString::number(x),
-                                                b ? qRound(b->linespacing) : 0, b ? b->spacebefore : 0,
-                                                b ? b->LM : QString(), b ? b->RM : QString(),
-                                                CanvasFieldGlobals::autoCompleting && k == currentline, y, false));
-  }
-  oldLineProps = drawn;
-}
-
-void CanvasField::drawTextPic() {
-  TW_TRAIL("CanvasField.drawTextPic");
-  update();
-}
-
-void CanvasField::SetPic() {
-  TW_TRAIL("CanvasField.SetPic");
-  update();
-  if (UpdateStatusBar) UpdateStatusBar(this, getPageInfo());
-}
-
 QString CanvasField::getPageInfo() const {
   TW_TRAIL("CanvasField.getPageInfo");
   if (!Multiline || !PrintWrap) return QString();
@@ -248,11 +185,20 @@ QString CanvasField::getPageInfo() const {
 
 void CanvasField::setCaret() {
   TW_TRAIL("CanvasField.setCaret");
+  // The caret sits where drawLine put the character after it: the line's start x plus the table
+  // widths of the characters before it, on the line's baseline as its picture holds it.
   const int line = std::clamp(currentline, 1, std::max(lines, 1));
-  const QString text = textOnline.value(line);
-  const QFontMetrics metrics(makeFont(TextSize * (Zoom > 0 ? Zoom : 1), Bold, Italic, Underline));
-  XPos = xOffset.value(line) + metrics.horizontalAdvance(text.left(std::max(charPos - 1, 0)));
-  YPos = yOffset.value(line);
+  const int start = line < nLines.size() ? nLines.at(line) : 1;
+  const QString text = textOnline.contains(line) ? textOnline.value(line) : temptextOnLine.value(line);
+  const LineGeometry g = lineGeometry(start, line, text);
+  double x = g.x0;
+  for (int i = 0; i < std::min<int>(charPos - 1, int(text.size())); ++i) {
+    const bool spread = g.justified && g.gap > 0 && text.at(i) == QLatin1Char(' ');
+    x += spread ? g.gap : getStringWidth(start + i, g.upper);
+  }
+  XPos = int(x);
+  if (const linePropsRef cached = oldLineProps.value(line))
+    YPos = cached->Y + cached->linePic.height() - Lineheight + ascent;
   if (NoSelChange)
     NoSelChange = false;
   else

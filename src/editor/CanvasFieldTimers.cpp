@@ -13,9 +13,16 @@ void CanvasFieldTimer::Action() {
   c->timercounter += 100;
   if (c->timercounter < 500) return;
   c->timercounter = 0;
-  const bool caretLineVisible = c->currentline >= c->firstline && c->currentline <= c->lastline;
-  c->cursorOn = !c->cursorOn && !c->TextSelected && caretLineVisible && !c->ReadOnly;
-  c->update();
+  // Each toggle composes the caret or the bare text into the editor's picture and repaints.
+  if (c->cursorOn) {
+    c->cursorOn = false;
+    if (!c->TextSelected) c->drawTextPic();
+  } else if (!c->TextSelected && c->lineVisible(c->currentline) && !c->ReadOnly) {
+    c->cursorOn = true;
+    c->drawCaretPic();
+  } else if (!c->TextSelected) {
+    c->drawTextPic();
+  }
 }
 
 typingTimer::typingTimer(CanvasField* canvas) : QTimer(canvas), myCanvas(canvas) {

@@ -88,7 +88,9 @@ TEST_F(SetupTest, FirstEditorGetsTheDefaults) {
   EXPECT_TRUE(f.HOnFirstPage);
   EXPECT_TRUE(f.FOnFirstPage);
   EXPECT_GT(f.Lineheight, 0);
-  EXPECT_EQ(f.CaretHeight, f.Lineheight);
+  // The render pass spaces lines one zoom ratio beyond the text height the caret spans.
+  EXPECT_GT(f.CaretHeight, 0);
+  EXPECT_EQ(f.Lineheight, f.CaretHeight + 1);
   EXPECT_EQ(f.SelStart, 1);
   EXPECT_EQ(f.lines, 1);
   EXPECT_EQ(f.currentline, 1);
