@@ -77,6 +77,7 @@ void CanvasField::showComposition() {
 }
 
 void CanvasField::composeText() {
+  TW_TRAIL("CanvasField.drawTextPic");
   const int W = width(), H = height();
   const int hScroll = horizontalScrollValue(myHorizontalScrollbar);
   createBGPic(false);
@@ -97,6 +98,7 @@ void CanvasField::composeText() {
 }
 
 void CanvasField::composePage(const QImage& pic, bool caret) {
+  TW_TRAIL("CanvasField.drawPage");
   const int W = width(), H = height();
   createBGPic(true);
   const int x = setOffsets(pic.width());
@@ -118,6 +120,7 @@ void CanvasField::composePage(const QImage& pic, bool caret) {
 }
 
 void CanvasField::composeCaret() {
+  TW_TRAIL("CanvasField.drawCaretPic");
   if (PageView) {
     composePage(textpic, true);
     return;
@@ -176,6 +179,7 @@ int CanvasField::setOffsets(int pictureWidth) {
 }
 
 bool CanvasField::lineVisible(int line) const {
+  TW_TRAIL("CanvasField.lineVisible");
   if (line >= firstline && line <= lastline) return true;
   if (line <= lines && line == firstline - 1 && firstLineVisible) return true;
   return line <= lines && line == lastline + 1 && lastLineVisible;
@@ -240,12 +244,13 @@ void CanvasField::Event_Paint(QPainter& g) {
 
 void CanvasField::paintEvent(QPaintEvent*) {
   QPainter g(this);
-  if (ownRepaint) {
+  if (ownRepaint && bgPic.size() == size()) {
     // A composition of the editor's own asked for this paint: copy it as it is.
     ownRepaint = false;
     if (!bgPic.isNull()) g.drawImage(0, 0, bgPic);
     if (Paint) Paint(this, g);
     return;
   }
+  ownRepaint = false;
   Event_Paint(g);
 }

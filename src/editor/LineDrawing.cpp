@@ -41,6 +41,7 @@ void drawGradient(QPainter& g, int top, int height, const QColor& from, const QC
 }  // namespace
 
 bool CanvasField::inWord(int position) {
+  TW_TRAIL("CanvasField.inWord");
   if (position < 1 || position > propsUBound() || !props.at(position)) return false;
   const int length = props.at(position)->wordLength;
   if (SelStart < position || SelStart > position + length) return false;
@@ -50,6 +51,7 @@ bool CanvasField::inWord(int position) {
 }
 
 CanvasField::LineGeometry CanvasField::lineGeometry(int startPos, int lineNo, const QString& text) {
+  TW_TRAIL("CanvasField.lineGeometry");
   LineGeometry g;
   g.par = startPos <= 1 ? getLastBreak(1) : getLastBreak(startPos - 1);
   const charPropsRef record = props.value(g.par);

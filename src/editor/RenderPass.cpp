@@ -98,6 +98,7 @@ int CanvasField::getlsValue(int position) const {
 }
 
 bool CanvasField::isStepEnd(int position) const {
+  TW_TRAIL("CanvasField.isStepEnd");
   if (position < 1 || position > propsUBound() || position > Text.size()) return false;
   if (Text.at(position - 1) != CR) return false;
   if (position == propsUBound()) return true;
@@ -107,6 +108,7 @@ bool CanvasField::isStepEnd(int position) const {
 }
 
 bool CanvasField::isEmptyStep(int position) const {
+  TW_TRAIL("CanvasField.isEmptyStep");
   const int length = int(Text.size());
   if (position < 1 || position > length || position > propsUBound()) return false;
   if (Text.at(position - 1) != CR) return false;
@@ -119,6 +121,7 @@ bool CanvasField::isEmptyStep(int position) const {
 }
 
 int CanvasField::getSceneNumber(int position) const {
+  TW_TRAIL("CanvasField.getSceneNumber");
   const int index = int(sceneNumbers.indexOf(position));
   return index > 0 ? index : 0;
 }
@@ -412,6 +415,7 @@ void CanvasField::renderLine(RenderPassState& S, LineHandling handling, int n, i
 // ---- Page and step decorations ----
 
 void CanvasField::drawStepSeparator(RenderPassState& S, int lineStart, int baseline, int spaceBefore) {
+  TW_TRAIL("CanvasField.drawStepSeparator");
   if (S.stepStrip.isNull() || !FullContentMode || !showStepMarker || !isStepEnd(lineStart - 1)) return;
   const double lineTop = baseline - Lineheight + S.descent;
   const int y = layout::toPixels(spaceBefore > 0 ? lineTop - spaceBefore / 2.0 : lineTop - double(zoomratio));
@@ -421,6 +425,7 @@ void CanvasField::drawStepSeparator(RenderPassState& S, int lineStart, int basel
 }
 
 void CanvasField::openPageTop(RenderPassState& S, int n, int baseline) {
+  TW_TRAIL("CanvasField.openPageTop");
   const int B = BorderOffset, W = S.W;
   if (PageView) {
     QPainter g(&textpic);
@@ -434,6 +439,7 @@ void CanvasField::openPageTop(RenderPassState& S, int n, int baseline) {
 }
 
 void CanvasField::closePage(RenderPassState& S, int n, int& baseline, int pageBreakRoom) {
+  TW_TRAIL("CanvasField.closePage");
   const int B = BorderOffset, W = S.W;
   const int pageBottom = baseline + pageBreakRoom + S.bottomMargin;
   if (S.full) {
@@ -462,6 +468,7 @@ void CanvasField::closePage(RenderPassState& S, int n, int& baseline, int pageBr
 }
 
 void CanvasField::endLastPage(RenderPassState& S) {
+  TW_TRAIL("CanvasField.endLastPage");
   const int W = S.W;
   if (!S.counted || lines < 1) {
     // Scrolled below every page: only the background shows.
@@ -488,6 +495,7 @@ void CanvasField::endLastPage(RenderPassState& S) {
 }
 
 void CanvasField::drawWatermark() {
+  TW_TRAIL("CanvasField.drawWatermark");
   const int W = textpic.width(), H = textpic.height();
   QFont font = makeFont(16, true, false, false);
   const double textWidth = QFontMetricsF(font).horizontalAdvance(watermark);
@@ -513,6 +521,7 @@ void CanvasField::drawWatermark() {
 // ---- After the loop ----
 
 void CanvasField::setViewMetrics(RenderPassState& S, int lineCounter) {
+  TW_TRAIL("CanvasField.setViewMetrics");
   lastline = lines + blanklines < lineCounter ? lines + blanklines : lineCounter - 1;
   if (PrintWrap) {
     linesperscreen = lastline - firstline + S.trailingRows;
@@ -534,6 +543,7 @@ void CanvasField::setViewMetrics(RenderPassState& S, int lineCounter) {
 }
 
 void CanvasField::rebuildLineCache(RenderPassState& S) {
+  TW_TRAIL("CanvasField.rebuildLineCache");
   QHash<int, linePropsRef> cache;
   int position = S.firstDrawnPos;
   for (int k = 0; k < S.texts.size() && k < S.pics.size(); ++k) {
@@ -555,6 +565,7 @@ void CanvasField::rebuildLineCache(RenderPassState& S) {
 }
 
 void CanvasField::setScrollBars(const RenderPassState& S) {
+  TW_TRAIL("CanvasField.setScrollBars");
   if (myRuler) myRuler->rulerWidth = PageWidth;
   if (textpic.isNull()) return;
   if (HorizontalScrollBar* bar = myHorizontalScrollbar) {

@@ -1,6 +1,8 @@
 // The render pass, line pictures and their cache, page and step decorations, view metrics and
 // the composition on screen, checked on rendered pictures by pixel queries.
 #include <QPainter>
+#include <QTest>
+#include <QVBoxLayout>
 #include <gtest/gtest.h>
 
 #include "LayoutTestSupport.h"
@@ -490,6 +492,84 @@ TEST(PaintEvent, ChoosesCaretTextOrNothing) {
   EXPECT_EQ(paints, 5);
   f.dataChange = false;
   CanvasFieldGlobals::WorkingCanvasField = nullptr;
+}
+
+TEST(PaintEvent, OnScreenTheControlShowsItsComposition) {
+  resetEditorGlobals();
+  testsupport::loadKnownFonts();
+  QWidget host;
+  auto* layout = new QVBoxLayout(&host);
+  auto* f = new RenderField;
+  f->Multiline = true;
+  f->TextFont = QStringLiteral("Courier Prime");
+  layout->addWidget(f);
+  host.resize(400, 200);
+  host.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&host));
+  f->setTextAndStyle(QStringLiteral("hello"), QString());
+  f->SelStart = 6;
+  f->currentline = 1;
+  f->setCharPos();
+  f->renderText(true);
+  f->setCaret();
+  const int x = f->XPos + f->setOffsets(f->textpic.width());
+  const int y = f->YPos - f->ascent / 2;
+
+  f->drawCaretPic();
+  EXPECT_EQ(f->grab().toImage().pixelColor(x, y), Black);
+  f->drawTextPic();
+  EXPECT_EQ(f->grab().toImage().pixelColor(x, y), White);
+  // The frame around the text, and the text itself where the table widths put it.
+  const QImage shown = f->grab().toImage();
+  EXPECT_EQ(shown.pixelColor(0, f->height() / 2), QColor(190, 190, 190));
+  bool ink = false;
+  for (int px = 0; px < x; ++px) ink = ink || shown.pixelColor(px, y) == Black;
+  EXPECT_TRUE(ink);
+}
+
+TEST(OneLineField, IsRenderedHoweverLowAndOwnsItsWholeHeight) {
+  RenderField f;
+  resetEditorGlobals();
+  testsupport::loadKnownFonts();
+  f.resize(300, 12);
+  f.TextFont = QStringLiteral("Courier Prime");
+  f.Event_Open();
+  f.setTextAndStyle(QStringLiteral("one line"), QString());
+  f.renderText(true);
+  EXPECT_EQ(f.firstline, 1);
+  EXPECT_EQ(f.lastline, 1);
+  EXPECT_EQ(f.linesperscreen, 1);
+  EXPECT_EQ(f.yOffset.value(1), QStringLiteral("1:0:12"));
+  EXPECT_EQ(f.textOnline.value(1), QStringLiteral("one line"));
+}
+
+TEST(Watermark, CentredGreyHintInAnEmptyEditor) {
+  RenderField f;
+  openField(f, 400, 200, 1.0f, false, false);
+  f.PrintWrap = false;
+  f.fullWrap();
+  f.watermark = QStringLiteral("Type the scene here");
+  f.renderText(true);
+  int grey = 0, left = f.textpic.width(), right = 0;
+  for (int y = 0; y < f.textpic.height(); ++y)
+    for (int x = 0; x < f.textpic.width(); ++x)
+      if (f.textpic.pixelColor(x, y) == QColor(128, 128, 128)) {
+        ++grey;
+        left = std::min(left, x);
+        right = std::max(right, x);
+      }
+  ASSERT_GT(grey, 0);
+  EXPECT_NEAR(left + right, f.textpic.width(), 30) << "centred";
+
+  // Print-wrap views show no hint.
+  RenderField page;
+  openField(page, 400, 200, 1.0f, false, false);
+  page.watermark = f.watermark;
+  page.renderText(true);
+  int pageGrey = 0;
+  for (int y = 0; y < page.textpic.height(); ++y)
+    for (int x = 0; x < page.textpic.width(); ++x) pageGrey += page.textpic.pixelColor(x, y) == QColor(128, 128, 128);
+  EXPECT_EQ(pageGrey, 0);
 }
 
 }  // namespace

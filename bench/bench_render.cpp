@@ -1,0 +1,91 @@
+// The editor's render pass on a generated 150-page screenplay in page view: a pass that draws
+// every visible line afresh (after a change of zoom or font), a pass that composes every line
+// from the line cache (a repaint with nothing changed), and scrolling one line at a time near
+// page 100, where all but the newly shown line come from the cache.
+#include <QApplication>
+#include <QFontDatabase>
+#include <benchmark/benchmark.h>
+
+#include "ScriptGenerator.h"
+#include "editor/CanvasField.h"
+#include "editor/EditorScrollBars.h"
+
+namespace {
+
+class BenchField : public CanvasField {
+ public:
+  using CanvasField::getLastLineOfPage;
+  using CanvasField::Redraw;
+};
+
+BenchField& script() {
+  static BenchField* field = [] {
+    for (const char* file : {"opentype/courier-prime/Courier Prime.otf", "opentype/courier-prime/Courier Prime Bold.otf",
+                             "opentype/courier-prime/Courier Prime Italic.otf",
+                             "opentype/courier-prime/Courier Prime Bold Italic.otf"})
+      QFontDatabase::addApplicationFont(QStringLiteral("/usr/share/fonts/") + QLatin1String(file));
+    auto* f = new BenchField;
+    f->Multiline = true;
+    f->PrintWrap = true;
+    f->PageView = true;
+    f->ScriptFormat = true;
+    f->SmartBreaks = true;
+    f->Styled = true;
+    f->TextFont = QStringLiteral("Courier");
+    f->TextSize = 12;
+    f->TopMargin = f->BottomMargin = 72;
+    f->LeftMargin = f->RightMargin = 18;
+    f->myVerticalScrollbar = new VerticalScrollbar(f);
+    f->resize(700, 800);
+    f->Event_Open();
+    testsupport::loadScript(*f, testsupport::generateScript(150, 1));
+    f->myVerticalScrollbar->setMaximum(f->lines);
+    return f;
+  }();
+  return *field;
+}
+
+void scrollTo(BenchField& f, int line) { f.myVerticalScrollbar->setValue(line); }
+
+void BM_RenderAllLinesAfresh(benchmark::State& state) {
+  BenchField& f = script();
+  scrollTo(f, f.getLastLineOfPage(99) - 20);
+  for (auto _ : state) {
+    f.Redraw = true;
+    f.renderText(true);
+  }
+  state.counters["lines"] = f.lastline - f.firstline + 1;
+}
+BENCHMARK(BM_RenderAllLinesAfresh)->Unit(benchmark::kMillisecond);
+
+void BM_RenderFromTheLineCache(benchmark::State& state) {
+  BenchField& f = script();
+  scrollTo(f, f.getLastLineOfPage(99) - 20);
+  f.renderText(true);
+  for (auto _ : state) f.renderText(true);
+}
+BENCHMARK(BM_RenderFromTheLineCache)->Unit(benchmark::kMillisecond);
+
+void BM_ScrollOneLineNearPage100(benchmark::State& state) {
+  BenchField& f = script();
+  const int first = f.getLastLineOfPage(99) - 20;
+  scrollTo(f, first);
+  f.renderText(true);
+  int step = 0;
+  for (auto _ : state) {
+    scrollTo(f, first + (++step % 60));
+    f.renderText(true);
+  }
+}
+BENCHMARK(BM_ScrollOneLineNearPage100)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  qputenv("QT_QPA_PLATFORM", "offscreen");
+  QApplication app(argc, argv);
+  benchmark::Initialize(&argc, argv);
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return 0;
+}
