@@ -572,4 +572,70 @@ TEST(Watermark, CentredGreyHintInAnEmptyEditor) {
   EXPECT_EQ(pageGrey, 0);
 }
 
+// ---- Line decorations ----
+
+// Columns of a line picture that hold dark ink.
+QList<int> inkColumns(const QImage& pic) {
+  QList<int> out;
+  for (int x = 0; x < pic.width(); ++x)
+    for (int y = 0; y < pic.height(); ++y)
+      if (qGray(pic.pixel(x, y)) < 100) {
+        out << x;
+        break;
+      }
+  return out;
+}
+
+TEST(LineDecorations, SceneNumbersStandOutsideTheHeading) {
+  RenderField f;
+  f.resize(800, 300);
+  f.sceneNumberLeft = true;
+  f.sceneNumberRight = true;
+  openLayoutField(f, true);
+  loadParagraphs(f, {{1, QStringLiteral("int. hall - night")}, {2, QStringLiteral("Quiet.")},
+                     {1, QStringLiteral("ext. yard - day")}});
+  f.renderText(true);
+  const int LM = f.getLM(1);
+  for (int line : {1, 3}) {
+    const QList<int> ink = inkColumns(f.oldLineProps.value(line)->linePic);
+    const auto left = std::count_if(ink.begin(), ink.end(), [&](int x) { return x < LM - 10; });
+    const auto right = std::count_if(ink.begin(), ink.end(), [&](int x) { return x > f.getWidth() - 60; });
+    EXPECT_GT(left, 0) << "line " << line;
+    EXPECT_GT(right, 0) << "line " << line;
+    // Never closer than 15 pixels to the heading's margin.
+    EXPECT_TRUE(std::none_of(ink.begin(), ink.end(), [&](int x) { return x >= LM - 15 && x < LM; })) << line;
+  }
+  const QList<int> action = inkColumns(f.oldLineProps.value(2)->linePic);
+  EXPECT_GE(action.first(), LM - 1) << "no number beside an action";
+}
+
+TEST(LineDecorations, EmptyStepShowsItsBar) {
+  RenderField f;
+  openField(f, 700, 300, 1.0f, false, false);
+  f.PrintWrap = false;
+  f.fullWrap();
+  f.FullContentMode = true;
+  f.EmptyStepHighlight = true;
+  f.setTextAndStyle(QStringLiteral("abc\r\rdef"), QString());
+  const int steps[] = {0, 1, 1, 1, 1, 2, 3, 3, 3};
+  for (int p = 1; p <= f.propsUBound(); ++p) f.props.at(p)->stepNumber = steps[p];
+  f.SelStart = 1;
+  f.renderText(true);
+  const int line = f.getLine(5);
+  ASSERT_EQ(f.nLines.at(line), 5);
+  const QImage bar = f.oldLineProps.value(line)->linePic;
+  const QColor middle = bar.pixelColor(f.getLeftMargin() + 5, bar.height() - f.Lineheight / 2);
+  EXPECT_GE(middle.red(), 140);
+  EXPECT_LE(middle.red(), 190);
+  EXPECT_EQ(middle.red(), middle.blue()) << "grey while the caret is elsewhere";
+
+  // The step holding the caret turns orange; an empty step is drawn on every pass.
+  f.SelStart = 5;
+  f.renderText(true);
+  EXPECT_TRUE(f.linesToRender.contains(line));
+  const QImage current = f.oldLineProps.value(line)->linePic;
+  const QColor orange = current.pixelColor(f.getLeftMargin() + 5, current.height() - f.Lineheight / 2);
+  EXPECT_GT(orange.red(), orange.blue() + 50);
+}
+
 }  // namespace
