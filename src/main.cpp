@@ -2,6 +2,7 @@
 
 #include "app/App.h"
 #include "app/Application.h"
+#include "platform/Fonts.h"
 
 int main(int argc, char** argv) {
   const bool headless = qEnvironmentVariableIsEmpty("DISPLAY") && qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY") &&
@@ -12,6 +13,7 @@ int main(int argc, char** argv) {
     return 2;
   }
   Application application(argc, argv);
+  platform::installFonts();
   App* app = App::instance();
   int status = 0;
   try {

@@ -6,6 +6,7 @@
 
 #include "editor/CanvasField.h"
 #include "editor/LayoutUnits.h"
+#include "platform/Fonts.h"
 #include "platform/RuntimeException.h"
 
 namespace {
@@ -17,15 +18,7 @@ const QString calibrationSentence = QStringLiteral(
 constexpr int TableSize = 257;
 
 // Stored font names stay as they are; drawing and measuring map them to installed fonts.
-void installFontSubstitutions() {
-  static bool done = false;
-  if (done) return;
-  done = true;
-  QFont::insertSubstitution(QStringLiteral("Courier"), QStringLiteral("Courier Prime"));
-  QFont::insertSubstitution(QStringLiteral("Courier New"), QStringLiteral("Liberation Mono"));
-  QFont::insertSubstitution(QStringLiteral("Arial"), QStringLiteral("Liberation Sans"));
-  QFont::insertSubstitution(QStringLiteral("Times New Roman"), QStringLiteral("Liberation Serif"));
-}
+void installFontSubstitutions() { platform::installFonts(); }
 
 // Fills the four tables of one set; the styled tables keep only element 0 when the control is not
 // styled.

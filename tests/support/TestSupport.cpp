@@ -5,6 +5,7 @@
 
 #include "app/Methods.h"
 #include "platform/Folders.h"
+#include "platform/Fonts.h"
 
 namespace testsupport {
 
@@ -20,7 +21,9 @@ TempFolders::TempFolders() {
 }
 
 TempFolders::~TempFolders() {
-  platform::clearSpecialFolderOverrides();
+  for (auto folder : {platform::SpecialFolder::Preferences, platform::SpecialFolder::ApplicationData,
+                      platform::SpecialFolder::Documents})
+    platform::setSpecialFolderOverride(folder, QString());
   Methods::PreferenceFile.clear();
 }
 
@@ -39,10 +42,9 @@ void loadKnownFonts() {
   static bool done = false;
   if (done) return;
   done = true;
-  for (const char* file : {"opentype/courier-prime/Courier Prime.otf", "opentype/courier-prime/Courier Prime Bold.otf",
-                           "opentype/courier-prime/Courier Prime Italic.otf",
-                           "opentype/courier-prime/Courier Prime Bold Italic.otf",
-                           "truetype/liberation/LiberationMono-Regular.ttf",
+  // The program's own Courier Prime faces (the system files cannot be told apart by style).
+  platform::installFonts(QStringLiteral(TELLWICK_BUILD_RESOURCES "/fonts"));
+  for (const char* file : {"truetype/liberation/LiberationMono-Regular.ttf",
                            "truetype/liberation/LiberationSans-Regular.ttf",
                            "truetype/liberation/LiberationSerif-Regular.ttf"})
     loadFont(QString::fromLatin1(file));

@@ -4,10 +4,14 @@
 #include <QStandardPaths>
 #include <gmock/gmock.h>
 
+#include "platform/Folders.h"
+
 int main(int argc, char** argv) {
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
   QStandardPaths::setTestModeEnabled(true);
   QApplication app(argc, argv);
+  // Resources come from the build tree, not from an installed copy.
+  platform::setSpecialFolderOverride(platform::SpecialFolder::Resources, QStringLiteral(TELLWICK_BUILD_RESOURCES));
   ::testing::InitGoogleMock(&argc, argv);
   return RUN_ALL_TESTS();
 }
