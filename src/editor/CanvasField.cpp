@@ -9,6 +9,7 @@
 
 #include "editor/CanvasFieldGlobals.h"
 #include "editor/CanvasFieldTimers.h"
+#include "platform/Keyboard.h"
 #include "platform/RuntimeException.h"
 #include "undo/UndoWindow.h"
 
@@ -23,6 +24,7 @@ void ElementDictionary::clear() {
 }
 
 CanvasField::CanvasField(QWidget* parent) : QWidget(parent) {
+  Keyboard::install();
   setMouseTracking(true);
   setFocusPolicy(Qt::NoFocus);  // the set-up makes the control take the focus
   setAttribute(Qt::WA_InputMethodEnabled, true);
@@ -84,44 +86,20 @@ void CanvasField::Event_LostFocus() {
   if (myTimer) myTimer->stop();
   if (myTypingTimer) myTypingTimer->stop();
   cursorOn = false;
-  drawTextPic();
+  // Shown again without the caret.
+  if (textpic.isNull())
+    update();
+  else if (updateTyping)
+    updatePic(true);
+  else if (TextSelected)
+    renderSelection();
+  else
+    drawTextPic();
   OverType = false;
   if (Undoable && !CanvasFieldGlobals::ACOpen) EndCurrentAction();
   if (CanvasFieldGlobals::ActiveCanvasField == this) CanvasFieldGlobals::ActiveCanvasField = nullptr;
   if (CanvasFieldGlobals::WorkingCanvasField == this) CanvasFieldGlobals::WorkingCanvasField = nullptr;
   raise(LostFocus);
-}
-
-bool CanvasField::Event_KeyDown(const QString& key) {
-  TW_TRAIL("CanvasField.KeyDown");
-  if (KeyNotValid && KeyNotValid(this, key)) return false;
-  if (key.isEmpty()) return false;
-  const QChar first = key.at(0);
-  const bool isReturn = first == QChar(13) || first == QChar(3);
-  const bool isTab = first == QChar(9);
-  if (ReadOnly) {
-    if (!isTab) return false;
-    if (KeyDown) KeyDown(this, key);
-    return true;
-  }
-  if (!Multiline && (isReturn || isTab)) {
-    raise(ChangeField);
-    if (KeyDown) KeyDown(this, key);
-    return true;
-  }
-  if (first == QChar(8)) {
-    Backspace();
-  } else if (first == QChar(127)) {
-    Delete();
-  } else if (isReturn) {
-    addText(QString(QChar(13)));
-  } else if (first.unicode() >= 32 || first.isSurrogate()) {
-    addText(key);
-  } else {
-    return false;
-  }
-  if (KeyDown) KeyDown(this, key);
-  return true;
 }
 
 // ---- Qt event mapping ----
@@ -168,30 +146,6 @@ void CanvasField::mouseMoveEvent(QMouseEvent* event) {
 void CanvasField::mouseReleaseEvent(QMouseEvent* event) {
   const QPoint p = event->position().toPoint();
   Event_MouseUp(p.x(), p.y());
-}
-
-void CanvasField::keyPressEvent(QKeyEvent* event) {
-  // The key as the dispatcher knows it: Return as CR, the deletion keys as their old codes.
-  QString key;
-  switch (event->key()) {
-    case Qt::Key_Return:
-    case Qt::Key_Enter:
-      key = QString(QChar(13));
-      break;
-    case Qt::Key_Tab:
-      key = QString(QChar(9));
-      break;
-    case Qt::Key_Backspace:
-      key = QString(QChar(8));
-      break;
-    case Qt::Key_Delete:
-      key = QString(QChar(127));
-      break;
-    default:
-      key = event->text();
-      break;
-  }
-  if (key.isEmpty() || !Event_KeyDown(key)) QWidget::keyPressEvent(event);
 }
 
 bool CanvasField::focusNextPrevChild(bool next) {

@@ -56,6 +56,9 @@ class ElementDictionary {
 };
 
 class CanvasField : public QWidget, public UndoProvider {
+  friend class VerticalScrollbar;
+  friend class HorizontalScrollBar;
+
  public:
   explicit CanvasField(QWidget* parent = nullptr);
   ~CanvasField() override;
@@ -160,7 +163,11 @@ class CanvasField : public QWidget, public UndoProvider {
   int setOffsets(int pictureWidth);
   // True for a display line on screen, the partly shown lines just above and below included.
   bool lineVisible(int line) const;
+  // Places the caret in pixels (XPos, YPos) from currentline and charPos, takes the typing style
+  // at it and keeps it in view sideways.
   void setCaret();
+  // SelStart from currentline and charPos.
+  void GetSelStart();
   void createFontArrays();
   QString getPageInfo() const;
 
@@ -193,6 +200,68 @@ class CanvasField : public QWidget, public UndoProvider {
   float GetZoomValue(float zoom) const;
   // A pass from the page above the caret to the end of the text (after an early stop).
   void updateWrap();
+
+  // ---- Caret keys, selection and scrolling ----
+  // The caret by one character, one display line (towards the caret's x), to the line's start
+  // or end. With a selection each only collapses it to its start (Left, Up, Home) or end.
+  virtual void Left();
+  virtual void Right();
+  virtual void Up();
+  virtual void Down();
+  virtual void Home();
+  virtual void toEnd();
+  // A screen up or down through the vertical scroll bar, the caret at the first line in view.
+  void PageUp();
+  void PageDown();
+  // Selects the word (or, with `paragraph`, the paragraph) around the caret and shows it.
+  virtual void selectText(bool paragraph);
+  // Drops the selection, takes the typing style at the caret again and redraws.
+  virtual void DeselectText();
+  // Builds seltextpic (the visible lines with the selection highlighted) and shows it; raises
+  // SelChange when the selection's length changed.
+  void renderSelection();
+  // Selects the whole text (when selection is allowed) and gives the editor the focus.
+  void SelectAll();
+  // Keeps the caret line (or the selection; `line` > 0 names the line to bring in) in view by
+  // setting the vertical scroll bar; refreshes Lineheight, CaretHeight, lastline, linesperscreen.
+  void scrollCheck(int line);
+  // YPos: the caret line's baseline in the control, counted the way lines are laid down.
+  void setYPos();
+  // Keeps XPos inside the shown width: XPageOffset or the horizontal scroll bar.
+  void XScrollCheck();
+  // Scrolls by a number of lines (mouse wheel).
+  void verticalScroll(int delta);
+  // Waits a number of sixtieths of a second while the event loop runs; answers true.
+  bool Wait(int ticks);
+  // The redraw after a keystroke; `force` renders every visible line again.
+  void updatePic(bool force);
+
+  // ---- Key dispatch and its services ----
+  // Command keys: style toggles, zoom, a pending element shortcut, then selection, word deletion
+  // and word moves.
+  void ControlKeys(const QString& key);
+  // Command+Shift in a script editor: an element shortcut digit or the keypad zoom. True when it
+  // acted, so that the keystroke acts once.
+  bool checkKeyCode();
+  // 10 to 21 while F1 to F12 is held, else 0.
+  static int checkFunctionKeys();
+  void setShortCut(int index);
+  static bool navigationKey(const QString& key);
+  // Shift with a navigation key extends or shrinks the selection from its anchor.
+  bool shiftKeys(const QString& key);
+  // Command with an arrow, Home or End: words, paragraphs, the text's ends.
+  bool ControlArrows(const QString& key);
+  // Command with Backspace or Delete: the word (with Shift the paragraph) before or after.
+  bool ControlDelete(const QString& key);
+  QString autoCapitalize(const QString& key);
+  bool ValidInput(const QString& key);
+  void ToggleSelectionBold();
+  void ToggleSelectionItalic();
+  void ToggleSelectionUnderline();
+  // The style the selected characters share, into SelBold ... SelStrikeOut.
+  void checkStyle();
+  // Puts the caret at a position and shows it.
+  void updateCharPos(int position, bool show);
 
   // ---- Break characters, fitting and line look-up ----
   static bool isBreak(const QString& character);
@@ -334,6 +403,8 @@ class CanvasField : public QWidget, public UndoProvider {
 
   // ---- Keyboard input and typing ----
   bool ReadOnly = false;
+  bool DigitOnly = false;  // only digits and the editing keys are taken
+  bool upperOnly = false;  // every typed key in capitals
   bool AllowSelection = false;
   bool OverType = false;
   bool AllowOverType = false;
@@ -424,7 +495,7 @@ class CanvasField : public QWidget, public UndoProvider {
   int getStartWrap() const;
   int getLine(int position) const;
   void setCharPos();
-  void scrollCheck(int delta);
+  // The first line at or above `line` from which the view is filled; left in newScrollValue.
   void validScroll(int line);
   void createPic(QImage& pic, int width, int height);
   void createBGPic(bool force);
@@ -470,6 +541,8 @@ class CanvasField : public QWidget, public UndoProvider {
   void setScrollBars(const RenderPassState& S);
   void rebuildLineCache(RenderPassState& S);
   void composeText();
+  // The text or selection picture composed into bgPic, as the current view shows it.
+  void composeFrom(const QImage& pic);
   void composeCaret();
   void composePage(const QImage& pic, bool caret);
   void showComposition();
@@ -485,8 +558,42 @@ class CanvasField : public QWidget, public UndoProvider {
   void setStyle();
   void updateRuler(int position);
 
+  // ---- Key dispatch: rules of typing, deletion and elements the dispatcher asks ----
+  bool checkDelete(const QString& key);
+  bool deleteAllowed(const QString& key, const QString& actionName);
+  bool overtypeAllowed(const QString& key);
+  bool typeAllowed(const QString& key);
+  bool checkParenthetical(const QString& key);
+  QString checkExtension();
+  QString checkSpace();
+  void changeElement(const QString& key);
+  void tabElement();
+  void setUndo(const QString& key);
+  void resaveUndo();
+  // One display-line walk from a first line (the rule that lays lines down the control).
+  struct LineWalk {
+    int last = 0;           // last line shown
+    int textLines = 0;      // lines of the text walked
+    int spareLines = 0;     // places below the text with a line's room left (normal view)
+    int pageEndLines = 0;   // places of the last page's bottom margin (print-wrap view)
+    int caretY = 0;         // baseline of `caretLine` when walked; 0 otherwise
+    bool caretSeen = false;
+  };
+  LineWalk walkLines(int first, int caretLine);
+  void applyWalk(const LineWalk& walk, int first);
+  // Moves the caret to a text position (its line and column), without drawing.
+  void moveCaretTo(int position);
+  // Selects from `anchor` to `moving` (either order) and shows it, or shows the caret.
+  void selectRange(int anchor, int moving);
+  void lostLine(const QString& explanation);
+  // The column search of Up and Down on currentline (text T): the column after the first
+  // character whose right edge reaches x - 1.
+  int columnAt(const QString& T, int x, bool up);
+  void composeSelection();
+
   // ---- Qt event mapping ----
   void showEvent(QShowEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
   void paintEvent(QPaintEvent* event) override;
   void focusInEvent(QFocusEvent* event) override;
   void focusOutEvent(QFocusEvent* event) override;
@@ -527,6 +634,7 @@ class CanvasField : public QWidget, public UndoProvider {
   QHash<int, QImage> selLinePics;
   QHash<int, QString> seltextOnLine;
   int SelStartX = 0;
+  int keyAnchor = 0;  // the end a keyboard-extended selection keeps; 0 for none
 
   // ---- Selection style ----
   bool lastbold = false;

@@ -5,8 +5,17 @@
 namespace CanvasFieldGlobals {
 
 void ACOff() {
+  autoCompleting = false;
+  ACActive = false;
+  ACElements = false;
+  ACText.clear();
   ACBreak = -1;
   ACOpen = false;
+}
+
+int getElementIndex(const QString& letter) {
+  static const QString letters = QStringLiteral("GSACPDTH");
+  return letter.size() == 1 ? int(letters.indexOf(letter.at(0))) : -1;
 }
 
 const QStringList& fontArray() {

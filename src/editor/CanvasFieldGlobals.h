@@ -28,12 +28,17 @@ inline charPropsArray clipProps;
 inline int ACBreak = -1;
 inline bool ACOpen = false;          // the choices window is open
 inline bool autoCompleting = false;  // a suggestion is showing in an editor
+inline bool ACActive = false;        // something during the current key kept or opened a suggestion
+inline bool ACElements = false;      // the choices window lists element names
 inline QPointer<CanvasField> ACField;  // the editor that shows the suggestion
 inline QString ACText;                 // the suggested text not yet accepted
 inline QColor ACColor{128, 128, 128};  // colour of the suggested text
 
 // Ends autocompletion: no completion active and the choices window closed.
 void ACOff();
+
+// The element of a shortcut letter: "G" 0, "S" 1, "A" 2, "C" 3, "P" 4, "D" 5, "T" 6, "H" 7; else -1.
+int getElementIndex(const QString& letter);
 
 // The characters the width tables measure, entries 1 to 256 (entry 0 unused): entry k is the
 // character with code k - 1.

@@ -183,28 +183,6 @@ QString CanvasField::getPageInfo() const {
   return QStringLiteral("Page %1 of %2").arg(page).arg(Pages);
 }
 
-void CanvasField::setCaret() {
-  TW_TRAIL("CanvasField.setCaret");
-  // The caret sits where drawLine put the character after it: the line's start x plus the table
-  // widths of the characters before it, on the line's baseline as its picture holds it.
-  const int line = std::clamp(currentline, 1, std::max(lines, 1));
-  const int start = line < nLines.size() ? nLines.at(line) : 1;
-  const QString text = textOnline.contains(line) ? textOnline.value(line) : temptextOnLine.value(line);
-  const LineGeometry g = lineGeometry(start, line, text);
-  double x = g.x0;
-  for (int i = 0; i < std::min<int>(charPos - 1, int(text.size())); ++i) {
-    const bool spread = g.justified && g.gap > 0 && text.at(i) == QLatin1Char(' ');
-    x += spread ? g.gap : getStringWidth(start + i, g.upper);
-  }
-  XPos = int(x);
-  if (const linePropsRef cached = oldLineProps.value(line))
-    YPos = cached->Y + cached->linePic.height() - Lineheight + ascent;
-  if (NoSelChange)
-    NoSelChange = false;
-  else
-    setStyle();
-}
-
 void CanvasField::redrawField(bool full) {
   TW_TRAIL("CanvasField.redrawField");
   Pages = 0;

@@ -32,7 +32,7 @@ typingTimer::typingTimer(CanvasField* canvas) : QTimer(canvas), myCanvas(canvas)
 
 void typingTimer::Action() {
   CanvasField* c = myCanvas;
-  if (!c) return;
+  if (!c || c->typing) return;
   if (c->updateTyping) {
     c->updateTyping = false;
     c->renderText(true);

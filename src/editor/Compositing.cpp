@@ -78,17 +78,28 @@ void CanvasField::showComposition() {
 
 void CanvasField::composeText() {
   TW_TRAIL("CanvasField.drawTextPic");
+  composeFrom(textpic);
+}
+
+void CanvasField::composeSelection() {
+  TW_TRAIL("CanvasField.drawSelPic");
+  // Before the first selection picture exists the plain text stands in for it.
+  composeFrom(seltextpic.isNull() ? textpic : seltextpic);
+}
+
+void CanvasField::composeFrom(const QImage& pic) {
+  TW_TRAIL("CanvasField.composeFrom");
   const int W = width(), H = height();
   const int hScroll = horizontalScrollValue(myHorizontalScrollbar);
   createBGPic(false);
   if (PageView) {
-    composePage(textpic, false);
+    composePage(pic, false);
     return;
   }
   QPainter g(&bgPic);
   const int sourceX = PrintWrap && myHorizontalScrollbar && myVerticalScrollbar ? hScroll : XPageOffset;
   // The one-pixel inset keeps the frame visible.
-  drawPart(g, 1, 1, textpic, sourceX, 0, W - 2, H - 2);
+  drawPart(g, 1, 1, pic, sourceX, 0, W - 2, H - 2);
   if (!Styled) {
     g.setPen(QPen(QColor(190, 190, 190), bgPenWidth, Qt::SolidLine, Qt::FlatCap));
     g.drawLine(1, 1, W - 4, 1);
@@ -131,10 +142,12 @@ void CanvasField::composeCaret() {
   const int bottom = int((top + CaretHeight) - 2 * double(Zoom));
   QPainter g(&bgPic);
   g.setPen(QPen(TextColor, 2, Qt::SolidLine, Qt::FlatCap));
+  // Here the text picture lies one row lower than in page view, so the caret's rows are the same
+  // rows of the text.
   if (SelItalic)
-    g.drawLine(x + int(3 * double(Zoom)), top - 1, x, bottom - 1);
+    g.drawLine(x + int(3 * double(Zoom)), top, x, bottom);
   else
-    g.drawLine(x, top - 1, x, bottom - 1);
+    g.drawLine(x, top, x, bottom);
   bgPenWidth = 2;
 }
 
@@ -148,12 +161,13 @@ void CanvasField::drawCaretPic() {
   TW_TRAIL("CanvasField.drawCaretPic");
   composeCaret();
   showComposition();
+  // The caret stays on for 300 ms after it was drawn: the blink toggles at 500.
+  timercounter = 200;
 }
 
 void CanvasField::drawSelPic() {
   TW_TRAIL("CanvasField.drawSelPic");
-  // The selection highlight pictures come with selection drawing; until then the text shows.
-  composeText();
+  composeSelection();
   showComposition();
 }
 
@@ -191,7 +205,7 @@ void CanvasField::SetPic() {
   if (Multiline) XPageOffset = PrintWrap && myHorizontalScrollbar ? hScroll : 0;
   if (!dataChange) {
     if (TextSelected) {
-      drawSelPic();
+      renderSelection();
     } else if (lineVisible(currentline)) {
       const bool blinking = myTimer && myTimer->isActive() && !myTimer->isSingleShot();
       if (CanvasFieldGlobals::WorkingCanvasField == this && !ReadOnly && blinking)
@@ -232,7 +246,7 @@ void CanvasField::Event_Paint(QPainter& g) {
       else
         composeText();
     } else if (TextSelected) {
-      composeText();  // the selection composition, as drawSelPic
+      composeSelection();
     } else if (currentline < firstline - 1 || currentline > lastline + 1) {
       composeText();
     }

@@ -189,20 +189,3 @@ int CanvasField::getStartWrap() const {
   const int line = std::max((TextSelected ? startline : currentline) - 50, 1);
   return line - getLineOnPage(line) + 1;
 }
-
-void CanvasField::scrollCheck(int delta) {
-  TW_TRAIL("CanvasField.scrollCheck");
-  // Keeps the caret's line in view; the render pass refines the visible range.
-  const int all = std::max(lines, 1);
-  const int perScreen = Lineheight > 0 ? std::max(1, height() / Lineheight) : 1;
-  firstline = std::clamp(firstline + delta, 1, all);
-  if (currentline >= 1 && currentline < firstline) firstline = currentline;
-  if (currentline > firstline + perScreen - 1) firstline = std::clamp(currentline - perScreen + 1, 1, all);
-  linesperscreen = perScreen;
-  lastline = std::min(all, firstline + perScreen - 1);
-}
-
-void CanvasField::validScroll(int line) {
-  TW_TRAIL("CanvasField.validScroll");
-  newScrollValue = std::clamp(line, 1, std::max(lines, 1));
-}

@@ -1,0 +1,623 @@
+// The key dispatcher: every key typed into an editor goes, in one fixed order, to the host's veto,
+// autocapitalisation, the digit-only and read-only filters, function keys and Command keys, Shift
+// selection, autocomplete, element switching, the deletion and typing rules, undo grouping, and
+// last to the caret keys, deletion or typing. The dispatcher changes no text itself.
+//
+// Rules of later parts of the editor that the dispatcher asks (element switching, parentheses,
+// undo records of keystrokes, step markers) answer here with their plain behaviour until those
+// parts exist: they let the key through unchanged.
+#include <QKeyEvent>
+#include <QPainter>
+
+#include "app/App.h"
+#include "app/Methods.h"
+#include "app/UtilityModule.h"
+#include "editor/CanvasField.h"
+#include "editor/CanvasFieldGlobals.h"
+#include "platform/Keyboard.h"
+#include "platform/RuntimeException.h"
+
+namespace {
+
+const QChar CR(13);
+
+QString chr(int code) { return QString(QChar(code)); }
+
+bool is(const QString& key, int code) { return key.size() == 1 && key.at(0).unicode() == code; }
+
+// A preference by name; its default where the program runs without a preference store.
+bool preference(const char* name, bool fallback) {
+  if (!App::exists() || !App::instance()->mPrefs) return fallback;
+  return App::instance()->mPrefs->GetBoolean(QString::fromLatin1(name));
+}
+
+// Sets a flag for the life of the scope and clears it at the end, also on an exception.
+class Busy {
+ public:
+  explicit Busy(bool& flag) : flag_(flag) { flag_ = true; }
+  ~Busy() { flag_ = false; }
+  Busy(const Busy&) = delete;
+  Busy& operator=(const Busy&) = delete;
+
+ private:
+  bool& flag_;
+};
+
+constexpr int mainDigitCodes[10] = {29, 18, 19, 20, 21, 23, 22, 26, 28, 25};
+constexpr int keypadDigitCodes[10] = {82, 83, 84, 85, 86, 87, 88, 89, 91, 92};
+
+}  // namespace
+
+// ---- The dispatcher ----
+
+bool CanvasField::Event_KeyDown(const QString& delivered) {
+  TW_TRAIL("CanvasField.KeyDown");
+  using namespace CanvasFieldGlobals;
+  if (KeyNotValid && KeyNotValid(this, delivered)) return false;
+  QString key = UtilityModule::convertText(delivered);
+  if (key.isEmpty()) return false;
+  // Without a preference store (a bare editor) nothing is capitalised behind the writer's back.
+  if (preference("autoCapitalize", false)) key = autoCapitalize(key);
+  Busy dispatching(typing);
+  controlKey = false;
+
+  static const QString digitSet = QStringLiteral("0123456789") + chr(9) + chr(8) + chr(28) + chr(29) + chr(1) +
+                                  chr(4) + chr(127) + chr(13);
+  if (DigitOnly && (key.size() != 1 || !digitSet.contains(key))) return false;
+  if (ReadOnly && !navigationKey(key)) {
+    if (!is(key, 9)) return false;
+    if (KeyDown) KeyDown(this, key);
+    return true;
+  }
+
+  const bool command = Keyboard::AsyncCommandKey();
+  bool handled = command;
+  if (const int functionKey = checkFunctionKeys(); functionKey > 0) {
+    if (!command && ScriptFormat) {
+      setShortCut(functionKey);
+      controlKey = false;
+    }
+    handled = true;
+  }
+  ACActive = false;
+  if (is(key, 3)) key = chr(13);
+  if (upperOnly) key = key.toUpper();
+
+  const bool backspace = is(key, 8), forwardDelete = is(key, 127);
+  const bool isReturn = is(key, 13), isTab = is(key, 9);
+  if (is(key, 32) || isReturn)
+    updateSpell = true;
+  else
+    updateSpell = navigationKey(key) && SelStart >= 1 && SelStart <= propsUBound() && props.at(SelStart) &&
+                  !props.at(SelStart)->misSpelled;
+
+  // Command+Shift in a script editor: checkKeyCode applies the shortcut or the zoom; the
+  // keystroke then goes no further, so that it acts once.
+  bool keyCodeTook = false;
+  if (ScriptFormat && handled) {
+    if (Keyboard::AsyncShiftKey()) {
+      keyCodeTook = checkKeyCode();
+    } else if (key.size() == 1 && key.at(0) >= QLatin1Char('0') && key.at(0) <= QLatin1Char('9')) {
+      SKKey = key.at(0).unicode() - '0';
+      GotSKKey = true;
+    }
+  }
+  if (handled) {
+    if (!keyCodeTook) ControlKeys(key);
+  } else {
+    handled = shiftKeys(key);
+  }
+
+  if (!handled && (ScriptFormat || (!Multiline && SlugFormat))) {
+    if (ScriptFormat && is(key, '('))
+      key = checkExtension();
+    else if (is(key, ' '))
+      key = checkSpace();
+    if (key.isEmpty()) handled = true;
+  }
+
+  if (!Multiline && AutoCompletable && !TextSelected) {
+    noFieldChange = false;
+    if (isReturn || isTab) {
+      if (autoCompleting) {
+        // Accepting a suggestion belongs to autocomplete, which is not built in yet.
+      } else if (isTab && SlugFormat) {
+        // Time completion likewise.
+      }
+      handled = true;
+      if ((ACBreak >= 0 && !noFieldChange) || isReturn || (isTab && !SlugFormat)) {
+        ACOff();
+        raise(ChangeField);
+      }
+    } else if (ACOpen && (is(key, 30) || is(key, 31) || is(key, 11) || is(key, 12))) {
+      ACActive = true;
+      handled = true;
+    }
+  } else if (!Multiline && (isReturn || isTab)) {
+    raise(ChangeField);
+    handled = true;
+  }
+
+  if (ScriptFormat && !handled) {
+    bool parenthetical = false;
+    if (backspace || forwardDelete || (key.size() == 1 && TextSelected)) {
+      parenthetical = checkParenthetical(key);
+      if (parenthetical && (backspace || forwardDelete)) handled = true;
+    }
+    if (handled) {
+    } else if (isReturn) {
+      changeElement(key);
+      handled = true;
+    } else if (isTab) {
+      tabElement();
+      handled = true;
+    } else {
+      bool refused = false;
+      if ((backspace || forwardDelete) && !parenthetical && !deleteAllowed(key, QString())) {
+        refused = handled = true;
+        if (callDeleteAllowed) {
+          deleteAllowed(chr(127), QString());
+          callDeleteAllowed = false;
+        } else {
+          // The caret steps over the character that may not go.
+          EndCurrentAction();
+          if (backspace)
+            Left();
+          else
+            Right();
+          updatePic(false);
+        }
+      }
+      if (refused) {
+      } else if (OverType && !overtypeAllowed(key)) {
+        handled = true;
+      } else if (key.size() == 1 && TextSelected && !typeAllowed(key)) {
+        handled = true;
+      } else if (ACOpen && (is(key, 30) || is(key, 31) || is(key, 11) || is(key, 12) ||
+                            (ACElements && getElementIndex(key) >= 0))) {
+        ACActive = true;
+        handled = true;
+      }
+    }
+  }
+
+  if (!ScriptFormat && !handled && (backspace || forwardDelete) && !checkDelete(key)) handled = true;
+
+  if (Undoable && !handled && !(isReturn && !Multiline)) setUndo(key);
+
+  if (!handled) {
+    Busy keyPress(KeyPress);
+    const ushort code = key.size() == 1 ? key.at(0).unicode() : 0;
+    switch (code) {
+      case 8:
+        Backspace();
+        break;
+      case 127:
+        Delete();
+        break;
+      case 28:
+        Left();
+        break;
+      case 29:
+        Right();
+        break;
+      case 30:
+        Up();
+        break;
+      case 31:
+        Down();
+        break;
+      case 1:
+        Home();
+        break;
+      case 4:
+        toEnd();
+        break;
+      case 11:
+        PageUp();
+        break;
+      case 12:
+        PageDown();
+        break;
+      case 5:
+        if (OverType)
+          OverType = false;
+        else if (AllowOverType)
+          OverType = true;
+        break;
+      default:
+        if (ValidInput(key)) {
+          if (FullContentMode && isStepEnd(SelStart)) Methods::noSceneChange = true;
+          const bool replacing = TextSelected;
+          addText(key);
+          if (Undoable && FullContentMode && replacing) {
+            resaveUndo();
+            typingAction.reset();
+          }
+        }
+        break;
+    }
+  }
+
+  if (!ACActive && !is(key, 5) && (autoCompleting || ACOpen)) ACOff();
+  if (!handled && !is(key, 5)) updatePic(false);
+  AddedAction = false;
+  AddedKey = false;
+  dragSelected.clear();
+  if (KeyDown) KeyDown(this, key);
+  return true;
+}
+
+// ---- The Qt key event as the dispatcher's key ----
+
+void CanvasField::keyPressEvent(QKeyEvent* event) {
+  const Qt::KeyboardModifiers modifiers = event->modifiers();
+  QString key;
+  switch (event->key()) {
+    case Qt::Key_Return:
+      key = chr(13);
+      break;
+    case Qt::Key_Enter:
+      key = chr(3);
+      break;
+    case Qt::Key_Tab:
+    case Qt::Key_Backtab:
+      key = chr(9);
+      break;
+    case Qt::Key_Backspace:
+      key = chr(8);
+      break;
+    case Qt::Key_Delete:
+      key = chr(127);
+      break;
+    case Qt::Key_Home:
+      key = chr(1);
+      break;
+    case Qt::Key_End:
+      key = chr(4);
+      break;
+    case Qt::Key_Insert:
+    case Qt::Key_Help:
+      key = chr(5);
+      break;
+    case Qt::Key_PageUp:
+      key = chr(11);
+      break;
+    case Qt::Key_PageDown:
+      key = chr(12);
+      break;
+    case Qt::Key_Left:
+      key = chr(28);
+      break;
+    case Qt::Key_Right:
+      key = chr(29);
+      break;
+    case Qt::Key_Up:
+      key = chr(30);
+      break;
+    case Qt::Key_Down:
+      key = chr(31);
+      break;
+    case Qt::Key_Escape:
+      key = chr(27);
+      break;
+    default:
+      if (event->key() >= Qt::Key_F1 && event->key() <= Qt::Key_F12) {
+        key = chr(16);  // a function key: the held key decides
+        break;
+      }
+      key = event->text();
+      // With Command held the text is a control code or nothing: the key it was typed on.
+      if (key.isEmpty() || key.at(0).unicode() < 32) {
+        const int k = event->key();
+        if (k >= Qt::Key_A && k <= Qt::Key_Z)
+          key = QString(QChar((modifiers & Qt::ShiftModifier ? 'A' : 'a') + (k - Qt::Key_A)));
+        else if (k >= Qt::Key_0 && k <= Qt::Key_9)
+          key = QString(QChar('0' + (k - Qt::Key_0)));
+        else if (k >= Qt::Key_Space && k <= Qt::Key_AsciiTilde && (modifiers & Qt::ControlModifier))
+          key = QString(QChar(k));
+        else
+          key.clear();
+      }
+      break;
+  }
+  if (key.isEmpty() || !Event_KeyDown(key)) QWidget::keyPressEvent(event);
+}
+
+// ---- Command keys ----
+
+void CanvasField::ControlKeys(const QString& key) {
+  TW_TRAIL("CanvasField.ControlKeys");
+  using Keyboard::AsyncKeyDown;
+  namespace K = Keyboard::Code;
+  if (AsyncKeyDown(K::A) && !Text.isEmpty()) return;   // Select All: the Edit menu's
+  if (AsyncKeyDown(K::C) && TextSelected) return;      // Copy
+  if (AsyncKeyDown(K::X) && TextSelected) return;      // Cut
+  if (AsyncKeyDown(K::V)) return;                      // Paste
+  if (AsyncKeyDown(K::B)) {
+    ToggleSelectionBold();
+    raise(SelChange);
+  } else if (AsyncKeyDown(K::I)) {
+    ToggleSelectionItalic();
+    raise(SelChange);
+  } else if (AsyncKeyDown(K::U)) {
+    ToggleSelectionUnderline();
+    raise(SelChange);
+  } else if (PrintWrap && AsyncKeyDown(K::KeypadPlus)) {
+    setZoom(float(double(Zoom) + 0.25));
+    if (UpdateField) UpdateField(this, QStringLiteral("Zoom"));
+  } else if (PrintWrap && AsyncKeyDown(K::KeypadMinus)) {
+    setZoom(float(double(Zoom) - 0.25));
+    if (UpdateField) UpdateField(this, QStringLiteral("Zoom"));
+  } else if (ScriptFormat && GotSKKey) {
+    setShortCut(SKKey);
+    GotSKKey = false;
+  } else if (!shiftKeys(key) && !ControlDelete(key)) {
+    ControlArrows(key);
+  }
+}
+
+bool CanvasField::checkKeyCode() {
+  TW_TRAIL("CanvasField.checkKeyCode");
+  for (int digit = 0; digit < 10; ++digit) {
+    if (Keyboard::AsyncKeyDown(mainDigitCodes[digit]) || Keyboard::AsyncKeyDown(keypadDigitCodes[digit])) {
+      SKKey = digit;
+      GotSKKey = true;
+      setShortCut(SKKey);
+      controlKey = false;
+      GotSKKey = false;  // applied: nothing is left pending for the Command keys
+      return true;
+    }
+  }
+  if (PrintWrap && (Keyboard::AsyncKeyDown(Keyboard::Code::KeypadPlus) || Keyboard::AsyncKeyDown(Keyboard::Code::KeypadMinus))) {
+    setZoom(float(double(Zoom) + (Keyboard::AsyncKeyDown(Keyboard::Code::KeypadPlus) ? 0.25 : -0.25)));
+    if (UpdateField) UpdateField(this, QStringLiteral("Zoom"));
+    return true;
+  }
+  GotSKKey = false;
+  return false;
+}
+
+int CanvasField::checkFunctionKeys() {
+  static constexpr int codes[12] = {122, 120, 99, 118, 96, 97, 98, 100, 101, 109, 103, 111};
+  for (int i = 0; i < 12; ++i)
+    if (Keyboard::AsyncKeyDown(codes[i])) return 10 + i;
+  return 0;
+}
+
+void CanvasField::setShortCut(int index) {
+  TW_TRAIL("CanvasField.setShortCut");
+  for (int element = 0; element < 8; ++element) {
+    const QString name = elementPrefix(element) + QStringLiteral("SK");
+    if (!elementDict.contains(name) || elementDict.value(name).toInt() != index) continue;
+    // Switching elements with a new paragraph comes with element switching; until then the
+    // caret's paragraph takes the element.
+    if (element != SelElement) setElement(element);
+    updateTyping = true;
+    return;
+  }
+}
+
+bool CanvasField::navigationKey(const QString& key) {
+  if (key.size() != 1) return false;
+  const ushort c = key.at(0).unicode();
+  return (c >= 28 && c <= 31) || c == 1 || c == 4 || c == 11 || c == 12;
+}
+
+QString CanvasField::autoCapitalize(const QString& key) {
+  TW_TRAIL("CanvasField.autoCapitalize");
+  if (key.size() != 1 || !key.at(0).isLower()) return key;
+  if (!Multiline && objectName() != QLatin1String("TitleField")) return key;
+  const int before = std::clamp(SelStart, 1, int(Text.size()) + 1) - 1;  // the character before the caret
+  if (before < 1) return key.toUpper();
+  if (Text.at(before - 1) == CR) {
+    // A paragraph after a Shot keeps what the writer types.
+    const charPropsRef previous = props.value(getLastBreak(before - 1));
+    if (ScriptFormat && before >= 2 && previous && previous->element == 7 &&
+        preference("autoCapitalizeException", true))
+      return key;
+    return key.toUpper();
+  }
+  int q = before;
+  while (q >= 1 && Text.at(q - 1) == QLatin1Char(' ')) --q;
+  if (q == before) return key;  // no space between the sentence's end and the letter
+  if (q < 1 || Text.at(q - 1) == CR) return key.toUpper();
+  const QChar end = Text.at(q - 1);
+  if (end == QLatin1Char('!') || end == QLatin1Char('?')) return key.toUpper();
+  // An ellipsis does not end a sentence.
+  if (end == QLatin1Char('.') && !(q >= 2 && Text.at(q - 2) == QLatin1Char('.'))) return key.toUpper();
+  return key;
+}
+
+bool CanvasField::ValidInput(const QString& key) {
+  if (key.isEmpty()) return false;
+  const QChar c = key.at(0);
+  if (c == CR) return Multiline;
+  // Any printable character: the program is Unicode throughout.
+  return c.unicode() >= 32 && c.unicode() != 127;
+}
+
+// ---- The redraw after a keystroke ----
+
+void CanvasField::updatePic(bool force) {
+  TW_TRAIL("CanvasField.updatePic");
+  const bool full = force || lines != lastLineCount || firstline != lastFirstLine || picsToRender.size() > 1;
+  if (full) {
+    // Drawn at once: a key that moved the view shows the lines it brought in.
+    const bool wasTyping = typing;
+    typing = false;
+    renderText(true);
+    typing = wasTyping;
+    updateTyping = false;
+    if (TextSelected) DeselectText();
+    if (selChangeUpdate) {
+      selChangeUpdate = false;
+      raise(SelChange);
+    }
+    SetPic();
+  } else {
+    // Only the changed line goes into the text picture now; the typing timer completes the rest.
+    if (!picsToRender.isEmpty()) {
+      QPainter g(&textpic);
+      for (auto it = picsToRender.cbegin(); it != picsToRender.cend(); ++it) g.drawImage(0, it.key(), it.value());
+      updateTyping = true;
+    }
+    if (TextSelected) DeselectText();
+    SetPic();
+  }
+  lastLineCount = lines;
+  lastCurrentLine = currentline;
+  lastFirstLine = firstline;
+}
+
+// ---- Rules of other parts of the editor, in their plain form ----
+
+bool CanvasField::checkDelete(const QString& key) {
+  TW_TRAIL("CanvasField.checkDelete");
+  scrollCheck(0);
+  if (FullContentMode && !TextSelected) {
+    const bool backspace = is(key, 8);
+    if ((backspace && isStepEnd(SelStart - 1)) || (!backspace && isStepEnd(SelStart))) {
+      EndCurrentAction();
+      if (backspace)
+        Left();
+      else
+        Right();
+      updatePic(false);
+      return false;
+    }
+  }
+  return true;
+}
+
+bool CanvasField::deleteAllowed(const QString& key, const QString&) {
+  TW_TRAIL("CanvasField.deleteAllowed");
+  // A step end marker is never deleted by a key.
+  if (FullContentMode && !TextSelected) {
+    if (is(key, 8) && isStepEnd(SelStart - 1)) return false;
+    if (is(key, 127) && isStepEnd(SelStart)) return false;
+  }
+  return true;
+}
+
+bool CanvasField::overtypeAllowed(const QString& key) {
+  TW_TRAIL("CanvasField.overtypeAllowed");
+  if (key.isEmpty()) return true;
+  const ushort k = key.at(0).unicode();
+  if (FullContentMode && isStepEnd(SelStart) && k != 5 && k != 8 && k != 127 && !navigationKey(key)) return false;
+  if (SelStart >= 1 && SelStart <= Text.size() && Text.at(SelStart - 1) == CR && k > 32 && k != 127 &&
+      !(k >= 200 && k <= 211)) {
+    const charPropsRef before = props.value(getLastBreak(SelStart - 1));
+    const charPropsRef after = props.value(SelStart);
+    return before && after && before->element == after->element;
+  }
+  return true;
+}
+
+bool CanvasField::typeAllowed(const QString&) { return true; }
+bool CanvasField::checkParenthetical(const QString&) { return false; }
+QString CanvasField::checkExtension() { return QStringLiteral("("); }
+QString CanvasField::checkSpace() { return QStringLiteral(" "); }
+
+void CanvasField::changeElement(const QString& key) {
+  TW_TRAIL("CanvasField.changeElement");
+  // Return starts a new paragraph; choosing its element comes with element switching.
+  if (is(key, 13)) {
+    Busy keyPress(KeyPress);
+    addText(QString(CR));
+  }
+}
+
+void CanvasField::tabElement() { TW_TRAIL("CanvasField.TabElement"); }
+
+void CanvasField::setUndo(const QString& key) {
+  TW_TRAIL("CanvasField.setUndo");
+  // A run of typed keys stays one group; any other key closes it.
+  const bool printable = !key.isEmpty() && (key.at(0) == CR || key.at(0).unicode() >= 32) && !is(key, 127);
+  if (!printable || Keyboard::AsyncCommandKey() || Keyboard::AsyncControlKey()) EndCurrentAction();
+}
+
+void CanvasField::resaveUndo() { TW_TRAIL("CanvasField.resaveUndo"); }
+
+// ---- Style toggles of the Command keys ----
+
+namespace {
+enum class Toggle { Bold, Italic, Underline };
+}
+
+static void toggleStyle(charPropsArray& props, Toggle which, bool& selFlag, bool selected, int from, int count,
+                        const QColor& textColor) {
+  const bool on = !selFlag;
+  if (selected) {
+    for (int p = from; p < from + count && p < props.size(); ++p) {
+      charProps* r = props.at(p).get();
+      if (!r) continue;
+      (which == Toggle::Bold ? r->bold : which == Toggle::Italic ? r->italic : r->underline) = on;
+      r->hasStyle = r->bold || r->italic || r->underline || r->strikeout || r->textcolor != textColor;
+    }
+  }
+  selFlag = on;
+}
+
+void CanvasField::ToggleSelectionBold() {
+  TW_TRAIL("CanvasField.ToggleSelectionBold");
+  if (TextSelected) checkStyle();
+  toggleStyle(props, Toggle::Bold, SelBold, TextSelected, SelStart, SelLength, TextColor);
+  if (TextSelected) {
+    Redraw = true;
+    renderText(true);
+    renderSelection();
+    raise(FieldModified);
+  }
+}
+
+void CanvasField::ToggleSelectionItalic() {
+  TW_TRAIL("CanvasField.ToggleSelectionItalic");
+  if (TextSelected) checkStyle();
+  toggleStyle(props, Toggle::Italic, SelItalic, TextSelected, SelStart, SelLength, TextColor);
+  if (TextSelected) {
+    Redraw = true;
+    renderText(true);
+    renderSelection();
+    raise(FieldModified);
+  }
+}
+
+void CanvasField::ToggleSelectionUnderline() {
+  TW_TRAIL("CanvasField.ToggleSelectionUnderline");
+  if (TextSelected) checkStyle();
+  toggleStyle(props, Toggle::Underline, SelUnderline, TextSelected, SelStart, SelLength, TextColor);
+  if (TextSelected) {
+    Redraw = true;
+    renderText(true);
+    renderSelection();
+    raise(FieldModified);
+  }
+}
+
+// ---- Command with Backspace or Delete ----
+
+bool CanvasField::ControlDelete(const QString& key) {
+  TW_TRAIL("CanvasField.ControlDelete");
+  if (Keyboard::AsyncOptionKey() || !(is(key, 8) || is(key, 127)) || ReadOnly) return false;
+  const int length = int(Text.size());
+  int from = std::clamp(SelStart, 1, length + 1), to = from;
+  if (Keyboard::AsyncShiftKey()) {
+    // The paragraph around the caret with its closing carriage return.
+    from = from > 1 && getLastBreak(from - 1) >= 1 && Text.at(getLastBreak(from - 1) - 1) == CR ? getLastBreak(from - 1) + 1 : 1;
+    to = std::min(getNextBreak(std::max(SelStart - 1, 0)), length);
+    to = to >= from ? to + 1 : from;
+  } else if (is(key, 8)) {
+    while (from > 1 && isBreak(QString(Text.at(from - 2)))) --from;
+    while (from > 1 && !isBreak(QString(Text.at(from - 2)))) --from;
+  } else {
+    while (to <= length && isBreak(QString(Text.at(to - 1)))) ++to;
+    while (to <= length && !isBreak(QString(Text.at(to - 1)))) ++to;
+  }
+  to = std::min(to, length + 1);
+  if (to <= from) return true;
+  if (Undoable) EndCurrentAction();
+  setSelection(from, to - from, false);
+  Delete();
+  return true;
+}

@@ -1,0 +1,176 @@
+#include "platform/Keyboard.h"
+
+#include <QCoreApplication>
+#include <QEvent>
+#include <QHash>
+#include <QKeyEvent>
+#include <QSet>
+
+namespace Keyboard {
+
+namespace {
+
+QSet<int>& heldKeys() {
+  static QSet<int> keys;
+  return keys;
+}
+
+Qt::KeyboardModifiers& heldModifiers() {
+  static Qt::KeyboardModifiers modifiers;
+  return modifiers;
+}
+
+// Main keys of a US layout by Qt key, shifted symbols on the key that types them.
+const QHash<int, int>& mainCodes() {
+  static const QHash<int, int> codes = [] {
+    QHash<int, int> m;
+    const int letters[26] = {0, 11, 8, 2, 14, 3, 5, 4, 34, 38, 40, 37, 46,
+                             45, 31, 35, 12, 15, 1, 17, 32, 9, 13, 7, 16, 6};
+    for (int i = 0; i < 26; ++i) m.insert(Qt::Key_A + i, letters[i]);
+    const int digits[10] = {29, 18, 19, 20, 21, 23, 22, 26, 28, 25};
+    for (int i = 0; i < 10; ++i) m.insert(Qt::Key_0 + i, digits[i]);
+    const int shifted[10] = {Qt::Key_ParenRight, Qt::Key_Exclam,    Qt::Key_At,         Qt::Key_NumberSign,
+                             Qt::Key_Dollar,     Qt::Key_Percent,   Qt::Key_AsciiCircum, Qt::Key_Ampersand,
+                             Qt::Key_Asterisk,   Qt::Key_ParenLeft};
+    for (int i = 0; i < 10; ++i) m.insert(shifted[i], digits[i]);
+    m.insert(Qt::Key_Equal, 24);
+    m.insert(Qt::Key_Plus, 24);
+    m.insert(Qt::Key_Minus, 27);
+    m.insert(Qt::Key_Underscore, 27);
+    m.insert(Qt::Key_BracketRight, 30);
+    m.insert(Qt::Key_BracketLeft, 33);
+    m.insert(Qt::Key_Return, 36);
+    m.insert(Qt::Key_Apostrophe, 39);
+    m.insert(Qt::Key_Semicolon, 41);
+    m.insert(Qt::Key_Backslash, 42);
+    m.insert(Qt::Key_Comma, 43);
+    m.insert(Qt::Key_Slash, 44);
+    m.insert(Qt::Key_Period, 47);
+    m.insert(Qt::Key_Tab, 48);
+    m.insert(Qt::Key_Backtab, 48);
+    m.insert(Qt::Key_Space, 49);
+    m.insert(Qt::Key_QuoteLeft, 50);
+    m.insert(Qt::Key_Backspace, 51);
+    m.insert(Qt::Key_Escape, 53);
+    m.insert(Qt::Key_Control, 55);  // Command
+    m.insert(Qt::Key_Shift, 56);
+    m.insert(Qt::Key_CapsLock, 57);
+    m.insert(Qt::Key_Alt, 58);  // Option
+    m.insert(Qt::Key_Meta, 59);  // Control
+    const int functionKeys[12] = {122, 120, 99, 118, 96, 97, 98, 100, 101, 109, 103, 111};
+    for (int i = 0; i < 12; ++i) m.insert(Qt::Key_F1 + i, functionKeys[i]);
+    m.insert(Qt::Key_Insert, 114);  // Help
+    m.insert(Qt::Key_Help, 114);
+    m.insert(Qt::Key_Home, 115);
+    m.insert(Qt::Key_PageUp, 116);
+    m.insert(Qt::Key_Delete, 117);
+    m.insert(Qt::Key_End, 119);
+    m.insert(Qt::Key_PageDown, 121);
+    m.insert(Qt::Key_Left, 123);
+    m.insert(Qt::Key_Right, 124);
+    m.insert(Qt::Key_Down, 125);
+    m.insert(Qt::Key_Up, 126);
+    return m;
+  }();
+  return codes;
+}
+
+const QHash<int, int>& keypadCodes() {
+  static const QHash<int, int> codes = [] {
+    QHash<int, int> m;
+    const int digits[10] = {82, 83, 84, 85, 86, 87, 88, 89, 91, 92};
+    for (int i = 0; i < 10; ++i) m.insert(Qt::Key_0 + i, digits[i]);
+    m.insert(Qt::Key_Period, 65);
+    m.insert(Qt::Key_Asterisk, 67);
+    m.insert(Qt::Key_Plus, 69);
+    m.insert(Qt::Key_Clear, 71);
+    m.insert(Qt::Key_Slash, 75);
+    m.insert(Qt::Key_Enter, 76);
+    m.insert(Qt::Key_Minus, 78);
+    m.insert(Qt::Key_Equal, 81);
+    return m;
+  }();
+  return codes;
+}
+
+Qt::KeyboardModifier modifierOf(int qtKey) {
+  switch (qtKey) {
+    case Qt::Key_Control:
+      return Qt::ControlModifier;
+    case Qt::Key_Shift:
+      return Qt::ShiftModifier;
+    case Qt::Key_Alt:
+      return Qt::AltModifier;
+    case Qt::Key_Meta:
+      return Qt::MetaModifier;
+    default:
+      return Qt::NoModifier;
+  }
+}
+
+class KeyStateFilter : public QObject {
+ public:
+  using QObject::QObject;
+  bool eventFilter(QObject*, QEvent* event) override {
+    switch (event->type()) {
+      case QEvent::KeyPress:
+      case QEvent::KeyRelease:
+        // An unhandled key event passes here again for each parent it goes on to; following it
+        // twice changes nothing.
+        track(*static_cast<QKeyEvent*>(event));
+        break;
+      case QEvent::ApplicationStateChange:
+        if (static_cast<QApplicationStateChangeEvent*>(event)->applicationState() != Qt::ApplicationActive) clear();
+        break;
+      default:
+        break;
+    }
+    return false;
+  }
+};
+
+}  // namespace
+
+void install() {
+  static KeyStateFilter* filter = nullptr;
+  if (filter || !QCoreApplication::instance()) return;
+  filter = new KeyStateFilter(QCoreApplication::instance());
+  QCoreApplication::instance()->installEventFilter(filter);
+}
+
+int virtualKeyCode(int qtKey, Qt::KeyboardModifiers modifiers) {
+  if (modifiers & Qt::KeypadModifier) {
+    const auto it = keypadCodes().constFind(qtKey);
+    if (it != keypadCodes().cend()) return *it;
+  }
+  if (qtKey == Qt::Key_Enter) return 76;
+  return mainCodes().value(qtKey, -1);
+}
+
+void track(const QKeyEvent& event) {
+  const bool press = event.type() == QEvent::KeyPress;
+  Qt::KeyboardModifiers modifiers = event.modifiers() & ~Qt::KeypadModifier;
+  // The platforms disagree whether a modifier's own event carries it; its press and release settle it.
+  if (const Qt::KeyboardModifier own = modifierOf(event.key()); own != Qt::NoModifier)
+    modifiers = press ? modifiers | own : modifiers & ~own;
+  heldModifiers() = modifiers;
+  const int code = virtualKeyCode(event.key(), event.modifiers());
+  if (code < 0) return;
+  if (press)
+    heldKeys().insert(code);
+  else if (!event.isAutoRepeat())
+    heldKeys().remove(code);
+}
+
+bool AsyncKeyDown(int code) { return heldKeys().contains(code); }
+bool AsyncCommandKey() { return heldModifiers() & Qt::ControlModifier; }
+bool AsyncShiftKey() { return heldModifiers() & Qt::ShiftModifier; }
+bool AsyncOptionKey() { return heldModifiers() & Qt::AltModifier; }
+bool AsyncControlKey() { return heldModifiers() & Qt::MetaModifier; }
+
+void clear() {
+  heldKeys().clear();
+  heldModifiers() = Qt::NoModifier;
+}
+
+}  // namespace Keyboard
