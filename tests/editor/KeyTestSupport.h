@@ -26,6 +26,7 @@ class KeyField : public LayoutField {
   using CanvasField::SelectionVisible;
   using CanvasField::seltextpic;
   using CanvasField::walkLines;
+  using CanvasField::lastbold;
   using CanvasField::moveCaretTo;
   using CanvasField::getYStart;
   using CanvasField::XPageOffset;
