@@ -47,6 +47,7 @@ void CanvasField::Event_MouseExit() {
 
 void CanvasField::Event_MouseMove(int X, int Y) {
   TW_TRAIL("CanvasField.MouseMove");
+  if (cursor().shape() == Qt::BlankCursor) setCursor(Qt::IBeamCursor);  // hidden while typing
   if (MouseMove) MouseMove(this, X, Y);
 }
 
@@ -156,12 +157,6 @@ bool CanvasField::focusNextPrevChild(bool next) {
 
 // ---- UndoProvider ----
 
-void CanvasField::Undo(const UndoableActionRef& action) {
-  TW_TRAIL("CanvasField.Undo");
-  // Applying editor undo records belongs to the editor's undo; the host still hears of it.
-  if (action && UndoAction) UndoAction(this, action->menuText);
-}
-
 void CanvasField::FireModifiedEvent(const UndoableActionRef& action, const QString& menuText) {
   TW_TRAIL("CanvasField.FireModifiedEvent");
   EndCurrentAction();
@@ -169,10 +164,4 @@ void CanvasField::FireModifiedEvent(const UndoableActionRef& action, const QStri
   action->sender = this;
   action->menuText = menuText;
   if (auto* host = dynamic_cast<UndoWindow*>(window())) host->uMgr.Record(action, menuText);
-}
-
-void CanvasField::EndCurrentAction() {
-  TW_TRAIL("CanvasField.EndCurrentAction");
-  typingAction.reset();
-  deletingAction.reset();
 }

@@ -36,6 +36,8 @@ class VerticalScrollbar;
 class HorizontalScrollBar;
 class Ruler;
 class QMenu;
+class QAction;
+class UndoStack;
 class QPainter;
 
 // The format table of the eight screenplay elements, keyed like the preference keys
@@ -113,16 +115,53 @@ class CanvasField : public QWidget, public UndoProvider {
   // ---- Text model ----
   // Highest index of props (-1 before the first createProps).
   int propsUBound() const { return int(props.size()) - 1; }
-  // Inserts typed or inserted text at the caret, replacing a selection; raises TextChange.
+  // The one road of text into the editor at the caret: replaces the selection (or, typed in
+  // overtype, the character at the caret), gives pasted text smart spaces, refuses typed text
+  // over `Limit`, re-wraps, redraws and raises TextChange. Callers set the one-shot flags
+  // (KeyPress, pasting, noRenderAction, NoSpaceAfter, DragInsert) just before the call.
   void addText(const QString& text);
-  // Delete before or after the caret, or the selection; raise TextChange.
+  // Remove the character before / after the caret, or the selection; raise TextChange. A
+  // paragraph join keeps the first paragraph's format. Delete with `Cutting` applies the
+  // smart-space rules and reports in `space`, `RemoveDirection` and `AddSpace`.
   void Backspace();
   void Delete();
+  // Removes the selection as one undoable step named "Cut", "Clear", "Delete Scene" or "Delete
+  // Scene Card" (any other name records "Delete"); then gives the editor the focus.
+  void ClearSelection(const QString& actionName);
   // Nearest paragraph break at or before a position (1 when none); positions outside the text
   // are taken to its nearest end.
   int getLastBreak(int position) const;
   // First paragraph break after a position; the text length plus 1 when none.
   int getNextBreak(int position) const;
+  // First position after `position` whose record is a paragraph break; text length plus 1 when
+  // none or for a position of 0 or less.
+  int getBreakAfter(int position) const;
+  // The number of characters the user may edit.
+  int EditableTextLength() const;
+
+  // ---- Clipboard and the Edit menu ----
+  // The selection to the system clipboard (plain text) and to the styled clipboard.
+  virtual void Copy();
+  // The system clipboard's text at the caret as one undoable "Paste" step: the program's own
+  // copy with its styles (PasteStyled), anything else cleaned and inserted as plain text.
+  void Paste();
+  void PasteStyled(const QString& text);
+  // "Paste As Script": text from other programs into a screenplay editor.
+  void pasteScript();
+  void Cut();
+  void Clear();
+  // Enabling of Cut, Copy, Paste, Clear and Select All for this editor, and their handlers
+  // (each answers false: not handled further).
+  void Event_EnableMenuItems();
+  bool _EditCut_Action();
+  bool _EditCopy_Action();
+  bool _EditPaste_Action();
+  bool _EditClear_Action();
+  bool _EditSelectAll_Action();
+  // The menu bar's "EditCut", "EditCopy", "EditPaste", "EditClear" and "EditSelectAll" items.
+  static void setEditMenuItems(QAction* cut, QAction* copy, QAction* paste, QAction* clear, QAction* selectAll);
+  // Fitting text for a one-line page-view editor: the longest leading part that fits the line.
+  QString chopText(const QString& text);
 
   // ---- Style string ----
   QString getStyle() const;
@@ -477,8 +516,6 @@ class CanvasField : public QWidget, public UndoProvider {
   void createProps(int flag);
   // Brings props back into step after Text changed ("add" or "delete").
   void buildCharProps(const QString& inserted, const QString& action);
-  // Removes count characters from start (clamped, never splitting a surrogate pair).
-  void removeText(int start, int count);
   // Notes the outline step of a position (0: SelStart) as edited.
   void saveStepChanges(int position);
 
@@ -562,14 +599,39 @@ class CanvasField : public QWidget, public UndoProvider {
   bool checkDelete(const QString& key);
   bool deleteAllowed(const QString& key, const QString& actionName);
   bool overtypeAllowed(const QString& key);
-  bool typeAllowed(const QString& key);
+  // `action`, when given, is the caller's undo record of a paste, which the rules may complete.
+  bool typeAllowed(const QString& text, ChangeActionRef* action = nullptr);
   bool checkParenthetical(const QString& key);
   QString checkExtension();
   QString checkSpace();
   void changeElement(const QString& key);
   void tabElement();
+  // Keystroke undo records: sorts a key before its edit, opening, extending or closing the
+  // "Typing" and "Delete" records of the window's history.
   void setUndo(const QString& key);
+  void typed(const QString& key);
+  void deleted(int position, int count, bool forward);
+  // Replaces the open typing record in the history by a copy that shares no style record.
   void resaveUndo();
+  void closeTypingRun();
+  // Takes a refused typed key back out of the typing record.
+  void takeBackKey();
+  // 1 when a typed text overwrites the character at the caret, else 0.
+  int overtypeCount(const QString& text) const;
+  UndoStack* undoStack() const;
+  // Style copies of the records of `count` characters from `from`.
+  charPropsArray styleCopies(int from, int count) const;
+  void finishRemoval(const QString& autoCompleteKey);
+
+  // ---- Clipboard ----
+  static bool preferenceValue(const QString& name, bool fallback);
+  static QString lineEndsToCR(const QString& text);
+  static QString systemClipboardText();
+  static bool clipboardIsOwnCopy();
+  QString cleanPastedText(const QString& raw) const;
+  void applyParagraphEndRules(QString& text);
+  void pasteFromClipboard(bool plainOnly);
+  void insertPasted(const QString& text, int startPosition, bool retain, const charPropsArray& styles);
   // One display-line walk from a first line (the rule that lays lines down the control).
   struct LineWalk {
     int last = 0;           // last line shown
@@ -725,6 +787,9 @@ class CanvasField : public QWidget, public UndoProvider {
   bool DragRemoveAfter = false;
   bool dragCopying = false;
   bool callDeleteAllowed = false;
+  QString lastInserted;              // the text the last addText put in, smart spaces included
+  bool overtypedKey = false;         // the key typed() recorded overwrote a character
+  bool closeTypingAfterKey = false;  // a Return ends the typing run once it is inserted
   int SKKey = 0;
   bool GotSKKey = false;
   int autoCapitalizePos = 0;

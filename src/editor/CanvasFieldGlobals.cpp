@@ -13,6 +13,15 @@ void ACOff() {
   ACOpen = false;
 }
 
+void resetClipboard() {
+  clipText.clear();
+  clipProps.clear();
+  clipAddedText.clear();
+  clipAddedCharacter = false;
+  clipAddedLeftBracket = false;
+  clipAddedRightBracket = false;
+}
+
 int getElementIndex(const QString& letter) {
   static const QString letters = QStringLiteral("GSACPDTH");
   return letter.size() == 1 ? int(letters.indexOf(letter.at(0))) : -1;

@@ -20,9 +20,21 @@ inline int screenDPI = 0;
 inline QPointer<CanvasField> ActiveCanvasField;
 inline QPointer<CanvasField> WorkingCanvasField;
 
-// The program's own styled clipboard: its text and one record per character (from index 1).
+// The program's own styled clipboard, beside the plain text that Copy puts on the system
+// clipboard: its text and one record per character, clipProps[k] for character k + 1 (from
+// index 0). It counts as current only while the system clipboard holds exactly clipText.
 inline QString clipText;
 inline charPropsArray clipProps;
+inline QString clipAddedText;              // the prefix Copy put in front of the selected text
+inline bool clipAddedCharacter = false;    // the prefix holds the speaker's name
+inline bool clipAddedLeftBracket = false;  // the prefix ends with an added "("
+inline bool clipAddedRightBracket = false; // clipText ends with an added ")"
+// The copied (or dragged) text began / ended on a word boundary; a paste of foreign text clears them.
+inline bool breakLeft = false;
+inline bool breakRight = false;
+
+// Empties the styled clipboard; breakLeft and breakRight stay as they are.
+void resetClipboard();
 
 // Autocomplete state: -1 when no completion is active, else the position it works from.
 inline int ACBreak = -1;

@@ -429,14 +429,6 @@ QString CanvasField::autoCapitalize(const QString& key) {
   return key;
 }
 
-bool CanvasField::ValidInput(const QString& key) {
-  if (key.isEmpty()) return false;
-  const QChar c = key.at(0);
-  if (c == CR) return Multiline;
-  // Any printable character: the program is Unicode throughout.
-  return c.unicode() >= 32 && c.unicode() != 127;
-}
-
 // ---- The redraw after a keystroke ----
 
 void CanvasField::updatePic(bool force) {
@@ -514,7 +506,7 @@ bool CanvasField::overtypeAllowed(const QString& key) {
   return true;
 }
 
-bool CanvasField::typeAllowed(const QString&) { return true; }
+bool CanvasField::typeAllowed(const QString&, ChangeActionRef*) { return true; }
 bool CanvasField::checkParenthetical(const QString&) { return false; }
 QString CanvasField::checkExtension() { return QStringLiteral("("); }
 QString CanvasField::checkSpace() { return QStringLiteral(" "); }
@@ -530,14 +522,6 @@ void CanvasField::changeElement(const QString& key) {
 
 void CanvasField::tabElement() { TW_TRAIL("CanvasField.TabElement"); }
 
-void CanvasField::setUndo(const QString& key) {
-  TW_TRAIL("CanvasField.setUndo");
-  // A run of typed keys stays one group; any other key closes it.
-  const bool printable = !key.isEmpty() && (key.at(0) == CR || key.at(0).unicode() >= 32) && !is(key, 127);
-  if (!printable || Keyboard::AsyncCommandKey() || Keyboard::AsyncControlKey()) EndCurrentAction();
-}
-
-void CanvasField::resaveUndo() { TW_TRAIL("CanvasField.resaveUndo"); }
 
 // ---- Style toggles of the Command keys ----
 
@@ -618,6 +602,6 @@ bool CanvasField::ControlDelete(const QString& key) {
   if (to <= from) return true;
   if (Undoable) EndCurrentAction();
   setSelection(from, to - from, false);
-  Delete();
+  ClearSelection(QStringLiteral("Delete"));
   return true;
 }

@@ -1,0 +1,193 @@
+// Backspace and Delete: the two low-level removals of the editor, and the removal of a selection
+// by Cut, Clear and word deletion. Removing a paragraph break drops the second paragraph's break
+// record, so the joined paragraph keeps the first one's format.
+#include "editor/CanvasField.h"
+#include "editor/CanvasFieldGlobals.h"
+#include "platform/RuntimeException.h"
+
+namespace {
+
+const QChar CR(13);
+
+QString charAt(const QString& text, int position) {
+  return position >= 1 && position <= text.size() ? QString(text.at(position - 1)) : QString();
+}
+
+bool isCR(const QString& c) { return c.size() == 1 && c.at(0) == CR; }
+
+// The record of a space taken away with a cut, for the caller's undo record.
+charPropsRef spaceRecord(const charPropsRef& source) {
+  charPropsRef r = newCharProps();
+  if (!source) return r;
+  r->alignment = source->alignment;
+  r->element = source->element;
+  r->bold = source->bold;
+  r->italic = source->italic;
+  r->underline = source->underline;
+  r->textcolor = source->textcolor;
+  r->strikeout = source->strikeout;
+  r->hasStyle = source->hasStyle;
+  r->isLineBreak = source->isLineBreak;
+  r->stepNumber = source->stepNumber;
+  return r;
+}
+
+}  // namespace
+
+// The common end of a completed removal: caret line and column, no selection, in view, drawn.
+void CanvasField::finishRemoval(const QString& autoCompleteKey) {
+  Q_UNUSED(autoCompleteKey);  // completion after a deletion comes with autocomplete
+  currentline = getLine(SelStart);
+  setCharPos();
+  if (TextSelected) DeselectText();
+  TextSelected = false;
+  SelLength = 0;
+  SelText.clear();
+  scrollCheck(0);
+  renderText(true);
+  setCaret();
+  if (!typing) SetPic();
+  raise(TextChange);
+}
+
+void CanvasField::Backspace() {
+  TW_TRAIL("CanvasField.Backspace");
+  if (props.isEmpty()) createProps(0);
+  const bool selection = TextSelected && SelLength > 0;
+  if (Text.isEmpty() || (!selection && SelStart < 2) || (selection && SelStart < 1)) return;
+  SelStart = std::min(SelStart, int(Text.size()) + 1);
+  const QString B1 = charAt(Text, SelStart - 1), B2 = charAt(Text, SelStart - 2), A1 = charAt(Text, SelStart);
+  scrollCheck(0);
+
+  if (selection) {
+    SelLength = std::min(SelLength, int(Text.size()) - SelStart + 1);
+    Text.remove(SelStart - 1, SelLength);
+    buildCharProps(QString(), QStringLiteral("delete"));
+  } else {
+    // A surrogate pair goes whole: its two halves are removed like a selection of two.
+    const bool pair = SelStart >= 3 && Text.at(SelStart - 2).isLowSurrogate() && Text.at(SelStart - 3).isHighSurrogate();
+    const int count = pair ? 2 : 1;
+    SelStart -= count;
+    Text.remove(SelStart - 1, count);
+    TextSelected = pair;
+    SelLength = pair ? 2 : 0;
+    buildCharProps(QString(), QStringLiteral("delete"));
+    TextSelected = false;
+    SelLength = 0;
+  }
+
+  const bool emptyJoin = !selection && charPos == 1 && isCR(B1) && (isCR(B2) || isCR(A1));
+  if (emptyJoin && Multiline)
+    wrapText(QStringLiteral("backspace"), QString(), true, 0);
+  else
+    wrapText(QStringLiteral("delete"), QString(), false, 0);
+  finishRemoval(QStringLiteral("backspace"));
+}
+
+void CanvasField::Delete() {
+  TW_TRAIL("CanvasField.Delete");
+  space.reset();
+  if (props.isEmpty()) createProps(0);
+  const int length = int(Text.size());
+  if (Text.isEmpty() || SelStart > length || SelStart < 1) return;
+  const bool selection = TextSelected && SelLength > 0;
+  const QString C0 = charAt(Text, SelStart), C1 = charAt(Text, SelStart + 1);
+
+  if (selection) {
+    SelLength = std::min(SelLength, length - SelStart + 1);
+    SelText = Text.mid(SelStart - 1, SelLength);
+    if (Cutting && SmartReplace) {
+      const QString before = charAt(Text, SelStart - 1);
+      const QString after = charAt(Text, SelStart + SelLength);
+      const bool runsToEnd = SelStart + SelLength > length;
+      if (before == QStringLiteral(" ") && (isSplit(after) || runsToEnd)) {
+        --SelStart;
+        ++SelLength;
+        space = spaceRecord(props.value(SelStart));
+        RemoveDirection = QStringLiteral("before");
+        if (DragInsert) DragRemoveBefore = true;
+      } else if ((SelStart == 1 || isCR(before)) && after == QStringLiteral(" ")) {
+        ++SelLength;
+        space = spaceRecord(props.value(SelStart + SelLength - 1));
+        RemoveDirection = QStringLiteral("after");
+        if (DragInsert) DragRemoveAfter = true;
+      } else if (!SelText.trimmed().isEmpty() &&
+                 (SelText.startsWith(QLatin1Char(' ')) || SelText.endsWith(QLatin1Char(' '))) && SelStart >= 2 &&
+                 !isBreak(before) && SelStart + SelLength < length && !isBreak(after)) {
+        // Without the selected space the words on either side would run together.
+        AddSpace = true;
+      }
+      SelText = Text.mid(SelStart - 1, SelLength);
+    }
+    Text.remove(SelStart - 1, SelLength);
+    buildCharProps(QString(), QStringLiteral("delete"));
+  } else {
+    const bool pair = SelStart < length && Text.at(SelStart - 1).isHighSurrogate() && Text.at(SelStart).isLowSurrogate();
+    Text.remove(SelStart - 1, pair ? 2 : 1);
+    TextSelected = pair;
+    SelLength = pair ? 2 : 0;
+    buildCharProps(QString(), QStringLiteral("delete"));
+    TextSelected = false;
+    SelLength = 0;
+  }
+
+  // A drag or a cut that puts a space back completes the edit itself.
+  if (DragInsert || AddSpace) return;
+
+  const bool emptyJoin =
+      !selection && isCR(C0) && ((charPos == 1 && Text.size() >= 2) || (charPos >= 2 && isCR(C1)));
+  wrapText(QStringLiteral("delete"), QString(), emptyJoin && Multiline, 0);
+  finishRemoval(QStringLiteral("delete"));
+}
+
+void CanvasField::ClearSelection(const QString& actionName) {
+  TW_TRAIL("CanvasField.ClearSelection");
+  if (TextSelected && SelLength > 0 && !ReadOnly) {
+    if (Undoable) EndCurrentAction();
+    SelLength = std::min(SelLength, int(Text.size()) - SelStart + 1);
+    ChangeActionRef record;
+    if (Undoable) {
+      record = std::make_shared<ChangeAction>(this, SelStart, Text.mid(SelStart - 1, SelLength), QString());
+      record->oldStyle = styleCopies(SelStart, SelLength);
+      record->isSelected = true;
+    }
+    {
+      const bool cutting = std::exchange(Cutting, true);
+      try {
+        Delete();
+      } catch (...) {
+        Cutting = cutting;
+        throw;
+      }
+      Cutting = cutting;
+    }
+    if (record && space) {
+      // The space that went with the selection belongs to the removed text.
+      if (RemoveDirection == QLatin1String("before")) {
+        record->oldContents = QStringLiteral(" ") + record->oldContents.toString();
+        record->oldStyle.prepend(ChangeAction::styleCopy(space));
+        record->pos -= 1;
+      } else {
+        record->oldContents = record->oldContents.toString() + QStringLiteral(" ");
+        record->oldStyle.append(ChangeAction::styleCopy(space));
+      }
+    }
+    if (AddSpace) {
+      AddSpace = false;
+      TextSelected = false;
+      SelLength = 0;
+      addText(QStringLiteral(" "));
+      if (record) {
+        // The space now stands where the text was: undo takes it away again.
+        record->newContents = QStringLiteral(" ");
+        record->newStyle = styleCopies(SelStart - 1, 1);
+      }
+    }
+    if (record) {
+      static const QStringList ownNames = {QStringLiteral("Clear"), QStringLiteral("Cut"),
+                                           QStringLiteral("Delete Scene"), QStringLiteral("Delete Scene Card")};
+      FireModifiedEvent(record, ownNames.contains(actionName) ? actionName : QStringLiteral("Delete"));
+    }
+  }
+  if (focusPolicy() != Qt::NoFocus) setFocus(Qt::OtherFocusReason);
+}
