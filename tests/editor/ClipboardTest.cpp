@@ -312,6 +312,27 @@ TEST_F(Clipboard, APasteIsOneStepOfItsOwn) {
   EXPECT_FALSE(f->pasting);
 }
 
+TEST_F(Clipboard, NoEventRunsInsideAnEdit) {
+  // An event waiting in the queue must not run between the style snapshots and the insertion.
+  open();
+  load(QString(200, QLatin1Char('a')));
+  bool ran = false;
+  QMetaObject::invokeMethod(
+      f, [&ran] { ran = true; }, Qt::QueuedConnection);
+  select(1, 200);
+  setClipboard(QStringLiteral("XY"));
+  f->Paste();
+  EXPECT_FALSE(ran);
+  EXPECT_EQ(f->Text, QStringLiteral("XY"));
+  EXPECT_EQ(last()->oldStyle.size(), 200);
+  select(1, 2);
+  f->Copy();
+  f->typingAction.reset();
+  EXPECT_FALSE(ran);
+  QCoreApplication::processEvents();
+  EXPECT_TRUE(ran);
+}
+
 TEST_F(Clipboard, AReadOnlyEditorPastesNothing) {
   open([](EditField& e) { e.ReadOnly = true; });
   load(QStringLiteral("abc"));
