@@ -18,6 +18,8 @@
 #include "app/HPSocket.h"
 #include "app/UtilityModule.h"
 #include "controls/ListBox.h"
+#include "editor/CanvasField.h"
+#include "editor/CanvasFieldGlobals.h"
 #include "controls/PagePanel.h"
 #include "controls/StatusBarClass.h"
 #include "platform/Folders.h"
@@ -147,7 +149,51 @@ void OutlineWindow::buildEditMenu() {
     UndoWindow* front = UndoWindow::frontWindow();
     (front ? front : this)->_EditRedo_Action();
   });
-  connect(editMenu_, &QMenu::aboutToShow, this, [] { UndoWindow::refreshMenus(OutlineWindow::instance()); });
+  editMenu_->addSeparator();
+  // Cut, Copy, Paste, Clear and Select All act on the editor that has the keyboard focus.
+  struct EditItem {
+    const char* name;
+    const char* text;
+    QKeySequence keys;
+    bool (CanvasField::*handler)();
+  } const items[] = {
+      {"EditCut", "Cut", QKeySequence::Cut, &CanvasField::_EditCut_Action},
+      {"EditCopy", "Copy", QKeySequence::Copy, &CanvasField::_EditCopy_Action},
+      {"EditPaste", "Paste", QKeySequence::Paste, &CanvasField::_EditPaste_Action},
+      {"EditClear", "Clear", QKeySequence(), &CanvasField::_EditClear_Action},
+      {"EditSelectAll", "Select All", QKeySequence::SelectAll, &CanvasField::_EditSelectAll_Action},
+  };
+  QList<QAction*> editorItems;
+  for (const EditItem& e : items) {
+    QAction* action = editMenu_->addAction(QString::fromLatin1(e.text));
+    action->setObjectName(QString::fromLatin1(e.name));
+    action->setShortcut(e.keys);
+    editorItems.append(action);
+  }
+  for (int i = 0; i < editorItems.size(); ++i) {
+    QAction* action = editorItems[i];
+    const auto handler = items[i].handler;
+    connect(action, &QAction::triggered, this, [action, handler, editorItems] {
+      CanvasField* field = CanvasFieldGlobals::WorkingCanvasField.data();
+      if (!field) return;
+      // A shortcut fires while the menu is closed: enabling is decided now, as the menu would.
+      field->Event_EnableMenuItems();
+      if (action->isEnabled()) (field->*handler)();
+      for (QAction* a : editorItems) a->setEnabled(true);
+    });
+  }
+  CanvasField::setEditMenuItems(editorItems[0], editorItems[1], editorItems[2], editorItems[3], editorItems[4]);
+  connect(editMenu_, &QMenu::aboutToShow, this, [editorItems] {
+    UndoWindow::refreshMenus(OutlineWindow::instance());
+    if (CanvasField* field = CanvasFieldGlobals::WorkingCanvasField.data())
+      field->Event_EnableMenuItems();
+    else
+      for (QAction* a : editorItems) a->setEnabled(false);
+  });
+  // Closed, the items stay enabled so their shortcuts reach the handlers, which decide afresh.
+  connect(editMenu_, &QMenu::aboutToHide, this, [editorItems] {
+    for (QAction* a : editorItems) a->setEnabled(true);
+  });
   // File > Save keeps to its own enabling until the save command is in place.
   UndoStack::setMenuItems(undo, redo, nullptr);
   Event_EnableMenuItems();
