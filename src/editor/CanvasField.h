@@ -162,6 +162,13 @@ class CanvasField : public QWidget, public UndoProvider {
   static void setEditMenuItems(QAction* cut, QAction* copy, QAction* paste, QAction* clear, QAction* selectAll);
   // Fitting text for a one-line page-view editor: the longest leading part that fits the line.
   QString chopText(const QString& text);
+  // Puts a text from a dialog, palette, menu or drop at the selection as one undoable step named
+  // `actionName` ("Insert" when empty); `focus` gives the editor the keyboard focus afterwards.
+  void Insert(const QString& text, const QString& actionName, bool focus);
+  // Replaces the whole text with a plain text in the field's default style; records no undo.
+  void setText(const QString& text, bool fullRedraw);
+  // Ends a text drag dropped with Command held: a copy of the dragged text at the drop point.
+  void insertSelection();
 
   // ---- Style string ----
   QString getStyle() const;
@@ -602,8 +609,24 @@ class CanvasField : public QWidget, public UndoProvider {
   // `action`, when given, is the caller's undo record of a paste, which the rules may complete.
   bool typeAllowed(const QString& text, ChangeActionRef* action = nullptr);
   bool checkParenthetical(const QString& key);
+  // The element of the paragraph that holds the selection's start / its last character.
+  int getPreviousElement() const;
+  int getCurrentElement() const;
   QString checkExtension();
   QString checkSpace();
+  // Helpers of the typing and deletion rules.
+  // The element of the last break record from `to` back to `from` (positions without a record
+  // passed over); -1 when there is none.
+  int lastBreakElementIn(int from, int to) const;
+  // The Character paragraph that speaks the dialogue holding `last`: its break record and its
+  // text. False when the walk back meets another element or the text's start first.
+  bool findSpeaker(int last, int& breakPos, QString& name) const;
+  // The record of a paragraph break the rules made: the element and its table formats.
+  void formatRuleBreak(int position, int element, bool elementMargins);
+  // The speaker's put-back paragraph: element 3 with the old Character paragraph's format.
+  void formatSpeakerBreak(int position, const charProps& format);
+  bool deleteSelectionRules(const QString& actionName);
+  bool deleteKeyRules(const QString& key);
   void changeElement(const QString& key);
   void tabElement();
   // Keystroke undo records: sorts a key before its edit, opening, extending or closing the
@@ -787,6 +810,10 @@ class CanvasField : public QWidget, public UndoProvider {
   bool DragRemoveAfter = false;
   bool dragCopying = false;
   bool callDeleteAllowed = false;
+  // A word deletion asks the deletion rules twice; the selection grows over a following
+  // paragraph break only on the first question.
+  bool wordDeleting = false;
+  bool grewOverBreak = false;
   QString lastInserted;              // the text the last addText put in, smart spaces included
   bool overtypedKey = false;         // the key typed() recorded overwrote a character
   bool closeTypingAfterKey = false;  // a Return ends the typing run once it is inserted

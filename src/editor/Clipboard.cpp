@@ -400,7 +400,8 @@ void CanvasField::insertPasted(const QString& text, int startPosition, bool reta
   if (stack) {
     record = std::make_shared<ChangeAction>(this, SelStart, selected ? Text.mid(SelStart - 1, SelLength) : QString(),
                                             text);
-    record->menuText = QStringLiteral("Paste");
+    // The paste that ends a copy-drag is the copy.
+    record->menuText = dragCopying && !styles.isEmpty() ? QStringLiteral("Copy") : QStringLiteral("Paste");
     record->isSelected = selected;
     if (selected) record->oldStyle = styleCopies(SelStart, SelLength);
   }

@@ -3,9 +3,8 @@
 // selection, autocomplete, element switching, the deletion and typing rules, undo grouping, and
 // last to the caret keys, deletion or typing. The dispatcher changes no text itself.
 //
-// Rules of later parts of the editor that the dispatcher asks (element switching, parentheses,
-// undo records of keystrokes, step markers) answer here with their plain behaviour until those
-// parts exist: they let the key through unchanged.
+// Element switching, which the dispatcher asks for Return and Tab, answers here with its plain
+// behaviour until it exists.
 #include <QKeyEvent>
 #include <QPainter>
 
@@ -108,9 +107,12 @@ bool CanvasField::Event_KeyDown(const QString& delivered) {
     handled = shiftKeys(key);
   }
 
+  bool typedBracket = false;  // a "(" the extension rule may have widened to " ("
   if (!handled && (ScriptFormat || (!Multiline && SlugFormat))) {
-    if (ScriptFormat && is(key, '('))
+    if (ScriptFormat && is(key, '(')) {
       key = checkExtension();
+      typedBracket = true;
+    }
     else if (is(key, ' '))
       key = checkSpace();
     if (key.isEmpty()) handled = true;
@@ -153,11 +155,14 @@ bool CanvasField::Event_KeyDown(const QString& delivered) {
       handled = true;
     } else {
       bool refused = false;
+      const bool hadSelection = TextSelected && SelLength > 0;
       if ((backspace || forwardDelete) && !parenthetical && !deleteAllowed(key, QString())) {
         refused = handled = true;
         if (callDeleteAllowed) {
           deleteAllowed(chr(127), QString());
           callDeleteAllowed = false;
+        } else if (hadSelection) {
+          // The rules replaced the selection and left the caret where it belongs.
         } else {
           // The caret steps over the character that may not go.
           EndCurrentAction();
@@ -171,7 +176,9 @@ bool CanvasField::Event_KeyDown(const QString& delivered) {
       if (refused) {
       } else if (OverType && !overtypeAllowed(key)) {
         handled = true;
-      } else if (key.size() == 1 && TextSelected && !typeAllowed(key)) {
+      } else if (TextSelected && (key.size() == 1 || (typedBracket && key == QStringLiteral(" ("))) &&
+                 !typeAllowed(typedBracket ? QStringLiteral("(") : key)) {
+        // A bracket is handed over as typed: the rules give it its extension space themselves.
         handled = true;
       } else if (ACOpen && (is(key, 30) || is(key, 31) || is(key, 11) || is(key, 12) ||
                             (ACElements && getElementIndex(key) >= 0))) {
@@ -464,51 +471,6 @@ void CanvasField::updatePic(bool force) {
 
 // ---- Rules of other parts of the editor, in their plain form ----
 
-bool CanvasField::checkDelete(const QString& key) {
-  TW_TRAIL("CanvasField.checkDelete");
-  scrollCheck(0);
-  if (FullContentMode && !TextSelected) {
-    const bool backspace = is(key, 8);
-    if ((backspace && isStepEnd(SelStart - 1)) || (!backspace && isStepEnd(SelStart))) {
-      EndCurrentAction();
-      if (backspace)
-        Left();
-      else
-        Right();
-      updatePic(false);
-      return false;
-    }
-  }
-  return true;
-}
-
-bool CanvasField::deleteAllowed(const QString& key, const QString&) {
-  TW_TRAIL("CanvasField.deleteAllowed");
-  // A step end marker is never deleted by a key.
-  if (FullContentMode && !TextSelected) {
-    if (is(key, 8) && isStepEnd(SelStart - 1)) return false;
-    if (is(key, 127) && isStepEnd(SelStart)) return false;
-  }
-  return true;
-}
-
-bool CanvasField::overtypeAllowed(const QString& key) {
-  TW_TRAIL("CanvasField.overtypeAllowed");
-  if (key.isEmpty()) return true;
-  const ushort k = key.at(0).unicode();
-  if (FullContentMode && isStepEnd(SelStart) && k != 5 && k != 8 && k != 127 && !navigationKey(key)) return false;
-  if (SelStart >= 1 && SelStart <= Text.size() && Text.at(SelStart - 1) == CR && k > 32 && k != 127 &&
-      !(k >= 200 && k <= 211)) {
-    const charPropsRef before = props.value(getLastBreak(SelStart - 1));
-    const charPropsRef after = props.value(SelStart);
-    return before && after && before->element == after->element;
-  }
-  return true;
-}
-
-bool CanvasField::typeAllowed(const QString&, ChangeActionRef*) { return true; }
-bool CanvasField::checkParenthetical(const QString&) { return false; }
-QString CanvasField::checkExtension() { return QStringLiteral("("); }
 QString CanvasField::checkSpace() { return QStringLiteral(" "); }
 
 void CanvasField::changeElement(const QString& key) {
@@ -577,31 +539,4 @@ void CanvasField::ToggleSelectionUnderline() {
     renderSelection();
     raise(FieldModified);
   }
-}
-
-// ---- Command with Backspace or Delete ----
-
-bool CanvasField::ControlDelete(const QString& key) {
-  TW_TRAIL("CanvasField.ControlDelete");
-  if (Keyboard::AsyncOptionKey() || !(is(key, 8) || is(key, 127)) || ReadOnly) return false;
-  const int length = int(Text.size());
-  int from = std::clamp(SelStart, 1, length + 1), to = from;
-  if (Keyboard::AsyncShiftKey()) {
-    // The paragraph around the caret with its closing carriage return.
-    from = from > 1 && getLastBreak(from - 1) >= 1 && Text.at(getLastBreak(from - 1) - 1) == CR ? getLastBreak(from - 1) + 1 : 1;
-    to = std::min(getNextBreak(std::max(SelStart - 1, 0)), length);
-    to = to >= from ? to + 1 : from;
-  } else if (is(key, 8)) {
-    while (from > 1 && isBreak(QString(Text.at(from - 2)))) --from;
-    while (from > 1 && !isBreak(QString(Text.at(from - 2)))) --from;
-  } else {
-    while (to <= length && isBreak(QString(Text.at(to - 1)))) ++to;
-    while (to <= length && !isBreak(QString(Text.at(to - 1)))) ++to;
-  }
-  to = std::min(to, length + 1);
-  if (to <= from) return true;
-  if (Undoable) EndCurrentAction();
-  setSelection(from, to - from, false);
-  ClearSelection(QStringLiteral("Delete"));
-  return true;
 }

@@ -1,0 +1,281 @@
+// The deletion rules of script editors. A selection that Backspace, Delete, word deletion, Cut or
+// Clear would remove across paragraphs of different elements, or through Parenthetical
+// paragraphs, is replaced by a paragraph break (with the brackets a Parenthetical keeps) so that
+// the following paragraph keeps its element; under "retainFormat" a speech keeps its speaker.
+// Without a selection, Backspace and Delete never join paragraphs of different elements, and an
+// empty neighbouring paragraph goes instead of the current paragraph's break.
+#include "app/UtilityModule.h"
+#include "editor/CanvasField.h"
+#include "editor/ScopedFlag.h"
+#include "platform/RuntimeException.h"
+#include "undo/UndoStack.h"
+
+namespace {
+
+const QChar CR(13);
+
+QString charAt(const QString& text, int position) {
+  return position >= 1 && position <= text.size() ? QString(text.at(position - 1)) : QString();
+}
+
+bool isCR(const QString& c) { return c.size() == 1 && c.at(0) == CR; }
+
+bool is(const QString& key, int code) { return key.size() == 1 && key.at(0).unicode() == code; }
+
+}  // namespace
+
+bool CanvasField::checkDelete(const QString& key) {
+  TW_TRAIL("CanvasField.checkDelete");
+  scrollCheck(0);
+  if (FullContentMode && !TextSelected) {
+    const bool backspace = is(key, 8);
+    if ((backspace && isStepEnd(SelStart - 1)) || (!backspace && isStepEnd(SelStart))) {
+      EndCurrentAction();
+      if (backspace)
+        Left();
+      else
+        Right();
+      updatePic(false);
+      return false;
+    }
+  }
+  return true;
+}
+
+bool CanvasField::deleteAllowed(const QString& key, const QString& actionName) {
+  TW_TRAIL("CanvasField.deleteAllowed");
+  // A step end marker is never deleted by a key.
+  if (FullContentMode && !TextSelected) {
+    if (is(key, 8) && isStepEnd(SelStart - 1)) return false;
+    if (is(key, 127) && isStepEnd(SelStart)) return false;
+  }
+  if (TextSelected && SelLength > 0) {
+    const int length = int(Text.size());
+    if (length == 0) return true;
+    SelStart = std::clamp(SelStart, 1, length);
+    SelLength = std::min(SelLength, length - SelStart + 1);
+    SelText = Text.mid(SelStart - 1, SelLength);
+    // A selection that runs to the end of the text leaves no paragraph to keep apart.
+    if (SelStart + SelLength > length) return true;
+    return deleteSelectionRules(actionName);
+  }
+  return deleteKeyRules(key);
+}
+
+bool CanvasField::deleteSelectionRules(const QString& actionName) {
+  TW_TRAIL("CanvasField.deleteSelectionRules");
+  const QString open = UtilityModule::convertText(QStringLiteral("("));
+  const QString close = UtilityModule::convertText(QStringLiteral(")"));
+  const QString cr(CR);
+  auto reselect = [this] { SelText = Text.mid(SelStart - 1, SelLength); };
+  auto next = [this] { return charAt(Text, SelStart + SelLength); };
+  startline = getLine(SelStart);
+
+  // The selection takes in the paragraph break after it (once per word deletion).
+  if (isCR(next()) && !(wordDeleting && grewOverBreak)) {
+    ++SelLength;
+    reselect();
+    grewOverBreak = true;
+  }
+  endline = getLine(SelStart + SelLength - 1);
+
+  int caretTarget = SelStart;
+  const int previous = getPreviousElement();
+  int current = lastBreakElementIn(SelStart, SelStart + SelLength - 1);
+  if (current <= 0) current = previous;
+  if (!(current != previous || (current == 4 && previous == 4 && startline != endline))) return true;
+
+  int newElement = -1;
+  const int last = SelStart + SelLength - 1;
+  if (previous != 4) {
+    newElement = current;
+  } else if (props.value(last) && props.at(last)->isLineBreak) {
+    newElement = props.at(last)->element;
+  } else if (current != 4 || (SelStart == 1 && SelText.startsWith(CR))) {
+    newElement = current;
+  }
+  if (newElement < 0) {
+    if (SelStart == 1 && isCR(next()) && !(wordDeleting && grewOverBreak)) {
+      ++SelLength;
+      reselect();
+      grewOverBreak = true;
+    }
+    return true;
+  }
+
+  if (Undoable) EndCurrentAction();
+
+  // The text that takes the selection's place.
+  QString replacement;
+  int breakOffset = 1;
+  const QString S = SelText;
+  if (current == 4 && previous == 4) {
+    if (S.endsWith(close + cr) && S.startsWith(cr + open))
+      replacement = cr;
+    else if (S.endsWith(close + cr))
+      replacement = close + cr;
+    else if (SelStart == 1 && S.startsWith(CR))
+      replacement = cr + open, breakOffset = 2, caretTarget += 2;
+    else if (next() == open)
+      replacement = close + cr;
+    else
+      replacement = close + cr + open, breakOffset = 2, caretTarget += 3;
+  } else if (current == 4) {
+    if (S.startsWith(CR) && next() == open) {
+      replacement = cr, caretTarget += 2;
+    } else if (S.startsWith(close)) {
+      ++SelStart;
+      --SelLength;
+      reselect();
+      setCharPos();
+      replacement = cr + open, breakOffset = 2, caretTarget += 3;
+    } else if (next() != open) {
+      replacement = cr + open, breakOffset = 2;
+    } else {
+      replacement = cr;
+    }
+  } else if (previous == 4) {
+    // The bracket that opens the Parenthetical stays where it is.
+    if (SelText.startsWith(open) && !SelText.trimmed().endsWith(close)) {
+      ++SelStart;
+      --SelLength;
+      reselect();
+      setCharPos();
+      caretTarget += 1;
+    }
+    const QString before = charAt(Text, SelStart - 1);
+    if (!SelText.trimmed().startsWith(open) && (SelStart == 1 || before != close))
+      replacement = close + cr;
+    else
+      replacement = cr;
+  } else {
+    replacement = cr;
+  }
+
+  // The speaker put back in front when the speech would lose its Character paragraph.
+  QString speaker;
+  charProps speakerFormat;
+  const int selectionLast = SelStart + SelLength - 1;
+  if (preferenceValue(QStringLiteral("retainFormat"), true) && ScriptFormat && (current == 4 || current == 5) &&
+      selectionLast >= 1 && previous != 3 && previous != 4 && previous != 5) {
+    int b = 0;
+    QString name;
+    // An empty Character paragraph gives nothing to put back.
+    if (findSpeaker(selectionLast, b, name) && !QString(name).remove(CR).isEmpty()) {
+      speaker = cr + name;
+      const charProps& from = *props.at(b);
+      speakerFormat.alignment = from.alignment;
+      speakerFormat.spacebefore = from.spacebefore;
+      speakerFormat.linespacing = from.linespacing;
+      speakerFormat.LM = from.LM;
+      speakerFormat.RM = from.RM;
+      replacement = speaker + replacement;
+    }
+  }
+
+  // The replacement as one undo step named after the command.
+  ChangeActionRef record;
+  if (Undoable) {
+    record = std::make_shared<ChangeAction>(this, SelStart, SelText, replacement);
+    const QString name = actionName.toLower();
+    record->menuText = name == QLatin1String("clear") ? QStringLiteral("Clear")
+                       : name == QLatin1String("cut") ? QStringLiteral("Cut")
+                                                      : QStringLiteral("Delete");
+    record->isSelected = true;
+    record->oldStyle = styleCopies(SelStart, SelLength);
+  }
+  const int replacementStart = SelStart;
+  ScopedFlag holdDrawing(dataChange);
+  ForceDraw = false;
+  {
+    ScopedFlag quiet(noRenderAction);
+    addText(replacement);
+  }
+  formatRuleBreak(SelStart - breakOffset, newElement, true);
+  if (!speaker.isEmpty()) formatSpeakerBreak(SelStart - breakOffset - int(speaker.size()), speakerFormat);
+  if (record) {
+    record->newContents = lastInserted;
+    record->newStyle = styleCopies(record->pos, int(lastInserted.size()));
+  }
+
+  SelStart = std::clamp(caretTarget, 1, int(Text.size()) + 1);
+  // From the start of the replacement: the put-back speaker is laid out as well.
+  currentline = getLine(replacementStart);
+  wrapText(QString(), QString(), false, getBreakAfter(std::max(SelStart, replacementStart + int(replacement.size()) - 1)));
+  currentline = getLine(SelStart);
+  setCharPos();
+  if (record) record->oldStartPos = record->newStartPos = SelStart;
+  scrollCheck(0);
+  renderText(true);
+  ForcesetStyle = true;
+  setCaret();
+  if (record)
+    if (UndoStack* stack = undoStack()) stack->Record(record, QString());
+  dataChange = false;
+  SetPic();
+  return false;
+}
+
+bool CanvasField::deleteKeyRules(const QString& key) {
+  TW_TRAIL("CanvasField.deleteKeyRules");
+  const bool backspace = is(key, 8), forwardDelete = is(key, 127);
+  if (!backspace && !forwardDelete) return false;
+  scrollCheck(0);
+  const int length = int(Text.size());
+  const QString lineText = textOnline.value(currentline);
+  const bool lineHasText = !lineText.isEmpty() && lineText != QString(CR);
+  auto breakAt = [this](int p) { return p >= 1 && p <= propsUBound() && props.at(p) && props.at(p)->isLineBreak; };
+  // A paragraph whose break record is at `breakPos` and whose next break is at `nextBreak` holds
+  // no text. Record 1 opens the first paragraph whether or not it is a carriage return.
+  auto emptyBetween = [this](int breakPos, int nextBreak) {
+    return nextBreak == breakPos + 1 && isCR(charAt(Text, breakPos));
+  };
+  auto stepBack = [this] {
+    --SelStart;
+    currentline = getLine(SelStart);
+    setCharPos();
+    EndCurrentAction();
+  };
+
+  if (backspace && charPos == 1 && lineHasText) {
+    int Pc = 0, Ec = 0, Pp = 0, Ep = 0;
+    for (int p = std::min(SelStart - 1, propsUBound()); p >= 1; --p) {
+      if (!breakAt(p)) continue;
+      if (Pc == 0) {
+        Pc = p, Ec = props.at(p)->element;
+      } else {
+        Pp = p, Ep = props.at(p)->element;
+        break;
+      }
+    }
+    if (Pp != 0 && Ep != Ec && SelStart == Pc + 1) {
+      // Paragraphs of different elements never join; an empty one before goes instead.
+      if (!emptyBetween(Pp, Pc)) return false;
+      stepBack();
+    }
+    return true;
+  }
+  if (forwardDelete && charPos >= lenOnCurrentline && lineHasText && !charAt(Text, SelStart + 1).isEmpty() &&
+      !isCR(charAt(Text, SelStart + 1))) {
+    int Pc = 0, Ec = 0;
+    for (int p = std::min(SelStart - 1, propsUBound()); p >= 1; --p)
+      if (breakAt(p)) {
+        Pc = p, Ec = props.at(p)->element;
+        break;
+      }
+    int Pn = 0, En = 0;
+    for (int p = std::max(SelStart, 1); p <= length; ++p)
+      if (breakAt(p) && (p > 1 || isCR(charAt(Text, 1)))) {
+        Pn = p, En = props.at(p)->element;
+        break;
+      }
+    if (Pn != 0 && En != Ec && SelStart == Pn && !(Pc != 0 && emptyBetween(Pc, Pn))) return false;
+    return true;
+  }
+  if (forwardDelete) {
+    if (lineText == QString(CR) && isCR(charAt(Text, SelStart - 1))) stepBack();
+    return true;
+  }
+  if (lineText == QString(CR)) EndCurrentAction();
+  return true;
+}

@@ -1,0 +1,174 @@
+// Clearing a selection: the common end of Cut, Clear and word deletion. The selection first takes
+// a neighbouring space under smart replace and keeps clear of a Parenthetical's brackets (or
+// takes the whole Parenthetical paragraph); in a script editor with "retainFormat" the deletion
+// rules may take over. What is removed is one undo step named after the command.
+#include "editor/CanvasField.h"
+#include "editor/ScopedFlag.h"
+#include "platform/RuntimeException.h"
+
+namespace {
+
+const QChar CR(13);
+
+QString charAt(const QString& text, int position) {
+  return position >= 1 && position <= text.size() ? QString(text.at(position - 1)) : QString();
+}
+
+bool isCR(const QString& c) { return c.size() == 1 && c.at(0) == CR; }
+
+// The record of a single space: style and element, without the paragraph's spacing and indents.
+charPropsRef shortStyleCopy(const charPropsRef& source) {
+  charPropsRef r = newCharProps();
+  if (!source) return r;
+  r->alignment = source->alignment;
+  r->element = source->element;
+  r->bold = source->bold;
+  r->italic = source->italic;
+  r->underline = source->underline;
+  r->textcolor = source->textcolor;
+  r->strikeout = source->strikeout;
+  r->hasStyle = source->hasStyle;
+  r->isLineBreak = source->isLineBreak;
+  r->stepNumber = source->stepNumber;
+  return r;
+}
+
+}  // namespace
+
+void CanvasField::ClearSelection(const QString& actionName) {
+  TW_TRAIL("CanvasField.ClearSelection");
+  auto takeFocus = [this] {
+    if (focusPolicy() != Qt::NoFocus) setFocus(Qt::OtherFocusReason);
+  };
+  const int length = int(Text.size());
+  if (!TextSelected || SelLength <= 0 || ReadOnly || length == 0) {
+    takeFocus();
+    return;
+  }
+  if (Undoable) EndCurrentAction();
+  SelStart = std::clamp(SelStart, 1, length);
+  SelLength = std::min(SelLength, length - SelStart + 1);
+  SelText = Text.mid(SelStart - 1, SelLength);
+  startline = getLine(SelStart);
+  endline = getLine(SelStart + SelLength - 1);
+
+  const bool retain = preferenceValue(QStringLiteral("retainFormat"), true);
+  const int current = getCurrentElement();
+  const int start = getPreviousElement();
+  const QString space = QStringLiteral(" ");
+  const QString open = QStringLiteral("("), close = QStringLiteral(")");
+  auto before = [this] { return charAt(Text, SelStart - 1); };
+  auto after = [this] { return charAt(Text, SelStart + SelLength); };
+  auto reselect = [this] { SelText = Text.mid(SelStart - 1, SelLength); };
+
+  // Smart spaces: one space beside the selection goes with it.
+  if (SmartReplace) {
+    bool trailing = false;
+    if (SelStart + SelLength <= length && after() == space && SelStart >= 2 &&
+        (isBreak(before()) || (current == 4 && start != 4 && retain && ScriptFormat))) {
+      ++SelLength;
+      reselect();
+      trailing = true;
+    }
+    const bool leavesParenthetical = start == 4 && current != 4;
+    if (SelStart >= 2 && before() == space && (!trailing || leavesParenthetical)) {
+      const bool reachesEnd = SelStart + SelLength > length;
+      const bool beside = !reachesEnd && (isBreak(after()) || leavesParenthetical);
+      const bool closesParenthetical = current == 4 && startline == endline && SelText.endsWith(close + CR);
+      if (beside || reachesEnd || closesParenthetical) {
+        --SelStart;
+        ++SelLength;
+        reselect();
+      }
+    }
+  }
+
+  // Parenthetical brackets stay, or the whole Parenthetical paragraph goes.
+  if (current == 4 && startline == endline) {
+    if (SelText.startsWith(open) &&
+        (after() == close || SelText.endsWith(close) || SelText.endsWith(close + CR))) {
+      const int p = getLastBreak(SelStart > 1 ? SelStart - 1 : 1);
+      // The break that ends the paragraph: the first from the last selected character on.
+      const int from = std::max(SelStart + SelLength - 1, p + 1);
+      const int found = int(Text.indexOf(CR, from - 1));
+      const int q = found < 0 ? length + 1 : found + 1;
+      SelStart = p;
+      SelLength = q - p;
+      reselect();
+      startline = getLine(SelStart);
+      endline = getLine(SelStart + SelLength - 1);
+      currentline = getLine(SelStart);
+      setCharPos();
+    } else if (SelText.startsWith(open)) {
+      ++SelStart;
+      --SelLength;
+      reselect();
+      setCharPos();
+    } else if (SelText.endsWith(close + CR)) {
+      SelLength -= 2;
+      reselect();
+    }
+  } else if (current == 4 && start == 4 && startline != endline && isCR(before())) {
+    --SelStart;
+    ++SelLength;
+    reselect();
+    setCharPos();
+  }
+
+  // The deletion rules of the script editor may keep the paragraphs apart themselves.
+  if (SelLength > 0 && retain && ScriptFormat && !deleteAllowed(QString(), actionName)) {
+    takeFocus();
+    return;
+  }
+  if (SelLength <= 0 || !TextSelected) {
+    // Nothing is left to remove: no step, no change.
+    DeselectText();
+    takeFocus();
+    return;
+  }
+
+  ChangeActionRef record;
+  if (Undoable) {
+    record = std::make_shared<ChangeAction>(this, SelStart, SelText, QString());
+    record->isSelected = true;
+    record->oldStyle = styleCopies(SelStart, SelLength);
+  }
+  {
+    ScopedFlag cutting(Cutting);
+    AddSpace = false;
+    Delete();
+    if (record && this->space) {
+      // The space that went with the selection belongs to the removed text.
+      if (RemoveDirection == QLatin1String("before")) {
+        record->oldContents = space + record->oldContents.toString();
+        record->oldStyle.prepend(shortStyleCopy(this->space));
+        record->pos -= 1;
+      } else {
+        record->oldContents = record->oldContents.toString() + space;
+        record->oldStyle.append(shortStyleCopy(this->space));
+      }
+    }
+    if (AddSpace) {
+      // The words on either side would run together: one space takes the text's place.
+      AddSpace = false;
+      TextSelected = false;
+      SelLength = 0;
+      addText(space);
+      if (record) {
+        record->newContents = space;
+        record->newStyle = {shortStyleCopy(props.value(SelStart - 1))};
+      }
+    }
+    if (TextSelected) DeselectText();
+  }
+  if (record) {
+    static const QStringList ownNames = {QStringLiteral("Delete Scene"), QStringLiteral("Delete Scene Card")};
+    const QString name = actionName.toLower();
+    const QString menuText = name == QLatin1String("clear")  ? QStringLiteral("Clear")
+                             : name == QLatin1String("cut")  ? QStringLiteral("Cut")
+                             : ownNames.contains(actionName) ? actionName
+                                                             : QStringLiteral("Delete");
+    FireModifiedEvent(record, menuText);
+  }
+  takeFocus();
+}
