@@ -31,7 +31,50 @@ class EditField : public LayoutField {
   using CanvasField::removeafter;
   using CanvasField::removebefore;
   using CanvasField::space;
+  using CanvasField::deleteAllowed;
+  using CanvasField::dragCopying;
+  using CanvasField::typeAllowed;
+  using CanvasField::getPreviousElement;
+  using CanvasField::getCurrentElement;
+  using CanvasField::checkExtension;
+  using CanvasField::getStartWrap;
 };
+
+// Every style and paragraph field of every record, one line per position, for comparing states.
+inline QStringList recordsOf(const CanvasField& field) {
+  QStringList out;
+  for (int i = 1; i <= field.propsUBound(); ++i) {
+    const charProps* r = field.props.at(i).get();
+    if (!r) {
+      out << QStringLiteral("%1: none").arg(i);
+      continue;
+    }
+    out << QStringLiteral("%1: e%2 b%3 a%4 sb%5 ls%6 lm%7 rm%8 %9%10%11%12%13 %14 step%15")
+               .arg(i)
+               .arg(r->element)
+               .arg(int(r->isLineBreak))
+               .arg(r->alignment)
+               .arg(r->spacebefore)
+               .arg(double(r->linespacing))
+               .arg(r->LM, r->RM)
+               .arg(int(r->bold))
+               .arg(int(r->italic))
+               .arg(int(r->underline))
+               .arg(int(r->strikeout))
+               .arg(int(r->hasStyle))
+               .arg(r->textcolor.name())
+               .arg(r->stepNumber);
+  }
+  return out;
+}
+
+// The element of each paragraph, first paragraph first.
+inline QList<int> paragraphElements(const CanvasField& field) {
+  QList<int> out;
+  for (int i = 1; i <= field.propsUBound(); ++i)
+    if (field.props.at(i) && field.props.at(i)->isLineBreak) out << field.props.at(i)->element;
+  return out;
+}
 
 class EditHost : public QWidget, public UndoWindow {
  public:
