@@ -38,6 +38,8 @@ class EditField : public LayoutField {
   using CanvasField::getCurrentElement;
   using CanvasField::checkExtension;
   using CanvasField::getStartWrap;
+  using CanvasField::overtypeAllowed;
+  using CanvasField::wordDeleting;
 };
 
 // Every style and paragraph field of every record, one line per position, for comparing states.
