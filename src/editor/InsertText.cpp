@@ -61,10 +61,15 @@ void CanvasField::Insert(const QString& given, const QString& actionName, bool f
   }
 
   // The typing rules replace a selection of a script editor themselves when they must.
-  const bool insert = !(selected && ScriptFormat) || typeAllowed(text, &record);
+  bool insert = true;
+  if (selected && ScriptFormat) {
+    ScopedFlag noSpace(NoSpaceAfter);
+    insert = typeAllowed(text, &record);
+  }
   if (insert) {
     {
       ScopedFlag quiet(noRenderAction);
+      ScopedFlag noSpace(NoSpaceAfter);  // with the word-break marks cleared: no smart space at all
       addText(text);
     }
     if (record) {

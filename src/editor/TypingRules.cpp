@@ -337,8 +337,8 @@ bool CanvasField::typeAllowed(const QString& text, ChangeActionRef* action) {
   ScopedFlag holdDrawing(dataChange);
   ForceDraw = false;
   {
-    ScopedFlag oneShotSpace(NoSpaceAfter,
-                            pasting && (current == 4 || previous == 4) && insertion.endsWith(QLatin1Char('(')));
+    ScopedFlag oneShotSpace(NoSpaceAfter, NoSpaceAfter || (pasting && (current == 4 || previous == 4) &&
+                                                           insertion.endsWith(QLatin1Char('('))));
     ScopedFlag quiet(noRenderAction);
     addText(insertion);
   }
