@@ -246,11 +246,8 @@ void OutlineWindow::OpenFile(const QString& path, const QString& source, bool si
   TW_TRAIL("OutlineWindow.OpenFile");
   if (source != QLatin1String("Recent")) return;  // the Open dialog arrives with the document lifecycle
   if (!QFileInfo(path).isFile()) {
-    QMessageBox box(QMessageBox::Warning, QStringLiteral("Tellwick"), QStringLiteral("Can't Open File."),
-                    QMessageBox::Ok, this);
-    box.setInformativeText(QStringLiteral("The file path no longer exists."));
-    box.setWindowModality(Qt::WindowModal);
-    box.exec();
+    UtilityModule::DisplayMessage(QStringLiteral("Can't Open File."), QStringLiteral("The file path no longer exists."),
+                                  this);
     return;
   }
   openFilePath = path;

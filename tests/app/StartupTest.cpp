@@ -142,13 +142,9 @@ TEST_F(Startup, TheStartUpSequenceQueuesTheProjectToOpen) {
 TEST_F(Startup, OpeningAMissingRecentFileSaysSoAndQueuesNothing) {
   OutlineWindow* main = OutlineWindow::instance();
   QString shown;
-  QTimer::singleShot(50, [&] {
-    if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
-      shown = box->text() + QLatin1Char('|') + box->informativeText();
-      box->accept();
-    }
-  });
+  Methods::msgBoxHook = [&](const Methods::MsgBoxRequest& r) { shown = r.message + QLatin1Char('|') + r.explanation; };
   main->OpenFile(QDir(folders.documents()).filePath(QStringLiteral("gone.twk")), QStringLiteral("Recent"), false);
+  Methods::msgBoxHook = nullptr;
   EXPECT_EQ(shown, QStringLiteral("Can't Open File.|The file path no longer exists."));
   EXPECT_TRUE(main->pendingActions().isEmpty());
 
