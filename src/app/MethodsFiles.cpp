@@ -100,6 +100,14 @@ QString resolveSaveInfo(const QString& base64) {
 
 // ---- Folders ----
 
+namespace {
+// "Tellwick" in the user's application-data folder; "" when there is none.
+QString userDataFolder() {
+  const QString data = platform::specialFolder(platform::SpecialFolder::ApplicationData);
+  return data.isEmpty() ? QString() : QDir(data).filePath(QStringLiteral("Tellwick"));
+}
+}  // namespace
+
 QStringList sampleProjects() {
   return {QStringLiteral("Lighthouse Keeper.twk"), QStringLiteral("The Long Weekend.twk"),
           QStringLiteral("Night Shift.twk"), QStringLiteral("Orchard Road.twk")};
@@ -110,23 +118,25 @@ bool setFolders() {
   ProjectFolder = chosenFolder(QStringLiteral("SaveToDirectory"));
   BackupFolder = chosenFolder(QStringLiteral("BackupDirectory"));
 
-  // The user folder: "Tellwick Documents", unless both chosen folders live elsewhere.
+  // The user folder: "Tellwick Documents", unless both chosen folders live elsewhere. Where a Mac
+  // would fall back to the program's own folder, Linux keeps user files out of the install tree
+  // and uses the program's folder in the user's application data instead.
   UserFolder.clear();
+  const QString fallback = userDataFolder();
   const QString documents = platform::specialFolder(platform::SpecialFolder::Documents);
   if (documents.isEmpty()) {
-    UserFolder = MacApplicationFolder;
+    UserFolder = fallback;
   } else {
     const QString ours = QDir(documents).filePath(kUserFolderName);
     const QString projects = resolveSaveInfo(setting("SaveToDirectory"));
     const QString backups = resolveSaveInfo(setting("BackupDirectory"));
     if (!projects.isEmpty() && !backups.isEmpty()) {
       const QString a = QFileInfo(projects).absolutePath(), b = QFileInfo(backups).absolutePath();
-      UserFolder = (a == ours || b == ours) ? ours : MacApplicationFolder;
+      UserFolder = (a == ours || b == ours) ? ours : fallback;
     } else {
       UserFolder = ours;
     }
   }
-  if (UserFolder.isEmpty()) UserFolder = MacApplicationFolder;
 
   // Without a folder of its own the program cannot keep the user's files. The permissions of
   // other folders are the user's business: report and stop.

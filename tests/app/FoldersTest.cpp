@@ -7,6 +7,7 @@
 
 #include "ServicesFixture.h"
 #include "TestSupport.h"
+#include "platform/Folders.h"
 
 using namespace servicetest;
 
@@ -84,18 +85,21 @@ TEST_F(Folders, AProjectsFolderInTheTrashIsReplacedByTheDefault) {
   EXPECT_EQ(setting("SaveToDirectory"), ours("Projects"));
 }
 
-TEST_F(Folders, BothChosenFoldersElsewhereMakeTheProgramFolderTheUserFolder) {
+TEST_F(Folders, BothChosenFoldersElsewhereMakeTheProgramsDataFolderTheUserFolder) {
   QTemporaryDir other;
   const QString projects = other.filePath(QStringLiteral("Scripts")), backups = other.filePath(QStringLiteral("Copies"));
   prefs->PutString(QStringLiteral("SaveToDirectory"), Methods::encodeSaveInfo(projects));  // deleted: made again
   prefs->PutString(QStringLiteral("BackupDirectory"), Methods::encodeSaveInfo(backups));
   ASSERT_TRUE(Methods::setFolders());
-  EXPECT_EQ(Methods::UserFolder, Methods::MacApplicationFolder);
+  // Never the program's own folder: user files stay out of the install tree.
+  const QString data = QDir(folders.applicationData()).filePath(QStringLiteral("Tellwick"));
+  EXPECT_EQ(Methods::UserFolder, data);
   EXPECT_EQ(Methods::ProjectFolder, projects);
   EXPECT_EQ(Methods::BackupFolder, backups);
   EXPECT_TRUE(QFileInfo(projects).isDir());
   EXPECT_TRUE(QFileInfo(backups).isDir());
-  EXPECT_TRUE(QFileInfo::exists(Methods::MacApplicationFolder + "/Projects/" + Methods::sampleProjects()[0]));
+  EXPECT_TRUE(QFileInfo::exists(data + "/Projects/" + Methods::sampleProjects()[0]));
+  EXPECT_FALSE(QFileInfo::exists(Methods::MacApplicationFolder + "/Projects"));
 }
 
 TEST_F(Folders, ABackupFolderStillInsideTellwickDocumentsKeepsThatUserFolder) {
@@ -127,3 +131,13 @@ TEST_F(Folders, AUserFolderThatCannotBeMadeStopsStartUpAndTouchesNoPermissions) 
 }
 
 }  // namespace
+
+TEST_F(Folders, WithoutADocumentsFolderUserFilesGoToTheProgramsDataFolder) {
+  platform::setSpecialFolderOverride(platform::SpecialFolder::Documents, folders.root() + QStringLiteral("/none"));
+  ASSERT_TRUE(Methods::setFolders());
+  const QString data = QDir(folders.applicationData()).filePath(QStringLiteral("Tellwick"));
+  EXPECT_EQ(Methods::UserFolder, data);
+  EXPECT_EQ(Methods::ProjectFolder, data + QStringLiteral("/Projects"));
+  EXPECT_TRUE(QFileInfo(data + QStringLiteral("/Backup")).isDir());
+  EXPECT_FALSE(QFileInfo::exists(Methods::MacApplicationFolder + "/Projects"));
+}
