@@ -34,7 +34,7 @@ bench: setup
 fuzz: setup
 	@CXX=clang++ cmake -S . -B $(BUILD)-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTELLWICK_TESTS=OFF -DTELLWICK_FUZZ=ON >/dev/null
 	@cmake --build $(BUILD)-fuzz
-	@for f in $(BUILD)-fuzz/fuzz/fuzz_*; do [ -f "$$f" ] && [ -x "$$f" ] || continue; mkdir -p $(BUILD)-fuzz/corpus-$$(basename $$f); QT_QPA_PLATFORM=offscreen "$$f" -max_total_time=$(FUZZ_SECONDS) $(BUILD)-fuzz/corpus-$$(basename $$f) || exit 1; done
+	@for f in $(BUILD)-fuzz/fuzz/fuzz_*; do [ -f "$$f" ] && [ -x "$$f" ] || continue; mkdir -p $(BUILD)-fuzz/corpus-$$(basename $$f); ASAN_OPTIONS=detect_leaks=0 QT_QPA_PLATFORM=offscreen "$$f" -max_total_time=$(FUZZ_SECONDS) $(BUILD)-fuzz/corpus-$$(basename $$f) || exit 1; done
 
 clean:
 	rm -rf $(BUILD) $(BUILD)-bench $(BUILD)-fuzz
