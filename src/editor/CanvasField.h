@@ -57,6 +57,7 @@ class ElementDictionary {
   QHash<QString, QVariant> values_;
 };
 
+struct ParenthesesSnapshot;
 class CanvasField : public QWidget, public UndoProvider {
   friend class VerticalScrollbar;
   friend class HorizontalScrollBar;
@@ -189,6 +190,18 @@ class CanvasField : public QWidget, public UndoProvider {
   QString getElementRM(int element) const;
   void setAlignment(int alignment);
   void setElement(int element);
+  // The paragraphs from the break at `start` up to the break at `end` become Parenthetical, their
+  // trimmed text between "(" and ")", as one undo step "Element Change". A failure puts the text,
+  // records, selection and flags back as they were.
+  virtual void addParenthetical(int start, int end);
+  // The paragraphs of the range take `element` and lose the "(" that opens and the ")" that closes
+  // their trimmed text, as one undo step "Element Change"; the caret stays at its letter.
+  virtual void removeParenthetical(int element, int start, int end);
+  // The status text of what Tab and Return give at the caret; an element's name.
+  virtual QString getElementInfo();
+  virtual QString getElementAsString(int element) const;
+  // The element shortcut keys for the status bar: "[0] General [1] Scene Heading ...".
+  virtual QString getShortcuts() const;
   static QString elementPrefix(int element);  // "General", "Slug", ... "" outside 0-7
 
   // ---- Layout and drawing (the parts the model and the set-up rely on) ----
@@ -609,6 +622,8 @@ class CanvasField : public QWidget, public UndoProvider {
   // `action`, when given, is the caller's undo record of a paste, which the rules may complete.
   bool typeAllowed(const QString& text, ChangeActionRef* action = nullptr);
   bool checkParenthetical(const QString& key);
+  // The Backspace and Delete rules of checkParenthetical without a selection.
+  bool parentheticalKeyRules(const QString& key);
   // The element of the paragraph that holds the selection's start / its last character.
   int getPreviousElement() const;
   int getCurrentElement() const;
@@ -627,8 +642,24 @@ class CanvasField : public QWidget, public UndoProvider {
   void formatSpeakerBreak(int position, const charProps& format);
   bool deleteSelectionRules(const QString& actionName);
   bool deleteKeyRules(const QString& key);
+  // Return, Tab or an element number: starts the next paragraph (or splits this one) with the
+  // element that follows, as one undo step; on an empty line asks for the element chooser.
   void changeElement(const QString& key);
+  // Tab: cycles the element of an empty paragraph, turns a lone "()" into Dialogue, else
+  // starts the next paragraph.
   void tabElement();
+  // The element chooser: opens the popup of the eight elements, or applies its highlighted row.
+  void elementChooser(bool wanted);
+  // The chooser's keys while it is open for this editor; true when the key was taken.
+  bool elementChooserKey(const QString& key);
+  // Writes an element's paragraph format (element, alignment, space before, line spacing, own
+  // margins "0.00") into a record; the other fields stay.
+  void writeElementFormat(charProps& record, int element) const;
+  // The caret's paragraph holds no character (the selection is not looked at).
+  bool caretParagraphEmpty() const;
+  // Helpers of addParenthetical and removeParenthetical.
+  void insertParenthesesText(const QString& text);
+  void restoreParentheses(const struct ParenthesesSnapshot& snapshot);
   // Keystroke undo records: sorts a key before its edit, opening, extending or closing the
   // "Typing" and "Delete" records of the window's history.
   void setUndo(const QString& key);

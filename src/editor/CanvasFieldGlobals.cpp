@@ -11,6 +11,7 @@ void ACOff() {
   ACText.clear();
   ACBreak = -1;
   ACOpen = false;
+  if (closeACWindow) closeACWindow();
 }
 
 void resetClipboard() {

@@ -48,6 +48,15 @@ inline QColor ACColor{128, 128, 128};  // colour of the suggested text
 
 // Ends autocompletion: no completion active and the choices window closed.
 void ACOff();
+// Hides the choices window; set by the window when it is first made.
+inline void (*closeACWindow)() = nullptr;
+// The rows the choices window shows and the completion length.
+inline QStringList ACList;
+inline int ACLength = 0;
+// Whether Tab after a character name offers its extensions and scene headings complete; the
+// completion that would act on them is not built yet.
+inline bool ACExtension = false;
+inline bool ACSlug = false;
 
 // The element of a shortcut letter: "G" 0, "S" 1, "A" 2, "C" 3, "P" 4, "D" 5, "T" 6, "H" 7; else -1.
 int getElementIndex(const QString& letter);

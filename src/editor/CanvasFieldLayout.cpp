@@ -7,6 +7,8 @@
 #include "editor/CanvasFieldGlobals.h"
 #include "editor/LayoutUnits.h"
 #include "platform/RuntimeException.h"
+#include "undo/UndoStack.h"
+#include "editor/ChangeAction.h"
 
 namespace {
 const QChar CR(13);
@@ -94,6 +96,44 @@ void CanvasField::setElement(int element) {
   TW_TRAIL("CanvasField.setElement");
   if (propsUBound() < 1) return;
   element = std::clamp(element, 0, 7);
+  const bool selected = TextSelected && SelLength > 0;
+  // The paragraphs at the caret or touched by the selection: from the break that opens the first
+  // to the break that opens the one after the last.
+  const int anchor = selected ? SelStart + SelLength - 1 : std::max(SelStart - 1, 1);
+  const int rangeStart = getLastBreak(SelStart > 1 ? SelStart - 1 : 1);
+  const int rangeEnd = getNextBreak(std::max(rangeStart, anchor - 1));
+  if (ScriptFormat && Multiline && !ReadOnly) {
+    const QString trimmed = Text.mid(rangeStart - 1, rangeEnd - rangeStart).trimmed();
+    const int cur = selected ? getPreviousElement() : getCurrentElement();
+    const bool opens = trimmed.startsWith(QLatin1Char('(')), closes = trimmed.endsWith(QLatin1Char(')'));
+    bool done = false;
+    if (element == 4 && Text.isEmpty()) {
+      addParenthetical(1, 1);
+      done = true;
+    } else if (element == 4 && !(cur == 4 && opens && closes)) {
+      addParenthetical(rangeStart, rangeEnd);
+      done = true;
+    } else if (element != 4 && cur == 4 && (opens || closes)) {
+      removeParenthetical(element, rangeStart, rangeEnd);
+      done = true;
+    }
+    if (done) {
+      SelElement = element;
+      raise(FieldModified);
+      return;
+    }
+  }
+  // One undo step: the range's text stands again with its records as they were.
+  ChangeActionRef action;
+  const int spanLength = std::max(rangeEnd - rangeStart, 0);
+  if (Undoable) {
+    EndCurrentAction();
+    const QString span = Text.mid(rangeStart - 1, spanLength);
+    action = std::make_shared<ChangeAction>(this, rangeStart, span, span);
+    action->menuText = QStringLiteral("Element Change");
+    action->oldStyle = styleCopies(rangeStart, std::max(spanLength, 1));
+    action->oldStartPos = action->newStartPos = SelStart;
+  }
   const int last = TextSelected ? SelStart + SelLength - 1 : SelStart;
   for (int b : paragraphBreaks(*this, SelStart, last)) {
     if (b > propsUBound() || !props.at(b)) continue;
@@ -116,6 +156,10 @@ void CanvasField::setElement(int element) {
   SelSpaceBefore = getSpaceBefore(element);
   SelLineSpacing = getLineSpacing(element);
   SelLM = SelRM = QStringLiteral("0.00");
+  if (action) {
+    action->newStyle = styleCopies(rangeStart, std::max(spanLength, 1));
+    if (UndoStack* stack = undoStack()) stack->Record(action, QString());
+  }
   wrapText(QString(), QString(), false, int(Text.size()));
   renderText(true);
   drawTextPic();

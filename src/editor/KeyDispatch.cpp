@@ -140,6 +140,7 @@ bool CanvasField::Event_KeyDown(const QString& delivered) {
     handled = true;
   }
 
+  if (ScriptFormat && !handled && elementChooserKey(key)) handled = true;
   if (ScriptFormat && !handled) {
     bool parenthetical = false;
     if (backspace || forwardDelete || (key.size() == 1 && TextSelected)) {
@@ -392,19 +393,6 @@ int CanvasField::checkFunctionKeys() {
   return 0;
 }
 
-void CanvasField::setShortCut(int index) {
-  TW_TRAIL("CanvasField.setShortCut");
-  for (int element = 0; element < 8; ++element) {
-    const QString name = elementPrefix(element) + QStringLiteral("SK");
-    if (!elementDict.contains(name) || elementDict.value(name).toInt() != index) continue;
-    // Switching elements with a new paragraph comes with element switching; until then the
-    // caret's paragraph takes the element.
-    if (element != SelElement) setElement(element);
-    updateTyping = true;
-    return;
-  }
-}
-
 bool CanvasField::navigationKey(const QString& key) {
   if (key.size() != 1) return false;
   const ushort c = key.at(0).unicode();
@@ -473,16 +461,7 @@ void CanvasField::updatePic(bool force) {
 
 QString CanvasField::checkSpace() { return QStringLiteral(" "); }
 
-void CanvasField::changeElement(const QString& key) {
-  TW_TRAIL("CanvasField.changeElement");
-  // Return starts a new paragraph; choosing its element comes with element switching.
-  if (is(key, 13)) {
-    Busy keyPress(KeyPress);
-    addText(QString(CR));
-  }
-}
 
-void CanvasField::tabElement() { TW_TRAIL("CanvasField.TabElement"); }
 
 
 // ---- Style toggles of the Command keys ----

@@ -123,9 +123,10 @@ QString CanvasField::checkExtension() {
 
 bool CanvasField::checkParenthetical(const QString& key) {
   TW_TRAIL("CanvasField.checkParenthetical");
-  // The bracket rules of Backspace and Delete come with element switching; here the selection
-  // that a paste or an insertion replaces is kept clear of a Parenthetical's brackets.
-  if (!key.isEmpty() || !Multiline || ReadOnly || Text.isEmpty() || !TextSelected || SelLength <= 0) return false;
+  // Backspace and Delete keep a Parenthetical's brackets whole, and a selection that is typed
+  // over, pasted over or replaced is kept clear of them.
+  if (!Multiline || ReadOnly || Text.isEmpty()) return false;
+  if (!TextSelected || SelLength <= 0) return parentheticalKeyRules(key);
   const int length = int(Text.size());
   SelStart = std::clamp(SelStart, 1, length);
   SelLength = std::min(SelLength, length - SelStart + 1);
@@ -168,6 +169,49 @@ bool CanvasField::checkParenthetical(const QString& key) {
   SelText = Text.mid(start - 1, count);
   startline = getLine(SelStart);
   endline = getLine(SelStart + SelLength - 1);
+  return false;
+}
+
+bool CanvasField::parentheticalKeyRules(const QString& key) {
+  TW_TRAIL("CanvasField.checkParenthetical");
+  const bool backspace = key.size() == 1 && key.at(0).unicode() == 8;
+  const bool forwardDelete = key.size() == 1 && key.at(0).unicode() == 127;
+  if ((!backspace && !forwardDelete) || getCurrentElement() != 4) return false;
+  const int length = int(Text.size());
+  const QString before = charAt(Text, SelStart - 1), after = charAt(Text, SelStart);
+  const QString line = textOnline.value(currentline);
+  const QString open = QStringLiteral("("), close = QStringLiteral(")");
+  if (line == QStringLiteral("()") || line == QStringLiteral("()") + CR) {
+    // The whole paragraph goes, with the break in front of it.
+    if (Undoable) EndCurrentAction();
+    const int start = getLastBreak(SelStart > 1 ? SelStart - 1 : 1);
+    const int end = getNextBreak(start);
+    SelStart = start;
+    SelLength = end - start;
+    SelText = Text.mid(SelStart - 1, SelLength);
+    startline = currentline = getLine(SelStart);
+    endline = getLine(SelStart + SelLength - 1);
+    setCharPos();
+    TextSelected = SelLength > 0;
+    return false;
+  }
+  const bool closesParagraph = [&] {
+    const int p = backspace ? SelStart - 1 : SelStart;  // the ")" in question
+    return p == length || isCR(charAt(Text, p + 1));
+  }();
+  if (backspace && charPos == 2 && before == open && after != close && !isCR(after) && SelStart < length) return true;
+  if (forwardDelete && charPos == 1 && after == open && charAt(Text, SelStart + 1) != close &&
+      !isCR(charAt(Text, SelStart + 1)))
+    return true;
+  if (backspace && charPos >= 3 && Text.mid(SelStart - 3, 2) != open + close && before == close && closesParagraph) {
+    if (Undoable) EndCurrentAction();
+    --SelStart;
+    setCharPos();
+    setCaret();
+    SetPic();
+    return true;
+  }
+  if (forwardDelete && charPos >= 2 && before + after != open + close && after == close && closesParagraph) return true;
   return false;
 }
 

@@ -84,7 +84,8 @@ TEST_F(KeyDispatch, ReadOnlyEditorsMoveTheCaretAndRefuseEdits) {
 
 TEST_F(KeyDispatch, EnterIsReturnAndOneLineEditorsHandOnReturnAndTab) {
   open(300, 200, [](KeyField& k) { k.ScriptFormat = true; });
-  load(QStringLiteral("ab"));
+  // Return splits an Action paragraph at the caret.
+  loadElements(*f, {{2, QStringLiteral("ab")}});
   caretAt(2);
   key(Qt::Key_Enter, Qt::KeypadModifier);
   key(Qt::Key_Return);
@@ -176,10 +177,11 @@ TEST_F(KeyDispatch, CommandShiftDigitAppliesTheElementShortcutOnce) {
   EXPECT_EQ(f->props[1]->element, 3);
   EXPECT_EQ(modified, 1);
   EXPECT_EQ(f->Text, QStringLiteral("Mary walks in."));
-  // Without Shift the digit is applied by the Command keys.
+  // Without Shift the digit starts a paragraph of its element after the caret's one.
   key(Qt::Key_5, Qt::ControlModifier);
-  EXPECT_EQ(f->props[1]->element, 5);
-  EXPECT_EQ(modified, 2);
+  EXPECT_EQ(f->props[1]->element, 3);
+  EXPECT_EQ(f->Text, QStringLiteral("Mary walks in.\r"));
+  EXPECT_EQ(f->props[15]->element, 5);
 }
 
 TEST_F(KeyDispatch, CommandShiftKeypadPlusZoomsOneStep) {
@@ -213,8 +215,10 @@ TEST_F(KeyDispatch, FunctionKeyAppliesItsShortcutInScripts) {
   f->elementDict.insert(QStringLiteral("TransitionSK"), 10);  // F1
   caretAt(2);
   key(Qt::Key_F1);
-  EXPECT_EQ(f->props[1]->element, 6);
-  EXPECT_EQ(f->Text, QStringLiteral("Mary walks in."));
+  // A paragraph with text: a Transition paragraph follows it.
+  EXPECT_EQ(f->props[1]->element, 2);
+  EXPECT_EQ(f->Text, QStringLiteral("Mary walks in.\r"));
+  EXPECT_EQ(f->props[15]->element, 6);
 }
 
 TEST_F(KeyDispatch, AutoCapitalisationStartsSentencesAndParagraphs) {

@@ -194,7 +194,8 @@ TEST_F(TypingRules, AFailureLeavesNoWorkingFlagSet) {
     EXPECT_FALSE(f->NoSpaceAfter) << a.name;
     EXPECT_FALSE(f->pasting) << a.name;
     EXPECT_FALSE(f->Cutting) << a.name;
-    f->props[22] = kept;
+    // The failed edit may have shortened the text: put the record back only where it exists.
+    if (f->propsUBound() >= 22) f->props[22] = kept;
   }
   // The editor draws and types as before.
   loadScript(*f, scene);

@@ -1,0 +1,401 @@
+// Element switching in script editors: Return, Tab and the element keys start the next paragraph
+// with the element that follows; Tab cycles an empty paragraph's element; the element chooser;
+// the status text and the shortcut list.
+#include <QListWidget>
+
+#include "app/App.h"
+#include "app/PrefContainer.h"
+#include "editor/AutoCompleteWindow.h"
+#include "editor/CanvasField.h"
+#include "editor/CanvasFieldGlobals.h"
+#include "editor/ElementAction.h"
+#include "platform/Keyboard.h"
+#include "platform/RuntimeException.h"
+#include "undo/UndoStack.h"
+
+using namespace CanvasFieldGlobals;
+
+namespace {
+
+const QChar CR(13);
+
+// The element Tab starts after a paragraph with text.
+int tabFollower(int element) {
+  static constexpr int table[8] = {0, 2, 3, 4, 5, 4, 1, 2};
+  return element >= 0 && element < 8 ? table[element] : 0;
+}
+
+// The element Tab gives an empty paragraph.
+int tabCycle(int element) {
+  static constexpr int table[8] = {2, 2, 3, 6, 5, 4, 1, 2};
+  return element >= 0 && element < 8 ? table[element] : 0;
+}
+
+bool isKey(const QString& key, int code) { return key.size() == 1 && key.at(0).unicode() == code; }
+
+bool lonelyParentheses(const QString& line) {
+  return line == QStringLiteral("()") || line == QStringLiteral("()") + CR;
+}
+
+bool returnPreference() {
+  App* app = App::instance();
+  return app && app->mPrefs && app->mPrefs->GetBoolean(QStringLiteral("ResetElementStyle"));
+}
+
+}  // namespace
+
+void CanvasField::writeElementFormat(charProps& record, int element) const {
+  record.element = element;
+  record.alignment = getAlignment(element);
+  record.spacebefore = getSpaceBefore(element);
+  record.linespacing = float(getLineSpacing(element));
+  record.LM = record.RM = QStringLiteral("0.00");
+}
+
+bool CanvasField::caretParagraphEmpty() const {
+  const int length = int(Text.size());
+  const bool before = SelStart <= 1 || (SelStart - 1 <= length && Text.at(SelStart - 2) == CR);
+  const bool after = SelStart > length || (SelStart >= 1 && Text.at(SelStart - 1) == CR);
+  return before && after;
+}
+
+void CanvasField::changeElement(const QString& key) {
+  TW_TRAIL("CanvasField.changeElement");
+  auto lineText = [this] { return textOnline.value(currentline); };
+  auto emptyLine = [&] { return lineText().isEmpty() || lineText() == QString(CR); };
+
+  // 1. Entry.
+  if (Text.isEmpty() || ReadOnly || !Multiline) {
+    if (Text.isEmpty() && !TextSelected && emptyLine()) elementChooser(true);
+    return;
+  }
+  scrollCheck(0);
+  if (!textOnline.contains(currentline) && temptextOnLine.contains(currentline))
+    textOnline.insert(currentline, temptextOnLine.value(currentline));
+  if (!TextSelected && emptyLine()) {
+    elementChooser(showACWindow);
+    return;
+  }
+
+  // 2. The paragraph left.
+  QString undoText = QStringLiteral("Element Change");
+  const int cur = getCurrentElement();
+  const bool isReturn = isKey(key, 13), isTab = isKey(key, 9);
+
+  // 3. Parenthetical rules.
+  if (cur == 4) {
+    const int b = getLastBreak(SelStart > 1 ? SelStart - 1 : 1);
+    const int n = getNextBreak(b);
+    const QString s = Text.mid(b - 1, n - b).trimmed();
+    if (TextSelected && s == QStringLiteral("()")) {
+      removeParenthetical(5, b, n);
+      return;
+    }
+    if (TextSelected && (s.startsWith(QLatin1Char('(')) || s.endsWith(QLatin1Char(')')))) {
+      if (startline == endline && n - b == 2) {
+        addParenthetical(b, n);
+        return;
+      }
+      if (s.right(2).trimmed() == QStringLiteral("()")) return;
+    } else if (!TextSelected && lonelyParentheses(lineText())) {
+      if (showACWindow) elementChooser(true);
+      return;
+    }
+  }
+
+  // 4. The element of the new paragraph.
+  auto keyElement = [&]() -> int {
+    bool ok = false;
+    const int k = key.toInt(&ok);
+    return ok ? k : 0;
+  };
+  int t;
+  if (isReturn)
+    t = elementDict.value(elementPrefix(cur) + QStringLiteral("Return")).toInt();
+  else if (isTab)
+    t = tabFollower(cur);
+  else
+    t = keyElement();
+  if (cur < 0 || cur > 7) t = 0;
+
+  // 5. The caret inside the paragraph. Return splits the paragraphs that run on; an element key
+  // gives its own element wherever the caret stands.
+  const bool inside = !TextSelected && (charPos == 1 || (SelStart >= 1 && SelStart <= propsUBound() &&
+                                                         props.at(SelStart) && !props.at(SelStart)->isLineBreak));
+  if (inside && isReturn && (cur == 0 || cur == 2 || cur == 5 || cur == 7)) {
+    t = cur;
+    undoText = QStringLiteral("Typing");
+  }
+  if (inside && (charPos == 1 || isTab)) {
+    if (isReturn) {
+      t = cur;
+      undoText = QStringLiteral("Typing");
+    } else {
+      t = isTab ? tabFollower(cur) : keyElement();
+      undoText = QStringLiteral("Element Change");
+    }
+  }
+  t = std::clamp(t, 0, 7);
+
+  // 6. The caret to the paragraph's end.
+  int from = 0;
+  const bool recordHere = SelStart >= 1 && SelStart <= propsUBound() && props.at(SelStart);
+  if (TextSelected) {
+    from = SelStart == 1 && SelLength == 1 ? 2 : SelStart + SelLength - 1;
+  } else if (isReturn) {
+    if (recordHere && !props.at(SelStart)->isLineBreak && charPos > 1 &&
+        (cur == 1 || cur == 3 || cur == 4 || cur == 6))
+      from = SelStart;
+  } else if (recordHere && (!props.at(SelStart)->isLineBreak || SelStart == 1)) {
+    from = SelStart == 1 ? 2 : SelStart;
+  }
+  if (from > 0) {
+    int found = int(Text.size()) + 1;
+    for (int p = from; p <= Text.size() && p <= propsUBound(); ++p)
+      if (props.at(p) && props.at(p)->isLineBreak) {
+        found = p;
+        break;
+      }
+    SelStart = found;
+    currentline = getLine(SelStart);
+    setCharPos();
+  }
+
+  // 7. Insertion.
+  if (TextSelected) DeselectText();
+  const bool parentheses = t == 4 && charPos > 1;
+  const QString inserted = QString(CR) + (parentheses ? QStringLiteral("()") : QString());
+  std::shared_ptr<ElementAction> action;
+  if (Undoable) {
+    EndCurrentAction();
+    action = std::make_shared<ElementAction>(this, SelStart, QString(), inserted);
+    action->menuText = undoText;
+  }
+  {
+    // The new paragraph goes in as it is: no overtype, smart spaces or typing limit.
+    const bool overtype = std::exchange(OverType, false);
+    const bool keyPress = std::exchange(KeyPress, false);
+    const bool paste = std::exchange(pasting, false);
+    struct Restore {
+      CanvasField& f;
+      bool o, k, p;
+      ~Restore() {
+        f.OverType = o;
+        f.KeyPress = k;
+        f.pasting = p;
+      }
+    } restore{*this, overtype, keyPress, paste};
+    noRenderAction = true;
+    addText(inserted);
+  }
+  const int bp = SelStart - int(inserted.size());
+  if (action && parentheses) action->newPos = SelStart - 1;
+
+  // 8. The new paragraph's format.
+  if (bp >= 1 && bp <= propsUBound() && props.at(bp)) writeElementFormat(*props.at(bp), t);
+
+  // 9. Undo record.
+  if (action) {
+    action->newStyle = styleCopies(bp, int(inserted.size()));
+    if (UndoStack* stack = undoStack()) stack->Record(action, QString());
+  }
+
+  // 10. Layout and caret.
+  currentline = getLine(bp);
+  wrapText(QString(), QString(), false, 0);
+  if (parentheses) --SelStart;
+  currentline = getLine(SelStart);
+  setCharPos();
+  if (ScriptFormat && (sceneNumberLeft || sceneNumberRight)) updateSceneNumbers = true;
+  scrollCheck(0);
+
+  // 11. Completion (a guessed speaker comes with autocomplete), drawing, notifications.
+  ACOff();
+  renderText(true);
+  if (returnPreference()) resetStyle = true;
+  ForcesetStyle = true;
+  setCaret();
+  SetPic();
+}
+
+void CanvasField::tabElement() {
+  TW_TRAIL("CanvasField.TabElement");
+  const int cur = getCurrentElement();
+  if (caretParagraphEmpty()) {
+    setElement(tabCycle(cur));
+    ForcesetStyle = true;
+    setStyle();
+    SetPic();
+    updateTyping = true;
+    return;
+  }
+  if (cur == 4) {
+    scrollCheck(0);
+    if (!TextSelected && lonelyParentheses(textOnline.value(currentline)))
+      setElement(5);
+    else
+      changeElement(QString(QChar(9)));
+    return;
+  }
+  // Extension and scene-heading completion come with autocomplete; until then Tab starts the
+  // next paragraph as it does with those completions off.
+  changeElement(QString(QChar(9)));
+}
+
+// ---- The element chooser ----
+
+void CanvasField::elementChooser(bool wanted) {
+  TW_TRAIL("CanvasField.elementChooser");
+  if (!ScriptFormat || !wanted) return;
+  AutoCompleteWindow* window = AutoCompleteWindow::instance();
+  if (!ACOpen) {
+    ACField = this;
+    ACElements = true;
+    ACActive = true;
+    ACList = {QStringLiteral("[G] General"),       QStringLiteral("[S] Scene Heading"), QStringLiteral("[A] Action"),
+              QStringLiteral("[C] Character"),     QStringLiteral("[P] Parenthetical"), QStringLiteral("[D] Dialogue"),
+              QStringLiteral("[T] Transition"),    QStringLiteral("[H] Shot")};
+    ACLength = 1;
+    ACText.clear();
+    const QPoint at = mapToGlobal(QPoint(std::max(XPos - XPageOffset + 3, 0), YPos + CaretHeight + 4));
+    showACWin(at.x(), at.y(), 0, false);
+    if (SelElement >= 0 && SelElement < window->ACListbox->count()) window->ACListbox->setCurrentRow(SelElement);
+    setFocus(Qt::OtherFocusReason);
+    return;
+  }
+  // A chooser with no row highlighted changes nothing.
+  const int i = window->ACListbox->currentRow();
+  if (i >= 0 && i < 8 && (i != SelElement || (i == 4 && Text.isEmpty()))) {
+    setElement(i);
+    raise(SelChange);
+  }
+  ACOff();
+}
+
+bool CanvasField::elementChooserKey(const QString& key) {
+  TW_TRAIL("CanvasField.elementChooserKey");
+  if (!ACOpen || !ACElements || ACField != this || key.size() != 1) return false;
+  QListWidget* list = AutoCompleteWindow::instance()->ACListbox;
+  const int rows = list->count();
+  const ushort c = key.at(0).unicode();
+  ACActive = true;  // the popup stays open after this key
+  switch (c) {
+    case 13:
+      elementChooser(true);
+      return true;
+    case 30:  // up
+      list->setCurrentRow(std::max(list->currentRow() - 1, 0));
+      return true;
+    case 31:  // down
+      list->setCurrentRow(std::min(list->currentRow() + 1, rows - 1));
+      return true;
+    case 11:  // page up
+      list->setCurrentRow(0);
+      return true;
+    case 12:  // page down
+      list->setCurrentRow(rows - 1);
+      return true;
+    case 27:  // escape
+      ACOff();
+      return true;
+    default:
+      break;
+  }
+  if (const int row = getElementIndex(key.toUpper()); row >= 0 && row < rows) {
+    list->setCurrentRow(row);
+    return true;
+  }
+  ACOff();
+  return false;
+}
+
+// ---- Status text and shortcuts ----
+
+QString CanvasField::getElementAsString(int element) const {
+  TW_TRAIL("CanvasField.getElementAsString");
+  static const char* const names[8] = {"General",       "Scene Heading", "Action",     "Character",
+                                       "Parenthetical", "Dialogue",      "Transition", "Shot"};
+  return element >= 0 && element < 8 ? QString::fromLatin1(names[element]) : QString();
+}
+
+QString CanvasField::getElementInfo() {
+  TW_TRAIL("CanvasField.getElementInfo");
+  static constexpr int emptyTab[8] = {2, 2, 3, 6, 5, 4, 1, 2};
+  static constexpr int textTab[8] = {0, 2, 3, 4, 5, 4, 1, 2};
+  QString T, R;
+  bool E = false;
+  const QString line = textOnline.value(currentline);
+  const int cur = getCurrentElement();
+  const bool valid = cur >= 0 && cur < 8;
+  if (caretParagraphEmpty() && valid) {
+    T = getElementAsString(emptyTab[cur]);
+    E = true;
+  }
+  if (cur == 4 && lonelyParentheses(line)) T = getElementAsString(5);
+  if (elementDict.count() > 0 && valid) {
+    R = getElementAsString(elementDict.value(elementPrefix(cur) + QStringLiteral("Return")).toInt());
+    if (!E) T = getElementAsString(textTab[cur]);
+  }
+  const bool inside = !TextSelected && ((SelStart >= 1 && SelStart <= propsUBound() && props.at(SelStart) &&
+                                         !props.at(SelStart)->isLineBreak) ||
+                                        charPos == 1);
+  if (inside) {
+    if (cur == 0 || cur == 2 || cur == 5 || cur == 7) {
+      R = getElementAsString(cur);
+      if (!E) T = R;
+    }
+    if (charPos == 1 && valid) {
+      R = getElementAsString(cur);
+      if (!E) {
+        if (cur == 3)
+          T = ACExtension ? QStringLiteral("Extension") : getElementAsString(4);
+        else
+          T = getElementAsString(textTab[cur]);
+      }
+    }
+  }
+  return QStringLiteral("[Tab] ") + T + QStringLiteral("  [Return] ") + R;
+}
+
+QString CanvasField::getShortcuts() const {
+  TW_TRAIL("CanvasField.showShortcuts");
+  QString result, keyText;
+  for (int e = 0; e < 8; ++e) {
+    const int v = elementDict.value(elementPrefix(e) + QStringLiteral("SK")).toInt();
+    if (v >= 0 && v <= 9)
+      keyText = QString::number(v);
+    else if (v >= 10 && v <= 21)
+      keyText = QStringLiteral("F") + QString::number(v - 9);
+    result += QStringLiteral("[") + keyText + QStringLiteral("] ") + getElementAsString(e) + QStringLiteral(" ");
+  }
+  return result;
+}
+
+void CanvasField::setShortCut(int index) {
+  TW_TRAIL("CanvasField.setShortCut");
+  int t = -1;
+  for (int e = 0; e < 8 && t < 0; ++e) {
+    const QString name = elementPrefix(e) + QStringLiteral("SK");
+    if (elementDict.contains(name) && elementDict.value(name).toInt() == index) t = e;
+  }
+  if (t < 0) return;
+  const int cur = getCurrentElement();
+  if (Keyboard::AsyncShiftKey() || caretParagraphEmpty()) {
+    if (t != cur) {
+      setElement(t);
+      ForcesetStyle = true;
+      setStyle();
+      SetPic();
+      updateTyping = true;
+    }
+    return;
+  }
+  if (cur == 4) {
+    scrollCheck(0);
+    if (!TextSelected && lonelyParentheses(textOnline.value(currentline))) {
+      setElement(t);
+      return;
+    }
+  }
+  changeElement(QString::number(t));
+}
