@@ -197,6 +197,14 @@ class CanvasField : public QWidget, public UndoProvider {
   // The paragraphs of the range take `element` and lose the "(" that opens and the ")" that closes
   // their trimmed text, as one undo step "Element Change"; the caret stays at its letter.
   virtual void removeParenthetical(int element, int start, int end);
+  // Text drags: the paragraph format at a break ("firstSelection", "lastSelection" or
+  // "lastElement" when `position` is 0 or less) copied into `format`, returning its element; the
+  // speaker of the dialogue at `position` (its Character paragraph's text, "" when none); and the
+  // parentheses of the dragged range, which travel with the words or stay at the source.
+  virtual int dragTextSetBreakProps(const QString& which, charProps& format, int position);
+  virtual QString getCharacterName(int position, charProps& format, int endPosition);
+  virtual void dragTextParenthetical(bool& tookSpaceBefore, bool& tookSpaceAfter, bool& ownParagraph,
+                                     bool& wrapped, bool& keepFormat, int dropElement);
   // The status text of what Tab and Return give at the caret; an element's name.
   virtual QString getElementInfo();
   virtual QString getElementAsString(int element) const;
