@@ -127,6 +127,9 @@ bool CanvasField::checkParenthetical(const QString& key) {
   // over, pasted over or replaced is kept clear of them.
   if (!Multiline || ReadOnly || Text.isEmpty()) return false;
   if (!TextSelected || SelLength <= 0) return parentheticalKeyRules(key);
+  // A character typed over a whole parenthetical is left to the typing rules, which keep its
+  // brackets; Backspace, Delete, pastes and insertions take the whole paragraph.
+  const bool typedCharacter = key.size() == 1 && key.at(0).unicode() != 8 && key.at(0).unicode() != 127;
   const int length = int(Text.size());
   SelStart = std::clamp(SelStart, 1, length);
   SelLength = std::min(SelLength, length - SelStart + 1);
@@ -140,6 +143,7 @@ bool CanvasField::checkParenthetical(const QString& key) {
   int start = SelStart, count = SelLength;
   if (oneLine) {
     if (SelText.startsWith(open) && (SelText.endsWith(close) || SelText.endsWith(closeCR) || next == close)) {
+      if (typedCharacter) return false;
       // The whole paragraph, from its break record up to the break that ends it.
       start = SelStart > 1 ? getLastBreak(SelStart - 1) : 1;
       const int end = int(Text.indexOf(CR, last - 1)) + 1;  // first break from the last selected character

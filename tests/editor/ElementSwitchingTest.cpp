@@ -404,3 +404,27 @@ TEST_F(ElementSwitching, ReturnOnAnEmptyLineAsksForTheChooserOnlyWhenWanted) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(ElementSwitching, TypingOverParenthesesKeepsThemWhole) {
+  // Over the inner words and the closing bracket: the bracket stays.
+  loadScript(*f, {{3, "BOB"}, {4, "(soft)"}});
+  select(6, 5);
+  type(QStringLiteral("x"));
+  EXPECT_EQ(f->Text, para("BOB|(x)"));
+  // Over the whole parenthetical: the paragraph is replaced as a whole.
+  loadScript(*f, {{3, "BOB"}, {4, "(soft)"}, {5, "Hi"}});
+  select(5, 6);
+  type(QStringLiteral("x"));
+  EXPECT_EQ(f->Text, para("BOB|(x)|Hi"));
+  EXPECT_EQ(paragraphElements(*f), (QList<int>{3, 4, 5}));
+  // Backspace over the whole parenthetical takes the paragraph.
+  loadScript(*f, {{3, "BOB"}, {4, "(soft)"}, {5, "Hi"}});
+  select(5, 6);
+  key(Qt::Key_Backspace);
+  EXPECT_EQ(f->Text, para("BOB|Hi"));
+  expectModelInvariant(*f);
+}
+
+}  // namespace
