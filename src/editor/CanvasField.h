@@ -211,6 +211,10 @@ class CanvasField : public QWidget, public UndoProvider {
   // The element shortcut keys for the status bar: "[0] General [1] Scene Heading ...".
   virtual QString getShortcuts() const;
   static QString elementPrefix(int element);  // "General", "Slug", ... "" outside 0-7
+  // The number an inch text begins with ("1.25in" 1.25); 0 when it begins with none.
+  static double leadingNumber(const QString& text);
+  // Inches as text to pixels at the screen resolution and the field's zoom, fraction dropped.
+  int inchPixels(const QString& inches) const;
 
   // ---- Layout and drawing (the parts the model and the set-up rely on) ----
   void redrawField(bool full);

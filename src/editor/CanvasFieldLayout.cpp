@@ -22,52 +22,6 @@ QString CanvasField::elementPrefix(int element) {
   return element >= 0 && element < 8 ? QString::fromLatin1(prefixes[element]) : QString();
 }
 
-int CanvasField::getSpaceBefore(int element) const {
-  TW_TRAIL("CanvasField.getSpaceBefore");
-  if (!ScriptFormat || elementPrefix(element).isEmpty()) return 0;
-  return elementDict.value(elementPrefix(element) + QStringLiteral("SB")).toInt();
-}
-
-int CanvasField::getAlignment(int element) const {
-  TW_TRAIL("CanvasField.getAlignment");
-  if (!ScriptFormat || elementPrefix(element).isEmpty()) return 0;
-  return elementDict.value(elementPrefix(element) + QStringLiteral("Alignment")).toInt();
-}
-
-int CanvasField::getLineSpacing(int element) const {
-  TW_TRAIL("CanvasField.getLineSpacing");
-  if (!ScriptFormat || elementPrefix(element).isEmpty()) return 0;
-  return elementDict.value(elementPrefix(element) + QStringLiteral("LS")).toInt();
-}
-
-QString CanvasField::getElementLM(int element) const {
-  TW_TRAIL("CanvasField.getElementLM");
-  return elementDict.value(elementPrefix(element) + QStringLiteral("LM")).toString();
-}
-
-QString CanvasField::getElementRM(int element) const {
-  TW_TRAIL("CanvasField.getElementRM");
-  return elementDict.value(elementPrefix(element) + QStringLiteral("RM")).toString();
-}
-
-// A paragraph's margins as drawn: its own, else its element's in script format, else the
-// control's.
-int CanvasField::getLM(int position) const {
-  TW_TRAIL("CanvasField.getLM");
-  const charProps* r = position >= 1 && position <= propsUBound() ? props.at(position).get() : nullptr;
-  if (r && layout::hasOwnMargin(r->LM)) return layout::inchesToPixels(r->LM, zoomratio);
-  if (r && ScriptFormat) return layout::inchesToPixels(getElementLM(r->element), zoomratio);
-  return getLeftMargin();
-}
-
-int CanvasField::getRM(int position) const {
-  TW_TRAIL("CanvasField.getRM");
-  const charProps* r = position >= 1 && position <= propsUBound() ? props.at(position).get() : nullptr;
-  if (r && layout::hasOwnMargin(r->RM)) return layout::inchesToPixels(r->RM, zoomratio);
-  if (r && ScriptFormat) return layout::inchesToPixels(getElementRM(r->element), zoomratio);
-  return getRightMargin();
-}
-
 namespace {
 // The line-break records of the paragraphs that hold the characters from `first` to `last`.
 QList<int> paragraphBreaks(const CanvasField& field, int first, int last) {

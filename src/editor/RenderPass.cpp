@@ -84,19 +84,6 @@ struct CanvasField::RenderPassState {
 
 // ---- Neighbouring look-ups the pass reads ----
 
-int CanvasField::getlsValue(int position) const {
-  TW_TRAIL("CanvasField.getlsValue");
-  if (position < 1 || position > propsUBound()) return 0;
-  for (int p = position; p >= 1; --p) {
-    const charProps* r = props.at(p).get();
-    if (!r || !r->isLineBreak) continue;
-    if (r->linespacing == 0) return 0;
-    if (r->linespacing == 1) return layout::toPixels(Lineheight * 0.5);
-    return Lineheight;
-  }
-  return 0;
-}
-
 bool CanvasField::isStepEnd(int position) const {
   TW_TRAIL("CanvasField.isStepEnd");
   if (position < 1 || position > propsUBound() || position > Text.size()) return false;
