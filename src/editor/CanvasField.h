@@ -190,6 +190,13 @@ class CanvasField : public QWidget, public UndoProvider {
   QString getElementRM(int element) const;
   void setAlignment(int alignment);
   void setElement(int element);
+  // Blank lines before the caret's paragraph or every paragraph the selection touches, as one
+  // undo step "Space Before"; a value equal to the caret paragraph's changes nothing.
+  virtual void setSpaceBefore(int value);
+  // The left or right indent in inches of the caret's or the selected paragraphs, as one undo
+  // step "Paragraph Indent"; a selection ending just after a break leaves the next paragraph.
+  virtual void setLM(float inches);
+  virtual void setRM(float inches);
   // The paragraphs from the break at `start` up to the break at `end` become Parenthetical, their
   // trimmed text between "(" and ")", as one undo step "Element Change". A failure puts the text,
   // records, selection and flags back as they were.
@@ -626,6 +633,12 @@ class CanvasField : public QWidget, public UndoProvider {
   int getRM(int position) const;
   void setStyle();
   void updateRuler(int position);
+  void setIndent(float inches, bool left);
+  // Applies `change` to the break records of the caret's or the selected paragraphs, records
+  // one undo step under menuText, re-wraps and shows the result.
+  void applyParagraphFormat(const QString& menuText, bool includeLast, const std::function<void(charProps&)>& change);
+  void afterParagraphFormat();
+  void undoFormat(const std::shared_ptr<class FormatAction>& action);
 
   // ---- Key dispatch: rules of typing, deletion and elements the dispatcher asks ----
   bool checkDelete(const QString& key);

@@ -142,7 +142,7 @@ void CanvasField::setStyle() {
       SelLM = b->LM;
       SelRM = b->RM;
     }
-    updateRuler(SelStart);
+    updateRuler(getLastBreak(before));
   }
   linebreak = false;
   if ((moved && !NoSetStyle) || ForcesetStyle) {
@@ -153,11 +153,6 @@ void CanvasField::setStyle() {
   }
   ForcesetStyle = false;
   lastselstart = SelStart;
-}
-
-void CanvasField::updateRuler(int) {
-  TW_TRAIL("CanvasField.updateRuler");
-  // The ruler follows the caret paragraph's indents once it draws its markers.
 }
 
 // ---- Fonts and pictures ----

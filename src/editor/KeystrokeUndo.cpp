@@ -4,6 +4,7 @@
 // replaces it in the history by a copy that shares no style record with the text.
 #include "editor/CanvasField.h"
 #include "editor/CanvasFieldGlobals.h"
+#include "editor/FormatAction.h"
 #include "platform/Keyboard.h"
 #include "platform/RuntimeException.h"
 #include "undo/UndoWindow.h"
@@ -192,6 +193,11 @@ void CanvasField::closeTypingRun() {
 void CanvasField::Undo(const UndoableActionRef& action) {
   TW_TRAIL("CanvasField.Undo");
   if (!action) return;
+  if (const auto format = std::dynamic_pointer_cast<FormatAction>(action)) {
+    undoFormat(format);
+    if (UndoAction) UndoAction(this, action->menuText);
+    return;
+  }
   const auto change = std::dynamic_pointer_cast<ChangeAction>(action);
   if (change) {
     const QString oldText = change->oldContents.toString();

@@ -15,4 +15,8 @@ class Ruler : public QWidget {
   QPointer<HorizontalScrollBar> myScrollbar;
   int rulerDPI = 0;
   int rulerWidth = 0;  // pixels of the ruled page
+  // The indent markers of the caret's paragraph, in unzoomed pixels from the ruler's origin.
+  int LeftPos = 0;
+  int RightPos = 0;
+  void renderRuler() { update(); }
 };
