@@ -197,6 +197,11 @@ class CanvasField : public QWidget, public UndoProvider {
   // step "Paragraph Indent"; a selection ending just after a break leaves the next paragraph.
   virtual void setLM(float inches);
   virtual void setRM(float inches);
+  // After the element settings change (the new table in elementDict, the old one still in the
+  // preference store): paragraphs still at an element's old value, or all with forceAll, take
+  // its new one in the step rows' style strings or in styleText, and the editor is re-loaded
+  // with its caret and selection kept. One "Format Elements" undo step when asked for.
+  virtual void updateElements(bool forceAll, bool recordUndo, const QString& styleText);
   // The paragraphs from the break at `start` up to the break at `end` become Parenthetical, their
   // trimmed text between "(" and ")", as one undo step "Element Change". A failure puts the text,
   // records, selection and flags back as they were.
@@ -639,6 +644,11 @@ class CanvasField : public QWidget, public UndoProvider {
   void applyParagraphFormat(const QString& menuText, bool includeLast, const std::function<void(charProps&)>& change);
   void afterParagraphFormat();
   void undoFormat(const std::shared_ptr<class FormatAction>& action);
+  void undoFormatElements(const std::shared_ptr<class FormatElementsAction>& action);
+  void reloadAfterElements(const QString* style, bool selected, int start, int length);
+  // The step list whose column 7 holds each step's script style string; none without a main
+  // window.
+  virtual class ListBox* stepRows() const;
 
   // ---- Key dispatch: rules of typing, deletion and elements the dispatcher asks ----
   bool checkDelete(const QString& key);

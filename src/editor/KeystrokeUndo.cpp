@@ -5,6 +5,7 @@
 #include "editor/CanvasField.h"
 #include "editor/CanvasFieldGlobals.h"
 #include "editor/FormatAction.h"
+#include "editor/FormatElementsAction.h"
 #include "platform/Keyboard.h"
 #include "platform/RuntimeException.h"
 #include "undo/UndoWindow.h"
@@ -195,6 +196,11 @@ void CanvasField::Undo(const UndoableActionRef& action) {
   if (!action) return;
   if (const auto format = std::dynamic_pointer_cast<FormatAction>(action)) {
     undoFormat(format);
+    if (UndoAction) UndoAction(this, action->menuText);
+    return;
+  }
+  if (const auto elements = std::dynamic_pointer_cast<FormatElementsAction>(action)) {
+    undoFormatElements(elements);
     if (UndoAction) UndoAction(this, action->menuText);
     return;
   }
