@@ -217,3 +217,16 @@ TEST_F(ElementUpdateTest, FunctionKeyShortcutSurvivesUndo) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(ElementUpdateTest, RecordsTheProgramNeverWritesComeOutAsTheyWere) {
+  openSteps();
+  const QString odd = rec(1, 0, 9, true, 0, 0, "0.00", "0.00") + QStringLiteral("x|short\u00AC");
+  rows->setCell(2, 7, odd);
+  f->elementDict.insert(QStringLiteral("GeneralSB"), 2);
+  field->updateElements(true, false, QString());
+  EXPECT_EQ(rows->Cell(2, 7), odd);
+}
+
+}  // namespace
