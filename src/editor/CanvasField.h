@@ -341,6 +341,8 @@ class CanvasField : public QWidget, public UndoProvider {
   void ToggleSelectionBold();
   void ToggleSelectionItalic();
   void ToggleSelectionUnderline();
+  // Bold (0), italic (1) or underline (2) of the typing style and the selection.
+  void toggleSelectionStyle(int which, bool& selFlag);
   // The style the selected characters share, into SelBold ... SelStrikeOut.
   void checkStyle();
   // Puts the caret at a position and shows it.

@@ -466,56 +466,38 @@ QString CanvasField::checkSpace() { return QStringLiteral(" "); }
 
 // ---- Style toggles of the Command keys ----
 
-namespace {
-enum class Toggle { Bold, Italic, Underline };
-}
-
-static void toggleStyle(charPropsArray& props, Toggle which, bool& selFlag, bool selected, int from, int count,
-                        const QColor& textColor) {
+// Flips one style of the typing style and, when text is selected, of every selected character.
+void CanvasField::toggleSelectionStyle(int which, bool& selFlag) {
+  if (TextSelected) checkStyle();
   const bool on = !selFlag;
-  if (selected) {
-    for (int p = from; p < from + count && p < props.size(); ++p) {
+  if (TextSelected) {
+    for (int p = SelStart; p < SelStart + SelLength && p < props.size(); ++p) {
       charProps* r = props.at(p).get();
       if (!r) continue;
-      (which == Toggle::Bold ? r->bold : which == Toggle::Italic ? r->italic : r->underline) = on;
-      r->hasStyle = r->bold || r->italic || r->underline || r->strikeout || r->textcolor != textColor;
+      (which == 0 ? r->bold : which == 1 ? r->italic : r->underline) = on;
+      r->hasStyle = r->bold || r->italic || r->underline || r->strikeout || r->textcolor != TextColor;
     }
   }
   selFlag = on;
+  if (TextSelected) {
+    Redraw = true;
+    renderText(true);
+    renderSelection();
+    raise(FieldModified);
+  }
 }
 
 void CanvasField::ToggleSelectionBold() {
   TW_TRAIL("CanvasField.ToggleSelectionBold");
-  if (TextSelected) checkStyle();
-  toggleStyle(props, Toggle::Bold, SelBold, TextSelected, SelStart, SelLength, TextColor);
-  if (TextSelected) {
-    Redraw = true;
-    renderText(true);
-    renderSelection();
-    raise(FieldModified);
-  }
+  toggleSelectionStyle(0, SelBold);
 }
 
 void CanvasField::ToggleSelectionItalic() {
   TW_TRAIL("CanvasField.ToggleSelectionItalic");
-  if (TextSelected) checkStyle();
-  toggleStyle(props, Toggle::Italic, SelItalic, TextSelected, SelStart, SelLength, TextColor);
-  if (TextSelected) {
-    Redraw = true;
-    renderText(true);
-    renderSelection();
-    raise(FieldModified);
-  }
+  toggleSelectionStyle(1, SelItalic);
 }
 
 void CanvasField::ToggleSelectionUnderline() {
   TW_TRAIL("CanvasField.ToggleSelectionUnderline");
-  if (TextSelected) checkStyle();
-  toggleStyle(props, Toggle::Underline, SelUnderline, TextSelected, SelStart, SelLength, TextColor);
-  if (TextSelected) {
-    Redraw = true;
-    renderText(true);
-    renderSelection();
-    raise(FieldModified);
-  }
+  toggleSelectionStyle(2, SelUnderline);
 }
