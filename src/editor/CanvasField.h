@@ -609,11 +609,16 @@ class CanvasField : public QWidget, public UndoProvider {
   bool isEmptyStep(int position) const;
   int getSceneNumber(int position) const;
   bool inWord(int position);
-  // Page decorations drawn by the page-view code; these draw nothing until it exists.
+  // Page decorations of the print-wrap view: continued labels, headers and footers.
   void drawPageTop(QImage& pic, int y, int lineStart, int line);
   void drawPageBottom(QImage& pic, int y, int pageEdge, int nextStart, int nextLine);
   void drawHeader(QImage& pic, int page, int y);
   void drawFooter(QImage& pic, int page, int y);
+  // The header or footer text of a page with its placeholders filled in; recordOf receives, for
+  // each character, the index of the style record it is drawn with.
+  QString expandPlaceholders(const QString& text, const charPropsArray& records, int page, QList<int>& recordOf) const;
+  void drawHFLine(QImage& pic, int page, int y, bool header);
+  int bandRoom(bool zoomed, bool shown, int fontSize, int labelShown, int labelHidden, bool label, int margin) const;
   void renderLine(RenderPassState& S, LineHandling handling, int n, int baseline, int spaceBefore, int spacingExtra);
   void drawStepSeparator(RenderPassState& S, int lineStart, int baseline, int spaceBefore);
   void openPageTop(RenderPassState& S, int n, int baseline);

@@ -49,28 +49,33 @@ int CanvasField::getBottomMargin() const {
   return Padding;
 }
 
+// Room a header or footer band needs beyond its page margin. Each figure drops its fraction on
+// its own, so the wrapper and the drawing agree on the same whole pixels.
+int CanvasField::bandRoom(bool zoomed, bool shown, int fontSize, int labelShown, int labelHidden, bool label,
+                          int margin) const {
+  const double scale = zoomed ? double(zoomratio) : 1.0;
+  int need = 0;
+  int labelRoom = int(labelHidden * scale);
+  if (shown) {
+    const int h = int(textHeightAt(makeFont(fontSize * (zoomed ? double(Zoom) : 1.0), false, false, false)));
+    need = int(20 * scale + 2 * h);
+    labelRoom = int(labelShown * scale);
+  }
+  if (ScriptFormat && label) need += labelRoom;
+  const double covered = margin * scale;
+  return covered < need ? int(need - covered) : 0;
+}
+
 int CanvasField::getHeaderOffset(bool zoomed) const {
   TW_TRAIL("CanvasField.getHeaderOffset");
   if (!hasHeader) return 0;
-  const double scale = zoomed ? double(zoomratio) : 1.0;
-  const double size = HFontSize * (zoomed ? double(Zoom) : 1.0);
-  double room = 0;
-  if (ShowHeader) room += 2 * textHeightAt(makeFont(size, false, false, false)) + 20 * scale;
-  if (ScriptFormat && showSTop) room += (ShowHeader ? 25 : 45) * scale;
-  const double margin = TopMargin * scale;
-  return margin >= room ? 0 : layout::toPixels(room - margin);
+  return bandRoom(zoomed, ShowHeader, HFontSize, 25, 45, showSTop, TopMargin);
 }
 
 int CanvasField::getFooterOffset(bool zoomed) const {
   TW_TRAIL("CanvasField.getFooterOffset");
   if (!hasFooter) return 0;
-  const double scale = zoomed ? double(zoomratio) : 1.0;
-  const double size = FFontSize * (zoomed ? double(Zoom) : 1.0);
-  double room = 0;
-  if (ShowFooter) room += 2 * textHeightAt(makeFont(size, false, false, false)) + 20 * scale;
-  if (ScriptFormat && showSBottom) room += (ShowFooter ? 20 : 50) * scale;
-  const double margin = BottomMargin * scale;
-  return margin >= room ? 0 : layout::toPixels(room - margin);
+  return bandRoom(zoomed, ShowFooter, FFontSize, 20, 50, showSBottom, BottomMargin);
 }
 
 int CanvasField::getLineOnPage(int line) const {

@@ -131,12 +131,9 @@ int CanvasField::getYStart(int line) {
   return Padding + ascent;
 }
 
-// Headers, footers and continued labels belong to the page-view code; until it exists these
-// leave the page blank where they go.
+// Headers, footers and continued labels are drawn in PageDecorations.cpp.
 void CanvasField::drawPageTop(QImage&, int, int, int) { TW_TRAIL("CanvasField.drawPageTop"); }
 void CanvasField::drawPageBottom(QImage&, int, int, int, int) { TW_TRAIL("CanvasField.drawPageBottom"); }
-void CanvasField::drawHeader(QImage&, int, int) { TW_TRAIL("CanvasField.drawHeader"); }
-void CanvasField::drawFooter(QImage&, int, int) { TW_TRAIL("CanvasField.drawFooter"); }
 
 // ---- The pass ----
 
