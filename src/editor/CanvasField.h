@@ -618,6 +618,10 @@ class CanvasField : public QWidget, public UndoProvider {
   // each character, the index of the style record it is drawn with.
   QString expandPlaceholders(const QString& text, const charPropsArray& records, int page, QList<int>& recordOf) const;
   void drawHFLine(QImage& pic, int page, int y, bool header);
+  // Whether the page that begins with display line `line` goes on with a scene.
+  bool renderContinued(int line) const;
+  // An element margin held as inches, in pixels at the current scale.
+  int elementMarginPixels(const QString& inches) const;
   int bandRoom(bool zoomed, bool shown, int fontSize, int labelShown, int labelHidden, bool label, int margin) const;
   void renderLine(RenderPassState& S, LineHandling handling, int n, int baseline, int spaceBefore, int spacingExtra);
   void drawStepSeparator(RenderPassState& S, int lineStart, int baseline, int spaceBefore);

@@ -1,10 +1,12 @@
 // Page decorations of the print-wrap view: the header and footer lines with their placeholders
-// filled in for each page.
+// filled in for each page, and the labels of speeches and scenes that run over a page break.
 #include <QFontMetricsF>
 #include <QPainter>
+#include <QRegularExpression>
 
 #include "app/Methods.h"
 #include "editor/CanvasField.h"
+#include "editor/LayoutUnits.h"
 #include "platform/RuntimeException.h"
 
 namespace {
@@ -141,4 +143,131 @@ void CanvasField::drawHeader(QImage& pic, int page, int y) {
 void CanvasField::drawFooter(QImage& pic, int page, int y) {
   TW_TRAIL("CanvasField.drawFooter");
   drawHFLine(pic, page, y, false);
+}
+
+// ---- Continued labels ----
+
+int CanvasField::elementMarginPixels(const QString& inches) const {
+  // The leading decimal number of the text; none reads as 0.
+  static const QRegularExpression leading(QStringLiteral("^\\s*([+-]?(\\d+\\.?\\d*|\\.\\d+))"));
+  const QRegularExpressionMatch m = leading.match(inches);
+  const double value = m.hasMatch() ? m.captured(1).toDouble() : 0.0;
+  return int(value * layout::dpi() * double(zoomratio));
+}
+
+bool CanvasField::renderContinued(int line) const {
+  TW_TRAIL("CanvasField.renderContinued");
+  if (line < 1 || line >= PageAtLine.size() || line >= nLines.size()) return false;
+  if (PageAtLine.at(line) < 2) return false;
+  const int start = nLines.at(line);
+  auto opensHeading = [this](int p) {
+    if (p < 1 || p > propsUBound() || !props.at(p)) return false;
+    return props.at(p)->isLineBreak && props.at(p)->element == 1;
+  };
+  // A page that begins with a scene heading, or with the break that opens one, starts a scene.
+  if (start - 1 > 1 && opensHeading(start - 1)) return false;
+  if (opensHeading(start)) return false;
+  return true;
+}
+
+namespace {
+
+int elementAt(const charPropsArray& props, int position) {
+  return position >= 1 && position < props.size() && props.at(position) ? props.at(position)->element : 0;
+}
+
+// Nearest format record of the element at or before a position; 0 when there is none.
+int formatRecordBack(const charPropsArray& props, int from, int element) {
+  for (int p = std::min<int>(from, int(props.size()) - 1); p >= 1; --p)
+    if (props.at(p) && props.at(p)->isLineBreak && props.at(p)->element == element) return p;
+  return 0;
+}
+
+}  // namespace
+
+void CanvasField::drawPageTop(QImage& pic, int y, int lineStart, int line) {
+  TW_TRAIL("CanvasField.drawPageTop");
+  if (!ScriptFormat || pic.isNull() || line < 1 || line >= PageAtLine.size()) return;
+  const int page = PageAtLine.at(line);
+  if (page < 2) return;
+  const int last = lineStart > 1 ? lineStart - 1 : 1;  // the previous page's last character
+  const int format = getLastBreak(last);
+  const double zr = double(zoomratio);
+
+  QPainter g(&pic);
+  g.setFont(makeFont(TextSize * double(Zoom), Bold, Italic, Underline));
+  g.setPen(TextColor);
+
+  if (showSTop && renderContinued(line)) {
+    int heading = 0;
+    if (numberContinueds || sceneNumberLeft || sceneNumberRight) heading = formatRecordBack(props, last, 1);
+    QString label = STopLabel;
+    if (numberContinueds) {
+      const int headingLine = heading >= 1 ? props.at(heading)->linenum : 0;
+      const int count = page - PageAtLine.value(headingLine, 0);
+      if (count >= 2) label += QStringLiteral(" (") + QString::number(count) + QLatin1Char(')');
+    }
+    const int Y = int(y + hOffset + (ShowHeader ? 20 : 40) * zr);
+    const int X = elementMarginPixels(getElementLM(1));
+    g.drawText(QPointF(X, Y), label);
+
+    if (heading >= 1 && (sceneNumberLeft || sceneNumberRight)) {
+      int number = getSceneNumber(heading);
+      if (line == 2 && !Text.isEmpty() && Text.at(0) == QChar(13)) number = 2;
+      if (number > 0) {
+        QFont font = g.font();
+        font.setBold(sceneNumberBold);
+        g.setFont(font);
+        const QString digits = QString::number(number);
+        if (sceneNumberLeft) {
+          int x = int(sceneNumberLM * zr);
+          if (X - 15 * zr < x) x = int(X - 15 * zr);
+          g.drawText(QPointF(x, Y), digits);
+        }
+        if (sceneNumberRight) {
+          const int R = elementMarginPixels(getElementRM(1));
+          const int W = pic.width();
+          int x = int(W - sceneNumberRM * zr);
+          if (x < W - R + 10 * zr) x = int(W - R + 10 * zr);
+          g.drawText(QPointF(x, Y), digits);
+        }
+        font.setBold(Bold);
+        g.setFont(font);
+      }
+    }
+  }
+
+  const int element = elementAt(props, format);
+  if (SmartBreaks && showDTop && (element == 4 || element == 5)) {
+    QString name;
+    const int character = formatRecordBack(props, last, 3);
+    if (character >= 1) {
+      // The name follows the carriage return that opens it; a first paragraph has none.
+      const int from = character == 1 && !Text.startsWith(QChar(13)) ? 0 : character;
+      const int end = std::min<int>(int(Text.indexOf(QChar(13), from)), propsUBound());
+      name = Text.mid(from, (end < 0 ? propsUBound() : end) - from);
+    }
+    const QString label = (name.toUpper() + QLatin1Char(' ') + DTopLabel).trimmed();
+    g.drawText(QPointF(elementMarginPixels(getElementLM(3)), y + getTopMargin() + ascent - Lineheight), label);
+  }
+}
+
+void CanvasField::drawPageBottom(QImage& pic, int y, int pageEdge, int nextStart, int nextLine) {
+  TW_TRAIL("CanvasField.drawPageBottom");
+  if (!ScriptFormat || pic.isNull()) return;
+  const int format = getLastBreak(nextStart > 1 ? nextStart - 1 : 1);
+  const double zr = double(zoomratio);
+  QPainter g(&pic);
+  const QFont font = makeFont(TextSize * double(Zoom), Bold, Italic, Underline);
+  g.setFont(font);
+  g.setPen(TextColor);
+  const int element = elementAt(props, format);
+  if (SmartBreaks && showDBottom && (element == 4 || element == 5))
+    g.drawText(QPointF(elementMarginPixels(getElementLM(3)), y + Lineheight), DBottomLabel);
+  if (showSBottom && renderContinued(nextLine)) {
+    const int Y = ShowFooter ? pageEdge - fOffset : int(pageEdge - 30 * zr);
+    const double R = elementMarginPixels(getElementRM(1));
+    const int X = int(pic.width() - R - QFontMetricsF(font).horizontalAdvance(SBottomLabel));
+    g.drawText(QPointF(X, Y), SBottomLabel);
+  }
 }

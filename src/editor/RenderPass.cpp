@@ -132,8 +132,6 @@ int CanvasField::getYStart(int line) {
 }
 
 // Headers, footers and continued labels are drawn in PageDecorations.cpp.
-void CanvasField::drawPageTop(QImage&, int, int, int) { TW_TRAIL("CanvasField.drawPageTop"); }
-void CanvasField::drawPageBottom(QImage&, int, int, int, int) { TW_TRAIL("CanvasField.drawPageBottom"); }
 
 // ---- The pass ----
 

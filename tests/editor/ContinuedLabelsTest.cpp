@@ -1,0 +1,200 @@
+// Labels of speeches and scenes that run over a page break: each label is checked by drawing the
+// expected text at its expected place on a second picture and comparing the two pictures.
+#include <QFontMetricsF>
+#include <QPainter>
+#include <gtest/gtest.h>
+
+#include "LayoutTestSupport.h"
+
+namespace {
+
+const QChar CR(13);
+
+class LabelField : public LayoutField {
+ public:
+  using LayoutField::LayoutField;
+  using CanvasField::ascent;
+  using CanvasField::drawPageBottom;
+  using CanvasField::fOffset;
+  using CanvasField::hOffset;
+  using CanvasField::drawPageTop;
+  using CanvasField::renderContinued;
+  using CanvasField::renderText;
+};
+
+struct Para {
+  int element;
+  QString text;
+};
+
+const QList<Para> script = {
+    {1, QStringLiteral("int. hall - night")},  // page 1
+    {2, QStringLiteral("Rain.")},
+    {3, QStringLiteral("mary")},
+    {5, QStringLiteral("Where is he?")},
+    {5, QStringLiteral("He said noon.")},  // page 2: the speech goes on
+    {2, QStringLiteral("She waits.")},
+    {2, QStringLiteral("Still waiting.")},  // page 3: the scene goes on
+    {1, QStringLiteral("ext. yard - day")},  // page 4: a new scene
+    {2, QStringLiteral("Dawn.")},
+};
+
+// Positions where each paragraph's text starts.
+QList<int> starts;
+
+// The script above laid out, then its display lines put on the pages named in the comments.
+void openScript(LabelField& f) {
+  f.resize(700, 400);
+  openLayoutField(f, true);
+  QString text, style;
+  starts.clear();
+  for (const Para& p : script) {
+    const int at = text.isEmpty() ? 1 : int(text.size()) + 1;
+    if (!text.isEmpty()) text += CR;
+    starts << int(text.size()) + 1;
+    style += styleRecord(at, false, p.element, true, false, 0);
+    text += p.text;
+  }
+  f.setTextAndStyle(text, style);
+  f.fullWrap();
+  f.renderText(true);
+  const int firstOn[] = {0, 4, 6, 7};  // paragraph opening pages 1 to 4
+  for (int line = 1; line < f.PageAtLine.size(); ++line) {
+    int page = 1;
+    for (int k = 1; k < 4; ++k)
+      if (line >= f.getLine(starts.at(firstOn[k]))) page = k + 1;
+    f.PageAtLine[line] = page;
+  }
+  f.Pages = 4;
+  f.SmartBreaks = f.showDBottom = f.showDTop = f.showSBottom = f.showSTop = f.numberContinueds = true;
+  f.DBottomLabel = QStringLiteral("(MORE)");
+  f.DTopLabel = QStringLiteral("(cont'd)");
+  f.SBottomLabel = QStringLiteral("(CONTINUED)");
+  f.STopLabel = QStringLiteral("CONTINUED:");
+}
+
+int lineOfParagraph(LabelField& f, int paragraph) { return f.getLine(starts.at(paragraph)); }
+
+QImage blank(LabelField& f) {
+  QImage pic(f.getWidth(), 600, QImage::Format_RGB32);
+  pic.fill(Qt::white);
+  return pic;
+}
+
+int inches(const QString& text, const LabelField& f) { return int(text.toDouble() * 72 * double(f.zoomratio)); }
+
+struct Expected {
+  QString text;
+  int x, y;
+};
+
+QImage expectedPicture(LabelField& f, const QList<Expected>& labels) {
+  QImage pic = blank(f);
+  QPainter g(&pic);
+  g.setFont(f.makeFont(f.TextSize * double(f.Zoom), f.Bold, f.Italic, f.Underline));
+  g.setPen(f.TextColor);
+  for (const Expected& e : labels) g.drawText(QPointF(e.x, e.y), e.text);
+  return pic;
+}
+
+QImage pageTop(LabelField& f, int paragraph, int top) {
+  QImage pic = blank(f);
+  const int line = lineOfParagraph(f, paragraph);
+  f.drawPageTop(pic, top, f.nLines.at(line), line);
+  return pic;
+}
+
+QImage pageBottom(LabelField& f, int paragraph, int lastY, int bottom) {
+  QImage pic = blank(f);
+  const int line = lineOfParagraph(f, paragraph);
+  f.drawPageBottom(pic, lastY, bottom, f.nLines.at(line), line);
+  return pic;
+}
+
+Expected sceneTop(LabelField& f, const QString& text, int top) {
+  return {text, inches(f.getElementLM(1), f), top + f.hOffset + 40};
+}
+
+Expected speakerTop(LabelField& f, const QString& text, int top) {
+  return {text, inches(f.getElementLM(3), f), top + f.getTopMargin() + f.ascent - f.Lineheight};
+}
+
+Expected sceneBottom(LabelField& f, int bottom) {
+  const QFontMetricsF m(f.makeFont(f.TextSize * double(f.Zoom), f.Bold, f.Italic, f.Underline));
+  const int x = int(f.getWidth() - inches(f.getElementRM(1), f) - m.horizontalAdvance(f.SBottomLabel));
+  return {f.SBottomLabel, x, bottom - 30};
+}
+
+Expected more(LabelField& f, int lastY) { return {f.DBottomLabel, inches(f.getElementLM(3), f), lastY + f.Lineheight}; }
+
+TEST(ContinuedLabels, SpeechAndSceneOverABreak) {
+  LabelField f;
+  openScript(f);
+  // Every label lands inside the picture.
+  for (const Expected& e : {sceneTop(f, QStringLiteral("CONTINUED:"), 100),
+                            speakerTop(f, QStringLiteral("MARY (cont'd)"), 100), more(f, 300), sceneBottom(f, 400)})
+    EXPECT_NE(expectedPicture(f, {e}), blank(f)) << e.text.toStdString();
+  EXPECT_EQ(pageTop(f, 4, 100),
+            expectedPicture(f, {sceneTop(f, QStringLiteral("CONTINUED:"), 100),
+                                speakerTop(f, QStringLiteral("MARY (cont'd)"), 100)}));
+  EXPECT_EQ(pageBottom(f, 4, 300, 400), expectedPicture(f, {more(f, 300), sceneBottom(f, 400)}));
+}
+
+TEST(ContinuedLabels, ThirdPageOfASceneCountsItsPages) {
+  LabelField f;
+  openScript(f);
+  EXPECT_EQ(pageTop(f, 6, 100), expectedPicture(f, {sceneTop(f, QStringLiteral("CONTINUED: (2)"), 100)}));
+  EXPECT_EQ(pageBottom(f, 6, 300, 400), expectedPicture(f, {sceneBottom(f, 400)})) << "no (MORE) after action";
+  f.numberContinueds = false;
+  EXPECT_EQ(pageTop(f, 6, 100), expectedPicture(f, {sceneTop(f, QStringLiteral("CONTINUED:"), 100)}));
+}
+
+TEST(ContinuedLabels, PageStartingWithAHeadingHasNoSceneLabels) {
+  LabelField f;
+  openScript(f);
+  EXPECT_FALSE(f.renderContinued(lineOfParagraph(f, 7)));
+  EXPECT_EQ(pageTop(f, 7, 100), blank(f));
+  EXPECT_EQ(pageBottom(f, 7, 300, 400), blank(f));
+}
+
+TEST(ContinuedLabels, FirstPageNeverHasTopLabels) {
+  LabelField f;
+  openScript(f);
+  EXPECT_FALSE(f.renderContinued(1));
+  EXPECT_EQ(pageTop(f, 0, 100), blank(f));
+}
+
+TEST(ContinuedLabels, SmartBreaksOffDrawsNoDialogueLabels) {
+  LabelField f;
+  openScript(f);
+  f.SmartBreaks = false;
+  EXPECT_EQ(pageTop(f, 4, 100), expectedPicture(f, {sceneTop(f, QStringLiteral("CONTINUED:"), 100)}));
+  EXPECT_EQ(pageBottom(f, 4, 300, 400), expectedPicture(f, {sceneBottom(f, 400)}));
+}
+
+TEST(ContinuedLabels, WithoutScriptFormatNothingIsDrawn) {
+  LabelField f;
+  openScript(f);
+  f.ScriptFormat = false;
+  EXPECT_EQ(pageTop(f, 4, 100), blank(f));
+  EXPECT_EQ(pageBottom(f, 4, 300, 400), blank(f));
+  QImage none;
+  f.ScriptFormat = true;
+  f.drawPageTop(none, 0, 1, 1);  // no picture and lines out of range: nothing, and no crash
+  QImage pic = blank(f);
+  f.drawPageTop(pic, 0, 1, 999);
+  EXPECT_FALSE(f.renderContinued(-3));
+}
+
+TEST(ContinuedLabels, FooterShownMovesTheSceneLabelAboveIt) {
+  LabelField f;
+  openScript(f);
+  f.ShowFooter = true;
+  f.fOffset = 33;
+  Expected e = sceneBottom(f, 400);
+  e.y = 400 - 33;
+  f.SmartBreaks = false;
+  EXPECT_EQ(pageBottom(f, 4, 300, 400), expectedPicture(f, {e}));
+}
+
+}  // namespace
