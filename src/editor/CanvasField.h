@@ -279,6 +279,9 @@ class CanvasField : public QWidget, public UndoProvider {
   void setZoom(float zoom);
   void setPadding(int padding);
   void setHeaderFooter(bool showHeader, bool showFooter);
+  // Header and footer texts with their style strings: one record per character, 0-based.
+  void setHTextAndStyle(const QString& text, const QString& style);
+  void setFTextAndStyle(const QString& text, const QString& style);
   void Resize();
   float GetZoomValue(float zoom) const;
   // A pass from the page above the caret to the end of the text (after an early stop).
@@ -618,6 +621,7 @@ class CanvasField : public QWidget, public UndoProvider {
   // each character, the index of the style record it is drawn with.
   QString expandPlaceholders(const QString& text, const charPropsArray& records, int page, QList<int>& recordOf) const;
   void drawHFLine(QImage& pic, int page, int y, bool header);
+  void loadHFText(const QString& text, const QString& style, QString& target, charPropsArray& records);
   // Whether the page that begins with display line `line` goes on with a scene.
   bool renderContinued(int line) const;
   // An element margin held as inches, in pixels at the current scale.

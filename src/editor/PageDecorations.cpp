@@ -27,6 +27,100 @@ QStringList codePoints(const QString& text) {
 
 }  // namespace
 
+// ---- Loading the texts ----
+
+namespace {
+
+// The integer value of the flags' characters `from` to `to` (1-based); anything that is not a
+// digit, or lies past the field's end, reads as 0.
+int flagValue(const QString& flags, int from, int to) {
+  const QString digits = flags.mid(from - 1, to - from + 1);
+  bool ok = false;
+  const int value = digits.toInt(&ok);
+  return ok ? value : 0;
+}
+
+struct RunStyle {
+  bool bold = false, italic = false, underline = false, hasStyle = false, strikeout = false;
+  QColor color{0, 0, 0};
+  void applyTo(charProps& r) const {
+    r.bold = bold;
+    r.italic = italic;
+    r.underline = underline;
+    r.textcolor = color;
+    r.hasStyle = hasStyle;
+    r.strikeout = strikeout;
+  }
+};
+
+RunStyle styleOf(const QString& flags) {
+  RunStyle s;
+  s.bold = CanvasFieldGlobals::getBoolean(flagValue(flags, 1, 1));
+  s.italic = CanvasFieldGlobals::getBoolean(flagValue(flags, 2, 2));
+  s.underline = CanvasFieldGlobals::getBoolean(flagValue(flags, 3, 3));
+  s.color = CanvasFieldGlobals::getColor(flags.mid(3, 9));
+  s.hasStyle = CanvasFieldGlobals::getBoolean(flagValue(flags, 16, 16));
+  s.strikeout = CanvasFieldGlobals::getBoolean(flagValue(flags, 17, 17));
+  return s;
+}
+
+}  // namespace
+
+void CanvasField::loadHFText(const QString& text, const QString& style, QString& target, charPropsArray& records) {
+  const int n = int(codePoints(text).size());
+  target = text;
+  records.clear();
+  for (int i = 0; i < n; ++i) {
+    charPropsRef r = newCharProps();
+    r->bold = Bold;
+    r->italic = Italic;
+    r->underline = Underline;
+    r->textcolor = TextColor;
+    r->strikeout = StrikeOut;
+    r->linenum = 1;
+    r->isLineBreak = i == 0;
+    records << r;
+  }
+  RunStyle run;
+  int p = 0;
+  for (const QString& piece : style.split(QChar(0x00AC))) {
+    if (piece.isEmpty()) continue;
+    const qsizetype bar = piece.indexOf(QLatin1Char('|'));
+    bool ok = false;
+    const int q = bar < 0 ? 0 : piece.left(bar).toInt(&ok);
+    // A record that names no character of the text is left out; the rest still load.
+    if (!ok || q < 1 || q > n) continue;
+    const QString flags = piece.mid(bar + 1);
+    for (int i = p; i < q - 1; ++i) run.applyTo(*records.at(i));
+    const bool lineBreak = CanvasFieldGlobals::getBoolean(flagValue(flags, 15, 15));
+    // A paragraph break after the first character keeps the style running through it.
+    if (q == 1 || !lineBreak) run = styleOf(flags);
+    charProps& r = *records.at(q - 1);
+    if (lineBreak) {
+      styleOf(flags).applyTo(r);
+      r.alignment = flagValue(flags, 13, 13);
+      r.element = flagValue(flags, 14, 14);
+    } else {
+      run.applyTo(r);
+    }
+    p = q;
+  }
+  if (p > 0)
+    for (int i = p; i < n; ++i) run.applyTo(*records.at(i));
+}
+
+void CanvasField::setHTextAndStyle(const QString& text, const QString& style) {
+  TW_TRAIL("CanvasField.setHTextAndStyle");
+  loadHFText(text, style, Header, HeaderProps);
+}
+
+void CanvasField::setFTextAndStyle(const QString& text, const QString& style) {
+  TW_TRAIL("CanvasField.setFTextAndStyle");
+  loadHFText(text, style, Footer, FooterProps);
+}
+
+// ---- Placeholders and drawing ----
+
 QString CanvasField::expandPlaceholders(const QString& text, const charPropsArray& records, int page,
                                         QList<int>& recordOf) const {
   TW_TRAIL("CanvasField.expandPlaceholders");

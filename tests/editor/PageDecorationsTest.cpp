@@ -322,3 +322,83 @@ TEST(HeaderDrawing, RenderedPageShowsTheHeaderInItsBand) {
 }
 
 }  // namespace
+
+namespace {
+
+// ---- Loading header and footer texts ----
+
+// A record of the style string: position, "|" and 27 flag characters.
+QString record(int position, const QString& flags) {
+  return QString::number(position) + QLatin1Char('|') + flags.leftJustified(27, QLatin1Char('0')) + QChar(0x00AC);
+}
+
+// Bold of each record as "b" or ".".
+QString boldMap(const charPropsArray& records) {
+  QString out;
+  for (const charPropsRef& r : records) out += r->bold ? QLatin1Char('b') : QLatin1Char('.');
+  return out;
+}
+
+TEST(HeaderLoading, StyleStringsGiveOneRecordPerCharacter) {
+  struct Case {
+    const char* name;
+    QString text, style;
+    bool fieldBold;
+    QString bold;
+  };
+  const QList<Case> cases = {
+      {"no records: the field's own style", QStringLiteral("abc"), QString(), true, QStringLiteral("bbb")},
+      {"one bold break record styles all", QStringLiteral("abcd"), record(1, QStringLiteral("10000000000000100")),
+       false, QStringLiteral("bbbb")},
+      {"before the first record: all off", QStringLiteral("abcde"), record(3, QStringLiteral("1")), true,
+       QStringLiteral("..bbb")},
+      {"a later break keeps the running style", QStringLiteral("abcdef"),
+       record(1, QStringLiteral("0")) + record(4, QStringLiteral("10000000000000100")), false,
+       QStringLiteral("...b..")},
+      {"flag digit 2 is on; empty pieces skipped", QStringLiteral("ab"),
+       QString(QChar(0x00AC)) + record(1, QStringLiteral("2")) + QChar(0x00AC), false, QStringLiteral("bb")},
+      {"a record beyond the text is left out", QStringLiteral("ab"),
+       record(1, QStringLiteral("1")) + record(9, QStringLiteral("0")) + record(0, QStringLiteral("0")), false,
+       QStringLiteral("bb")},
+      {"garbage pieces are left out", QStringLiteral("ab"), QStringLiteral("x|1¬|1¬zz¬"), false, QStringLiteral("..")},
+  };
+  for (const Case& c : cases) {
+    DecoField f;
+    openLayoutField(f, true);
+    f.Bold = c.fieldBold;
+    f.setHTextAndStyle(c.text, c.style);
+    f.setFTextAndStyle(c.text, c.style);
+    EXPECT_EQ(f.Header, c.text) << c.name;
+    EXPECT_EQ(boldMap(f.HeaderProps), c.bold) << c.name;
+    EXPECT_EQ(boldMap(f.FooterProps), c.bold) << c.name;
+    for (int i = 0; i < f.HeaderProps.size(); ++i) {
+      EXPECT_EQ(f.HeaderProps.at(i)->isLineBreak, i == 0) << c.name;
+      EXPECT_EQ(f.HeaderProps.at(i)->linenum, 1) << c.name;
+    }
+  }
+}
+
+TEST(HeaderLoading, DefaultHeaderStandsRightAlignedAndDrawsThePage) {
+  DecoField f;
+  openLayoutField(f, true);
+  f.setHTextAndStyle(QStringLiteral("<Page>."), QStringLiteral("1|00000000000021100000.000.00¬"));
+  ASSERT_EQ(f.HeaderProps.size(), 7);
+  EXPECT_EQ(f.HeaderProps.at(0)->alignment, 2);
+  EXPECT_EQ(f.HeaderProps.at(0)->element, 1);
+  EXPECT_EQ(f.HeaderProps.at(3)->alignment, 0);
+  EXPECT_EQ(f.HeaderProps.at(6)->textcolor, QColor(0, 0, 0));
+  f.setHTextAndStyle(QString(), QString());
+  EXPECT_TRUE(f.Header.isEmpty());
+  EXPECT_TRUE(f.HeaderProps.isEmpty());
+}
+
+TEST(HeaderLoading, ColourAndLineBreakRecordsOwnFields) {
+  DecoField f;
+  openLayoutField(f, true);
+  f.setHTextAndStyle(QStringLiteral("ab"), record(1, QStringLiteral("0000002550002")) + record(2, QStringLiteral("01")));
+  EXPECT_EQ(f.HeaderProps.at(0)->textcolor, QColor(0, 255, 0));
+  EXPECT_EQ(f.HeaderProps.at(0)->alignment, 0) << "alignment only from break records";
+  EXPECT_TRUE(f.HeaderProps.at(1)->italic);
+}
+
+}  // namespace
