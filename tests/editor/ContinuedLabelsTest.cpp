@@ -18,6 +18,7 @@ class LabelField : public LayoutField {
   using CanvasField::fOffset;
   using CanvasField::hOffset;
   using CanvasField::drawPageTop;
+  using CanvasField::Redraw;
   using CanvasField::renderContinued;
   using CanvasField::renderText;
 };
@@ -195,6 +196,84 @@ TEST(ContinuedLabels, FooterShownMovesTheSceneLabelAboveIt) {
   e.y = 400 - 33;
   f.SmartBreaks = false;
   EXPECT_EQ(pageBottom(f, 4, 300, 400), expectedPicture(f, {e}));
+}
+
+}  // namespace
+
+namespace {
+
+// Where two pictures differ.
+struct Diff {
+  int left = INT_MAX, count = 0;
+};
+
+Diff diffOf(const QImage& a, const QImage& b) {
+  Diff d;
+  for (int y = 0; y < std::min(a.height(), b.height()); ++y)
+    for (int x = 0; x < std::min(a.width(), b.width()); ++x)
+      if (a.pixel(x, y) != b.pixel(x, y)) {
+        d.left = std::min(d.left, x);
+        ++d.count;
+      }
+  return d;
+}
+
+using Setting = void (*)(LabelField&);
+
+TEST(ContinuedLabels, RenderedPageViewShowsEachLabelAtItsMargin) {
+  // A speech far longer than a short page: the first break falls inside it and inside the scene.
+  QString speech;
+  for (int i = 0; i < 40; ++i) speech += QStringLiteral("words ");
+  const QString text = QStringLiteral("int. hall - night") + CR + QStringLiteral("mary") + CR + speech;
+  const QString style =
+      styleRecord(1, false, 1, true) + styleRecord(18, false, 3, true) + styleRecord(23, false, 5, true);
+  int characterLM = 0, headingLM = 0;
+  auto render = [&](Setting set) {
+    LabelField f;
+    f.resize(700, 600);
+    f.PageView = true;
+    openLayoutField(f, true, 612, 200);
+    f.setTextAndStyle(text, style);
+    f.DBottomLabel = QStringLiteral("(MORE)");
+    f.DTopLabel = QStringLiteral("(cont'd)");
+    f.SBottomLabel = QStringLiteral("(CONTINUED)");
+    f.STopLabel = QStringLiteral("CONTINUED:");
+    f.SmartBreaks = f.showDBottom = f.showDTop = f.showSBottom = f.showSTop = true;
+    if (set) set(f);
+    f.Redraw = true;
+    f.renderText(true);
+    EXPECT_GE(f.Pages, 2);
+    characterLM = inches(f.getElementLM(3), f);
+    headingLM = inches(f.getElementLM(1), f);
+    return f.textpic;
+  };
+  const QImage all = render(nullptr);
+  struct Case {
+    const char* name;
+    Setting off;
+    bool character;
+  };
+  const Case cases[] = {
+      {"(MORE)", [](LabelField& f) { f.showDBottom = false; }, true},
+      {"MARY (cont'd)", [](LabelField& f) { f.showDTop = false; }, true},
+      {"CONTINUED:", [](LabelField& f) { f.showSTop = false; }, false},
+  };
+  for (const Case& c : cases) {
+    const Diff d = diffOf(all, render(c.off));
+    EXPECT_GT(d.count, 0) << c.name;
+    EXPECT_NEAR(d.left, c.character ? characterLM : headingLM, 3) << c.name;
+  }
+  const Diff bottom = diffOf(all, render([](LabelField& f) { f.showSBottom = false; }));
+  EXPECT_GT(bottom.count, 0) << "(CONTINUED)";
+  EXPECT_GT(bottom.left, all.width() / 2) << "(CONTINUED) ends at the heading's right margin";
+  const QImage smartOff = render([](LabelField& f) {
+    f.SmartBreaks = false;
+    f.showSBottom = f.showSTop = false;
+  });
+  const QImage labelsOff =
+      render([](LabelField& f) { f.showDBottom = f.showDTop = f.showSBottom = f.showSTop = false; });
+  EXPECT_EQ(smartOff, labelsOff) << "smart breaks off hides the dialogue labels";
+  EXPECT_NE(smartOff, all);
 }
 
 }  // namespace
