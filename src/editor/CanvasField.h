@@ -230,6 +230,8 @@ class CanvasField : public QWidget, public UndoProvider {
 
   // ---- Layout and drawing (the parts the model and the set-up rely on) ----
   void redrawField(bool full);
+  // Sets or clears the hint drawn across an empty editor outside print-wrap view.
+  void showWaterMark(const QString& text);
   // One render pass: brings textpic, the per-line records and the line cache up to date for the
   // lines on screen; draws nothing on screen. `all` asks a typing pass for a full pass later.
   void renderText(bool all);

@@ -176,6 +176,12 @@ QString CanvasField::getPageInfo() const {
   return QStringLiteral("Page %1 of %2").arg(page).arg(Pages);
 }
 
+void CanvasField::showWaterMark(const QString& text) {
+  TW_TRAIL("CanvasField.showWaterMark");
+  watermark = text;
+  refreshField(false);
+}
+
 void CanvasField::redrawField(bool full) {
   TW_TRAIL("CanvasField.redrawField");
   Pages = 0;
@@ -187,6 +193,8 @@ void CanvasField::redrawField(bool full) {
     startline = getLine(SelStart);
     endline = getLine(SelStart + SelLength - 1);
   }
+  Redraw = true;  // changed settings must not come back from the line-picture cache
+  if (full) scrollCheck(0);
   renderText(true);
   setCaret();
   if (full) {
