@@ -141,6 +141,18 @@ TEST(ContinuedLabels, SpeechAndSceneOverABreak) {
   EXPECT_EQ(pageBottom(f, 4, 300, 400), expectedPicture(f, {more(f, 300), sceneBottom(f, 400)}));
 }
 
+TEST(ContinuedLabels, SceneNumberStandsBesideTheTopLabel) {
+  LabelField f;
+  openScript(f);
+  f.SmartBreaks = false;
+  f.sceneNumberLeft = true;
+  f.sceneNumberLM = 40;
+  f.sceneNumbers = {0, 1, starts.at(7) - 1};
+  const Expected label = sceneTop(f, QStringLiteral("CONTINUED:"), 100);
+  const int x = std::min(40, label.x - 15);
+  EXPECT_EQ(pageTop(f, 4, 100), expectedPicture(f, {label, {QStringLiteral("1"), x, label.y}}));
+}
+
 TEST(ContinuedLabels, ThirdPageOfASceneCountsItsPages) {
   LabelField f;
   openScript(f);
