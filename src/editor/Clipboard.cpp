@@ -12,6 +12,7 @@
 #include "app/App.h"
 #include "app/UtilityModule.h"
 #include "editor/CanvasField.h"
+#include "editor/EditText.h"
 #include "editor/CanvasFieldGlobals.h"
 #include "editor/CanvasFieldTimers.h"
 #include "platform/RuntimeException.h"
@@ -22,11 +23,8 @@ namespace {
 const QChar CR(13);
 const QChar LF(10);
 
-QString charAt(const QString& text, int position) {
-  return position >= 1 && position <= text.size() ? QString(text.at(position - 1)) : QString();
-}
-
-bool isCR(const QString& c) { return c.size() == 1 && c.at(0) == CR; }
+using edittext::charAt;
+using edittext::isCR;
 
 // Upper case that keeps one character per character, so the styled clipboard keeps one record
 // per character (a letter whose capital is two letters stays as it is).

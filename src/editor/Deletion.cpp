@@ -2,6 +2,7 @@
 // by Cut, Clear and word deletion. Removing a paragraph break drops the second paragraph's break
 // record, so the joined paragraph keeps the first one's format.
 #include "editor/CanvasField.h"
+#include "editor/EditText.h"
 #include "editor/CanvasFieldGlobals.h"
 #include "platform/RuntimeException.h"
 
@@ -9,28 +10,8 @@ namespace {
 
 const QChar CR(13);
 
-QString charAt(const QString& text, int position) {
-  return position >= 1 && position <= text.size() ? QString(text.at(position - 1)) : QString();
-}
-
-bool isCR(const QString& c) { return c.size() == 1 && c.at(0) == CR; }
-
-// The record of a space taken away with a cut, for the caller's undo record.
-charPropsRef spaceRecord(const charPropsRef& source) {
-  charPropsRef r = newCharProps();
-  if (!source) return r;
-  r->alignment = source->alignment;
-  r->element = source->element;
-  r->bold = source->bold;
-  r->italic = source->italic;
-  r->underline = source->underline;
-  r->textcolor = source->textcolor;
-  r->strikeout = source->strikeout;
-  r->hasStyle = source->hasStyle;
-  r->isLineBreak = source->isLineBreak;
-  r->stepNumber = source->stepNumber;
-  return r;
-}
+using edittext::charAt;
+using edittext::isCR;
 
 }  // namespace
 
@@ -103,12 +84,12 @@ void CanvasField::Delete() {
       if (before == QStringLiteral(" ") && (isSplit(after) || runsToEnd)) {
         --SelStart;
         ++SelLength;
-        space = spaceRecord(props.value(SelStart));
+        space = edittext::shortStyleCopy(props.value(SelStart));
         RemoveDirection = QStringLiteral("before");
         if (DragInsert) DragRemoveBefore = true;
       } else if ((SelStart == 1 || isCR(before)) && after == QStringLiteral(" ")) {
         ++SelLength;
-        space = spaceRecord(props.value(SelStart + SelLength - 1));
+        space = edittext::shortStyleCopy(props.value(SelStart + SelLength - 1));
         RemoveDirection = QStringLiteral("after");
         if (DragInsert) DragRemoveAfter = true;
       } else if (!SelText.trimmed().isEmpty() &&

@@ -6,6 +6,7 @@
 // empty neighbouring paragraph goes instead of the current paragraph's break.
 #include "app/UtilityModule.h"
 #include "editor/CanvasField.h"
+#include "editor/EditText.h"
 #include "editor/ScopedFlag.h"
 #include "platform/RuntimeException.h"
 #include "undo/UndoStack.h"
@@ -14,11 +15,8 @@ namespace {
 
 const QChar CR(13);
 
-QString charAt(const QString& text, int position) {
-  return position >= 1 && position <= text.size() ? QString(text.at(position - 1)) : QString();
-}
-
-bool isCR(const QString& c) { return c.size() == 1 && c.at(0) == CR; }
+using edittext::charAt;
+using edittext::isCR;
 
 bool is(const QString& key, int code) { return key.size() == 1 && key.at(0).unicode() == code; }
 

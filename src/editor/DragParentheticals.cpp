@@ -2,15 +2,14 @@
 // dialogue, and the parentheses of dragged parenthetical text, which travel as a unit or stay.
 #include "app/UtilityModule.h"
 #include "editor/CanvasField.h"
+#include "editor/EditText.h"
 #include "platform/RuntimeException.h"
 
 namespace {
 
 const QChar CR(13);
 
-QString charAt(const QString& text, int position) {
-  return position >= 1 && position <= text.size() ? QString(text.at(position - 1)) : QString();
-}
+using edittext::charAt;
 
 }  // namespace
 

@@ -2,6 +2,7 @@
 // character at the caret, Command-Backspace and Command-Delete deleting a word (with Shift the
 // paragraph) as one "Delete" step, and a text drag dropped with Command held leaving a copy.
 #include "editor/CanvasField.h"
+#include "editor/EditText.h"
 #include "editor/ScopedFlag.h"
 #include "platform/Keyboard.h"
 #include "platform/RuntimeException.h"
@@ -10,9 +11,7 @@ namespace {
 
 const QChar CR(13);
 
-QString charAt(const QString& text, int position) {
-  return position >= 1 && position <= text.size() ? QString(text.at(position - 1)) : QString();
-}
+using edittext::charAt;
 
 bool is(const QString& key, int code) { return key.size() == 1 && key.at(0).unicode() == code; }
 

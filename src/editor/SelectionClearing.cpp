@@ -3,6 +3,7 @@
 // takes the whole Parenthetical paragraph); in a script editor with "retainFormat" the deletion
 // rules may take over. What is removed is one undo step named after the command.
 #include "editor/CanvasField.h"
+#include "editor/EditText.h"
 #include "editor/ScopedFlag.h"
 #include "platform/RuntimeException.h"
 
@@ -10,28 +11,9 @@ namespace {
 
 const QChar CR(13);
 
-QString charAt(const QString& text, int position) {
-  return position >= 1 && position <= text.size() ? QString(text.at(position - 1)) : QString();
-}
-
-bool isCR(const QString& c) { return c.size() == 1 && c.at(0) == CR; }
-
-// The record of a single space: style and element, without the paragraph's spacing and indents.
-charPropsRef shortStyleCopy(const charPropsRef& source) {
-  charPropsRef r = newCharProps();
-  if (!source) return r;
-  r->alignment = source->alignment;
-  r->element = source->element;
-  r->bold = source->bold;
-  r->italic = source->italic;
-  r->underline = source->underline;
-  r->textcolor = source->textcolor;
-  r->strikeout = source->strikeout;
-  r->hasStyle = source->hasStyle;
-  r->isLineBreak = source->isLineBreak;
-  r->stepNumber = source->stepNumber;
-  return r;
-}
+using edittext::charAt;
+using edittext::isCR;
+using edittext::shortStyleCopy;
 
 }  // namespace
 

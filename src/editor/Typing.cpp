@@ -3,6 +3,7 @@
 // spaces, keeps typed text within the field's limit, makes the new characters' records, re-wraps
 // the paragraph, moves the caret behind the text, redraws and raises TextChange.
 #include "editor/CanvasField.h"
+#include "editor/EditText.h"
 #include "editor/CanvasFieldGlobals.h"
 #include "platform/RuntimeException.h"
 #include "undo/UndoWindow.h"
@@ -11,9 +12,7 @@ namespace {
 
 const QChar CR(13);
 
-QString charAt(const QString& text, int position) {
-  return position >= 1 && position <= text.size() ? QString(text.at(position - 1)) : QString();
-}
+using edittext::charAt;
 
 // White space for the smart-spacing test: spaces, tabs, line ends and other Unicode blanks.
 bool blank(const QString& text) { return text.trimmed().isEmpty(); }

@@ -5,6 +5,7 @@
 // replacement is one undo step and one redraw.
 #include "app/UtilityModule.h"
 #include "editor/CanvasField.h"
+#include "editor/EditText.h"
 #include "editor/ScopedFlag.h"
 #include "platform/RuntimeException.h"
 #include "undo/UndoStack.h"
@@ -13,11 +14,8 @@ namespace {
 
 const QChar CR(13);
 
-QString charAt(const QString& text, int position) {
-  return position >= 1 && position <= text.size() ? QString(text.at(position - 1)) : QString();
-}
-
-bool isCR(const QString& c) { return c.size() == 1 && c.at(0) == CR; }
+using edittext::charAt;
+using edittext::isCR;
 
 bool onlyBreaks(const QString& text) {
   for (const QChar c : text)

@@ -1,0 +1,36 @@
+#pragma once
+// Small helpers the editing code shares: characters by 1-based position and the style copy of a
+// single space.
+
+#include <QString>
+
+#include "editor/charProps.h"
+
+namespace edittext {
+
+// The character at a 1-based position, or "" outside the text.
+inline QString charAt(const QString& text, int position) {
+  return position >= 1 && position <= text.size() ? QString(text.at(position - 1)) : QString();
+}
+
+// True for a paragraph break given as a one-character text.
+inline bool isCR(const QString& c) { return c.size() == 1 && c.at(0) == QChar(13); }
+
+// The record of a single space: style and element, without the paragraph's spacing and indents.
+inline charPropsRef shortStyleCopy(const charPropsRef& source) {
+  charPropsRef r = newCharProps();
+  if (!source) return r;
+  r->alignment = source->alignment;
+  r->element = source->element;
+  r->bold = source->bold;
+  r->italic = source->italic;
+  r->underline = source->underline;
+  r->textcolor = source->textcolor;
+  r->strikeout = source->strikeout;
+  r->hasStyle = source->hasStyle;
+  r->isLineBreak = source->isLineBreak;
+  r->stepNumber = source->stepNumber;
+  return r;
+}
+
+}  // namespace edittext
