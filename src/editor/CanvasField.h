@@ -572,6 +572,7 @@ class CanvasField : public QWidget, public UndoProvider {
 
   // ---- Set-up ----
   void resetForData();
+  void resetView();
 
   // ---- Selection ----
   QString getSelection(int line, int lineStart) const;

@@ -206,9 +206,9 @@ void CanvasField::emptyText() {
   wrapText(QString(), QString(), false, 0);
 }
 
-void CanvasField::reset() {
-  TW_TRAIL("CanvasField.reset");
-  emptyText();
+// Back to the top of an empty text: scroll bars home, the first paragraph at its element's
+// alignment without indents, one render pass.
+void CanvasField::resetView() {
   if (myVerticalScrollbar) {
     myVerticalScrollbar->setRange(1, 1);
     myVerticalScrollbar->setValue(1);
@@ -221,6 +221,12 @@ void CanvasField::reset() {
   props[1]->LM = props[1]->RM = QStringLiteral("0.00");
   oldXPos = getLM(1);
   renderText(true);
+}
+
+void CanvasField::reset() {
+  TW_TRAIL("CanvasField.reset");
+  emptyText();
+  resetView();
   setCaret();
   drawTextPic();
 }
@@ -229,16 +235,5 @@ void CanvasField::resetForData() {
   TW_TRAIL("CanvasField.resetForData");
   emptyText();
   if (updatingElements) return;
-  if (myVerticalScrollbar) {
-    myVerticalScrollbar->setRange(1, 1);
-    myVerticalScrollbar->setValue(1);
-  }
-  if (myHorizontalScrollbar) {
-    myHorizontalScrollbar->setRange(0, 0);
-    myHorizontalScrollbar->setValue(0);
-  }
-  props[1]->alignment = getAlignment(props[1]->element);
-  props[1]->LM = props[1]->RM = QStringLiteral("0.00");
-  oldXPos = getLM(1);
-  renderText(true);
+  resetView();
 }
