@@ -254,7 +254,14 @@ class CanvasField : public QWidget, public UndoProvider {
   // SelStart from currentline and charPos.
   void GetSelStart();
   void createFontArrays();
-  QString getPageInfo() const;
+  // "Page n of m" for the status bar, n the caret's page when the caret is in view, else the
+  // top line's; sets Page. Empty outside a multi-line print-wrap editor.
+  QString getPageInfo();
+  // Scrolls to the first line of a page through the vertical scroll bar; a page outside 0 to
+  // Pages, or an editor without pages or bar, does nothing.
+  void gotoPage(int page);
+  // Moves this editor's open completion list under its caret; nothing when another owns it.
+  void rePosAC();
 
   // ---- Width tables, page geometry and view modes ----
   // Width of the character at a position in its own style; 0 outside the text. `upper` measures
@@ -271,8 +278,11 @@ class CanvasField : public QWidget, public UndoProvider {
   int getLineOnPage(int line) const;
   // Last display line of a page; a page without a line of its own answers the last line before it.
   int getLastLineOfPage(int page) const;
-  // Room in pixels at the current zoom between a line's bottom and its page's text bottom.
-  int getPageBreak(int line) const;
+  // Room in pixels at the current zoom between the bottom of a page's last line and the bottom
+  // of its text area; 0 for a line that reaches past it.
+  int getPageBreak(int line);
+  // The height of one page at the zoom in print-wrap view, else the control's height.
+  int getHeight();
   void setMargin(int left, int right, int top, int bottom, bool rewrap);
   void setPageSize(const QString& size);
   void setView(const QString& view);
@@ -610,6 +620,8 @@ class CanvasField : public QWidget, public UndoProvider {
   // True when line must be drawn afresh; enters it in linesToRender.
   virtual bool doRender(int line, int start);
   int getYStart(int line);
+  // The format record of the paragraph that a display line opens; 0 when the line continues one.
+  int openingRecord(int line) const;
   int getlsValue(int position) const;
   bool isStepEnd(int position) const;
   bool isEmptyStep(int position) const;
@@ -701,6 +713,8 @@ class CanvasField : public QWidget, public UndoProvider {
   // Tab: cycles the element of an empty paragraph, turns a lone "()" into Dialogue, else
   // starts the next paragraph.
   void tabElement();
+  // Where a completion list opens: just under the caret, in global coordinates.
+  QPoint popupPoint() const;
   // The element chooser: opens the popup of the eight elements, or applies its highlighted row.
   void elementChooser(bool wanted);
   // The chooser's keys while it is open for this editor; true when the key was taken.

@@ -167,13 +167,14 @@ QFont CanvasField::makeFont(double pixelSize, bool bold, bool italic, bool under
   return font;
 }
 
-QString CanvasField::getPageInfo() const {
+QString CanvasField::getPageInfo() {
   TW_TRAIL("CanvasField.getPageInfo");
   if (!Multiline || !PrintWrap) return QString();
   const bool caretVisible = currentline >= firstline && currentline <= lastline;
   const int line = caretVisible ? currentline : firstline;
-  const int page = line >= 1 && line < PageAtLine.size() ? PageAtLine.at(line) : Pages;
-  return QStringLiteral("Page %1 of %2").arg(page).arg(Pages);
+  // Scrolled past the text, or a line the layout does not hold: the last page.
+  Page = lines >= firstline && line >= 1 && line < PageAtLine.size() ? PageAtLine.at(line) : Pages;
+  return QStringLiteral("Page ") + QString::number(Page) + QStringLiteral(" of ") + QString::number(Pages);
 }
 
 void CanvasField::showWaterMark(const QString& text) {

@@ -296,11 +296,21 @@ void CanvasField::scrollCheck(int line) {
 void CanvasField::validScroll(int line) {
   TW_TRAIL("CanvasField.validScroll");
   heightAvailable = height() - Padding;
-  const int end = lines + blanklines + std::max(pagebottom, 1);
-  // A request far past the end starts where the end still could be in view.
-  int first = std::clamp(line, 1, std::max(end, 1));
-  while (first >= 2 && walkLines(first, 0).last > end + 4) --first;
+  // The view may run past the text by the empty rest of the last page, its bottom and four lines.
+  const int most = lines + blanklines + std::max(pagebottom, 1) + 4;
+  // A first line below that limit is refused whatever the walk from it gives.
+  int first = std::min(line, most);
+  while (first >= 2 && walkLines(first, 0).last > most) --first;
   newScrollValue = std::max(first, 1);
+}
+
+void CanvasField::gotoPage(int page) {
+  TW_TRAIL("CanvasField.gotoPage");
+  if (!Multiline || !PrintWrap || !myVerticalScrollbar || page < 0 || page > Pages) return;
+  const qsizetype first = PageAtLine.indexOf(page);
+  // A page the layout does not hold (yet) has no line to go to.
+  if (first < 0) return;
+  myVerticalScrollbar->setValue(int(first));
 }
 
 void CanvasField::verticalScroll(int delta) {
@@ -328,47 +338,6 @@ bool CanvasField::Wait(int ticks) {
   const qint64 start = tickCount();
   while (tickCount() <= start + std::max(ticks, 0)) QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
   return true;
-}
-
-void VerticalScrollbar::Event_ValueChanged(int value) {
-  CanvasField* c = myCanvas;
-  if (!c || handling_ || !c->isOpened()) return;
-  // The view shows that first line already (a range change brought the bar back to it), or the
-  // editor is too low to show a line at all: nothing to draw.
-  const bool tooLow =
-      c->Multiline && double(c->height()) < double(c->zoomlineheight) + double(c->zoomratio) + 2.0 * c->Padding;
-  if ((value == c->firstline && value == c->newScrollValue) || tooLow) {
-    lastScrollValue = value;
-    return;
-  }
-  handling_ = true;
-  struct Done {
-    bool& flag;
-    ~Done() { flag = false; }
-  } done{handling_};
-  TW_TRAIL("VerticalScrollbar.ValueChanged");
-  // The page step of the bar moves a screen of lines in print-wrap view.
-  if (c->PrintWrap && lastScrollValue > 0 && std::abs(value - lastScrollValue) == pageStep() && c->linesperscreen > 0) {
-    value = value > lastScrollValue ? lastScrollValue + c->linesperscreen : lastScrollValue - c->linesperscreen;
-    setValue(value);
-    value = this->value();
-  }
-  c->validScroll(value);
-  c->renderText(true);
-  c->setYPos();
-  if (!c->TextSelected && c->firstline <= c->currentline && c->currentline <= c->lastline) {
-    c->NoSelChange = true;
-    c->setCaret();
-  }
-  c->SetPic();
-  lastScrollValue = value;
-}
-
-void HorizontalScrollBar::Event_ValueChanged(int value) {
-  CanvasField* c = myCanvas;
-  if (!c || !c->isOpened()) return;
-  TW_TRAIL("HorizontalScrollBar.ValueChanged");
-  if (value >= minimum() && value <= maximum() && maximum() >= 0) c->SetPic();
 }
 
 // ---- Horizontal following ----

@@ -244,6 +244,16 @@ void CanvasField::tabElement() {
 
 // ---- The element chooser ----
 
+QPoint CanvasField::popupPoint() const {
+  return mapToGlobal(QPoint(std::max(XPos - XPageOffset + 3, 0), YPos + CaretHeight + 4));
+}
+
+void CanvasField::rePosAC() {
+  TW_TRAIL("CanvasField.rePosAC");
+  if (!ACOpen || ACField != this) return;
+  AutoCompleteWindow::instance()->move(popupPoint());
+}
+
 void CanvasField::elementChooser(bool wanted) {
   TW_TRAIL("CanvasField.elementChooser");
   if (!ScriptFormat || !wanted) return;
@@ -257,7 +267,7 @@ void CanvasField::elementChooser(bool wanted) {
               QStringLiteral("[T] Transition"),    QStringLiteral("[H] Shot")};
     ACLength = 1;
     ACText.clear();
-    const QPoint at = mapToGlobal(QPoint(std::max(XPos - XPageOffset + 3, 0), YPos + CaretHeight + 4));
+    const QPoint at = popupPoint();
     showACWin(at.x(), at.y(), 0, false);
     if (SelElement >= 0 && SelElement < window->ACListbox->count()) window->ACListbox->setCurrentRow(SelElement);
     setFocus(Qt::OtherFocusReason);

@@ -100,26 +100,56 @@ int CanvasField::getLastLineOfPage(int page) const {
   return 1;
 }
 
-int CanvasField::getPageBreak(int line) const {
+int CanvasField::getHeight() {
+  TW_TRAIL("CanvasField.getHeight");
+  if (!PrintWrap) return height();
+  if (PageHeight <= 0) PageHeight = layout::dpi() * 11;
+  return int(PageHeight * double(Zoom));
+}
+
+int CanvasField::openingRecord(int line) const {
+  if (line < 1 || line >= nLines.size()) return 0;
+  const int s = nLines.at(line);
+  if (s == 1) return 1;
+  const int b = s - 1;
+  const bool real = b > 1 || (b == 1 && !Text.isEmpty() && Text.at(0) == QChar(13));
+  if (!real || b > propsUBound() || !props.at(b) || !props.at(b)->isLineBreak) return 0;
+  return b;
+}
+
+int CanvasField::getPageBreak(int line) {
   TW_TRAIL("CanvasField.getPageBreak");
-  const int last = std::min<int>(lines, int(PageAtLine.size()) - 1);
-  if (last < 1) return 0;
-  line = std::clamp(line, 1, last);
-  const double textHeight = textHeightAt(makeFont(TextSize > 0 ? TextSize : 12, false, false, false));
-  const int first = line - getLineOnPage(line) + 1;
-  // Heights as the wrap pass counts them: the page's first line one text height, the others their
-  // line height plus the space before a paragraph.
-  double used = textHeight;
-  for (int n = std::max(first, 1) + 1; n <= line; ++n) {
-    const int start = n < nLines.size() ? nLines.at(n) : 0;
-    const charProps* r = start - 1 >= 1 && start - 1 <= propsUBound() ? props.at(start - 1).get() : nullptr;
-    const charProps* paragraph = props.value(getLastBreak(start - 1)).get();
-    const float spacing = paragraph ? paragraph->linespacing : 0;
-    used += spacing == 0 ? textHeight : spacing == 1 ? double(layout::toPixels(textHeight * 1.5)) : 2 * textHeight;
-    if (r && r->isLineBreak) used += textHeight * r->spacebefore;
+  // Line 0 is never the last line of a page; it stands for the first line.
+  line = std::max(line, 1);
+  // The wrapper filled the page with lines of the unzoomed text height; on screen each takes
+  // Lineheight, so a full page of lines needs that difference more (or less) room.
+  const double th = textHeightAt(makeFont(TextSize > 0 ? TextSize : 12, false, false, false));
+  const int c = int((Lineheight - th * double(Zoom)) * linesPerPage);
+  const int b = getHeight() - getBottomMargin() + c;
+  int L = getTopMargin() + Lineheight;  // the bottom of the page's first line
+  const int pageU = int(PageAtLine.size()) - 1;
+  int i = line - getLineOnPage(line) + 1;
+  int e = 0;
+  if (i <= lines && i < nLines.size()) {
+    const int s = nLines.at(i);
+    e = getlsValue(s >= 2 ? s - 1 : s);
   }
-  const double area = PageHeight - BottomMargin - getFooterOffset(false) - getHeaderOffset(false) - TopMargin;
-  return layout::toPixels(std::max(0.0, area - used) * double(Zoom > 0 ? Zoom : 1));
+  for (;;) {
+    int d = 0;
+    const int next = i < lines ? openingRecord(i + 1) : 0;
+    if (next > 0 && i + 1 <= pageU && PageAtLine.at(i) == PageAtLine.at(i + 1)) {
+      const charProps* r = props.value(next).get();
+      d = r ? std::max(r->spacebefore, 0) * Lineheight : 0;
+    }
+    if (i >= lines)
+      e = 0;
+    else if (next > 0)
+      e = getlsValue(next);
+    if (i == line) return b - L;
+    L += Lineheight + d + e;
+    ++i;
+    if (L > b) return 0;
+  }
 }
 
 void CanvasField::setMargin(int left, int right, int top, int bottom, bool rewrap) {

@@ -127,7 +127,7 @@ int CanvasField::getYStart(int line) {
     return getTopMargin() + BorderOffset + ascent;
   }
   if (!Multiline && CenterVertical)
-    return layout::toPixels((height() - 2.0 * Padding) / 2 + ascent / 2.0 + (Lineheight - ascent) / 2.0);
+    return int((height() - 2.0 * Padding) / 2 + ascent / 2.0 + (Lineheight - ascent) / 2.0);
   return Padding + ascent;
 }
 
