@@ -9,24 +9,6 @@
 #include "editor/LayoutUnits.h"
 #include "platform/RuntimeException.h"
 
-namespace {
-
-// Characters of a text as the style records count them: one per code point.
-QStringList codePoints(const QString& text) {
-  QStringList out;
-  for (int i = 0; i < text.size(); ++i) {
-    if (text.at(i).isHighSurrogate() && i + 1 < text.size() && text.at(i + 1).isLowSurrogate()) {
-      out << text.mid(i, 2);
-      ++i;
-    } else {
-      out << QString(text.at(i));
-    }
-  }
-  return out;
-}
-
-}  // namespace
-
 // ---- Loading the texts ----
 
 namespace {
@@ -67,7 +49,8 @@ RunStyle styleOf(const QString& flags) {
 }  // namespace
 
 void CanvasField::loadHFText(const QString& text, const QString& style, QString& target, charPropsArray& records) {
-  const int n = int(codePoints(text).size());
+  // One record per character, as the editors that write these style strings count them.
+  const int n = int(text.size());
   target = text;
   records.clear();
   for (int i = 0; i < n; ++i) {
@@ -157,10 +140,9 @@ QString CanvasField::expandPlaceholders(const QString& text, const charPropsArra
     token.clear();
     tokenRecords.clear();
   };
-  const QStringList chars = codePoints(text);
-  for (int k = 0; k < chars.size(); ++k) {
+  for (int k = 0; k < text.size(); ++k) {
     if (k >= records.size() || !records.at(k)) continue;  // characters without a record are not drawn
-    const QString& c = chars.at(k);
+    const QString c(text.at(k));
     if (c == QLatin1String("<")) {
       flushToken();
       token << c;
@@ -203,7 +185,9 @@ void CanvasField::drawHFLine(QImage& pic, int page, int y, bool header) {
   int total = 0;
   for (qsizetype i = 0; i < line.size();) {
     qsizetype j = i;
-    while (j < line.size() && recordOf.at(j) == recordOf.at(i)) ++j;
+    // A run never ends inside a surrogate pair, which is measured and drawn as one character.
+    while (j < line.size() && (recordOf.at(j) == recordOf.at(i) || (line.at(j).isLowSurrogate() && j > i)))
+      ++j;
     total += int(QFontMetricsF(fontOf(*records.at(recordOf.at(i)))).horizontalAdvance(line.mid(i, j - i)));
     i = j;
   }
@@ -218,9 +202,9 @@ void CanvasField::drawHFLine(QImage& pic, int page, int y, bool header) {
 
   QPainter g(&pic);
   for (qsizetype i = 0; i < line.size(); ++i) {
-    QString c(line.at(i));
-    if (line.at(i).isHighSurrogate() && i + 1 < line.size()) c += line.at(++i);
     const charProps& r = *records.at(recordOf.at(i));
+    QString c(line.at(i));
+    if (line.at(i).isHighSurrogate() && i + 1 < line.size() && line.at(i + 1).isLowSurrogate()) c += line.at(++i);
     const QFont font = fontOf(r);
     g.setFont(font);
     g.setPen(r.textcolor);

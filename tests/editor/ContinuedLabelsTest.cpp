@@ -153,6 +153,51 @@ TEST(ContinuedLabels, SceneNumberStandsBesideTheTopLabel) {
   EXPECT_EQ(pageTop(f, 4, 100), expectedPicture(f, {label, {QStringLiteral("1"), x, label.y}}));
 }
 
+TEST(ContinuedLabels, RightSceneNumberStandsPastTheHeadingsRightMargin) {
+  struct Case {
+    const char* name;
+    float zoomratio;
+    float numberRM;  // from the picture's right edge
+    bool left, bold;
+  };
+  const Case cases[] = {
+      {"at its own margin", 1.0f, 30, false, false},
+      {"kept clear of the heading", 1.0f, 300, false, false},
+      {"zoomed, at its own margin", 1.25f, 30, false, false},
+      {"zoomed, kept clear of the heading", 1.25f, 300, false, false},
+      {"both sides, bold", 1.0f, 30, true, true},
+  };
+  for (const Case& c : cases) {
+    LabelField f;
+    openScript(f);
+    f.SmartBreaks = false;
+    f.zoomratio = c.zoomratio;
+    f.sceneNumberRight = true;
+    f.sceneNumberLeft = c.left;
+    f.sceneNumberBold = c.bold;
+    f.sceneNumberLM = 40;
+    f.sceneNumberRM = c.numberRM;
+    f.sceneNumbers = {0, 1, starts.at(7) - 1};
+    const double zr = c.zoomratio;
+    Expected label = sceneTop(f, QStringLiteral("CONTINUED:"), 100);
+    label.y = int(100 + f.hOffset + 40 * zr);
+    const int W = f.getWidth(), R = inches(f.getElementRM(1), f);
+    ASSERT_GT(R, 40 * zr) << "30 pixels in leaves the number clear of the heading";
+    ASSERT_LT(R, 290 * zr) << "300 pixels in would overlap the heading";
+    int x = int(W - c.numberRM * zr);
+    if (x < W - R + 10 * zr) x = int(W - R + 10 * zr);
+    QImage expected = expectedPicture(f, {label});
+    {
+      QPainter g(&expected);
+      g.setFont(f.makeFont(f.TextSize * double(f.Zoom), c.bold, false, false));
+      g.setPen(f.TextColor);
+      g.drawText(QPointF(x, label.y), QStringLiteral("1"));
+      if (c.left) g.drawText(QPointF(std::min(int(40 * zr), int(label.x - 15 * zr)), label.y), QStringLiteral("1"));
+    }
+    EXPECT_EQ(pageTop(f, 4, 100), expected) << c.name;
+  }
+}
+
 TEST(ContinuedLabels, ThirdPageOfASceneCountsItsPages) {
   LabelField f;
   openScript(f);

@@ -361,6 +361,8 @@ TEST(HeaderLoading, StyleStringsGiveOneRecordPerCharacter) {
        record(1, QStringLiteral("1")) + record(9, QStringLiteral("0")) + record(0, QStringLiteral("0")), false,
        QStringLiteral("bb")},
       {"garbage pieces are left out", QStringLiteral("ab"), QStringLiteral("x|1¬|1¬zz¬"), false, QStringLiteral("..")},
+      {"both halves of a surrogate pair count", QStringLiteral("x") + QString::fromUcs4(U"\U0001F600") + QStringLiteral("y"),
+       record(1, QStringLiteral("0")) + record(4, QStringLiteral("1")), false, QStringLiteral("...b")},
   };
   for (const Case& c : cases) {
     DecoField f;
