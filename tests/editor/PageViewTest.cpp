@@ -19,6 +19,8 @@ class PageField : public LayoutField {
   using CanvasField::firstLineVisible;
   using CanvasField::getlsValue;
   using CanvasField::getYStart;
+  using CanvasField::fOffset;
+  using CanvasField::hOffset;
   using CanvasField::lastLineVisible;
   using CanvasField::newScrollValue;
   using CanvasField::NoBorder;
@@ -367,5 +369,135 @@ TEST(PageInfo, EmptyWithoutPages) {
   line.PrintWrap = true;
   EXPECT_EQ(line.getPageInfo(), QString());
 }
+
+}  // namespace
+
+namespace {
+
+// ---- A rendered page view: header, footer and labels where they belong ----
+
+struct Box {
+  int left = INT_MAX, top = INT_MAX, right = -1, bottom = -1;
+  bool any() const { return right >= 0; }
+};
+
+// Where two renderings differ, between two rows.
+Box difference(const QImage& a, const QImage& b, int fromRow = 0, int toRow = INT_MAX) {
+  Box box;
+  for (int y = std::max(fromRow, 0); y < std::min({a.height(), b.height(), toRow}); ++y)
+    for (int x = 0; x < std::min(a.width(), b.width()); ++x)
+      if (a.pixel(x, y) != b.pixel(x, y)) {
+        box.left = std::min(box.left, x);
+        box.right = std::max(box.right, x);
+        box.top = std::min(box.top, y);
+        box.bottom = std::max(box.bottom, y);
+      }
+  return box;
+}
+
+class RenderedPages : public ::testing::TestWithParam<float> {
+ protected:
+  using Change = std::function<void(PageField&)>;
+  // A scene whose speech runs over the break between pages 1 and 2, in page view with a header
+  // on every page but the first and a footer on every page.
+  QImage render(PageField& f, const Change& change = {}) {
+    QString speech;
+    for (int i = 0; i < 30; ++i) speech += QStringLiteral("I waited. ");
+    const QString action = QStringLiteral("The hall is dark and the rain beats on the windows while she waits.");
+    const QString text =
+        QStringLiteral("int. hall - night") + CR + action + CR + QStringLiteral("mary") + CR + speech;
+    const int actionAt = 18, maryAt = actionAt + int(action.size()) + 1, speechAt = maryAt + 5;
+    const QString style = styleRecord(1, false, 1, true) + styleRecord(actionAt, false, 2, true, false, 1) +
+                          styleRecord(maryAt, false, 3, true, false, 1) + styleRecord(speechAt, false, 5, true);
+    f.resize(700, int(900 * GetParam()));
+    f.Zoom = GetParam();
+    f.PageView = true;
+    f.hasHeader = f.hasFooter = true;
+    openLayoutField(f, true, 612, 320);
+    f.ShowHeader = f.ShowFooter = true;
+    f.HOnFirstPage = false;
+    f.FOnFirstPage = true;
+    f.HFontSize = f.FFontSize = 12;
+    f.HLM = 90;
+    f.FLM = 120;
+    f.setHTextAndStyle(QStringLiteral("HALL <Page>"), QString());
+    f.setFTextAndStyle(QStringLiteral("<Page X of Y>"), QString());
+    f.DBottomLabel = QStringLiteral("(MORE)");
+    f.DTopLabel = QStringLiteral("(cont'd)");
+    f.SBottomLabel = QStringLiteral("(CONTINUED)");
+    f.STopLabel = QStringLiteral("CONTINUED:");
+    f.SmartBreaks = f.showDBottom = f.showDTop = f.showSBottom = f.showSTop = true;
+    f.setTextAndStyle(text, style);
+    f.redrawField(false);
+    if (change) {
+      change(f);
+      f.redrawField(false);
+    }
+    return f.textpic;
+  }
+};
+
+TEST_P(RenderedPages, HeaderFooterAndLabelsStandWhereThePageViewPutsThem) {
+  PageField f;
+  const QImage all = render(f);
+  ASSERT_GE(f.Pages, 2);
+  const double zr = f.zoomratio;
+  const int foot = f.getLastLineOfPage(1);
+  ASSERT_GE(foot, 4) << "page 1 ends inside the speech";
+  ASSERT_EQ(f.firstline, 1);
+  const int descent = f.Lineheight - f.ascent;
+  const int pageBottom = f.bandBottom(foot) - descent;
+  const int lastBaseline = pageBottom - f.getBottomMargin() - f.getPageBreak(foot);
+  const int nextTop = pageBottom + f.BorderOffset + 3;
+  const int nextText = nextTop + f.getTopMargin();  // the top of page 2's first line
+  ASSERT_LT(nextText + f.Lineheight, f.height()) << "page 2's top is in view";
+  const QFontMetricsF small(f.makeFont(12 * double(f.Zoom), false, false, false));
+  const int smallAscent = int(std::ceil(small.ascent())), smallDescent = int(std::ceil(small.descent()));
+  const int smallHeight = int(small.height());
+  const int headingLM = f.inchPixels(f.getElementLM(1)), characterLM = f.inchPixels(f.getElementLM(3));
+
+  struct Case {
+    const char* name;
+    Change blank;        // the same pages without this text
+    int fromRow, toRow;  // the band of the page it belongs to
+    int baseline;
+    int ascent, descent;  // of its font
+    int left;             // where its ink starts, within a few pixels; -1: right-aligned
+  };
+  const Case cases[] = {
+      {"page 2's header", [](PageField& p) { p.setHTextAndStyle(QString(), QString()); }, nextTop, nextText,
+       nextTop + f.hOffset, smallAscent, smallDescent, int(90 * zr)},
+      {"CONTINUED: under the header", [](PageField& p) { p.STopLabel.clear(); }, nextTop, nextText,
+       nextTop + f.hOffset + int(20 * zr), f.ascent, descent, headingLM},
+      {"the speaker above the rest of the speech", [](PageField& p) { p.showDTop = false; }, nextTop,
+       nextText + f.Lineheight, nextText + f.ascent - f.Lineheight, f.ascent, descent, characterLM},
+      {"(MORE) under the speech", [](PageField& p) { p.DBottomLabel.clear(); }, 0, nextTop,
+       lastBaseline + f.Lineheight, f.ascent, descent, characterLM},
+      {"(CONTINUED) above the footer", [](PageField& p) { p.SBottomLabel.clear(); }, 0, nextTop,
+       pageBottom - f.fOffset, f.ascent, descent, -1},
+      {"page 1's footer", [](PageField& p) { p.setFTextAndStyle(QString(), QString()); }, 0, nextTop,
+       pageBottom - f.fOffset + smallHeight, smallAscent, smallDescent, int(120 * zr)},
+  };
+  for (const Case& c : cases) {
+    PageField without;
+    const Box box = difference(all, render(without, c.blank), c.fromRow, c.toRow);
+    ASSERT_TRUE(box.any()) << c.name;
+    EXPECT_GE(box.top, c.baseline - c.ascent - 1) << c.name;
+    EXPECT_LE(box.bottom, c.baseline + c.descent + 1) << c.name;
+    EXPECT_GE(box.bottom, c.baseline - 2) << c.name << ": ink down to its baseline";
+    if (c.left >= 0)
+      EXPECT_NEAR(box.left, c.left, 3) << c.name;
+    else
+      EXPECT_GT(box.left, all.width() / 2) << c.name << " ends at the heading's right margin";
+  }
+  // Page 1 has no header: taking the header text away changes nothing above page 2.
+  PageField noHeader;
+  EXPECT_FALSE(difference(all, render(noHeader, [](PageField& p) { p.setHTextAndStyle(QString(), QString()); }), 0,
+                          nextTop)
+                   .any());
+}
+
+INSTANTIATE_TEST_SUITE_P(Zooms, RenderedPages, ::testing::Values(1.0f, 1.25f),
+                         [](const auto& info) { return info.param == 1.0f ? "Zoom1" : "Zoom1_25"; });
 
 }  // namespace
