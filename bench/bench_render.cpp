@@ -1,7 +1,8 @@
 // The editor's render pass on a generated 150-page screenplay in page view: a pass that draws
 // every visible line afresh (after a change of zoom or font), a pass that composes every line
-// from the line cache (a repaint with nothing changed), and scrolling one line at a time near
-// page 100, where all but the newly shown line come from the cache.
+// from the line cache (a repaint with nothing changed), scrolling one line at a time near
+// page 100, where all but the newly shown line come from the cache, the scroll clamp asked for a
+// line far past the end, and going to a page.
 #include <QApplication>
 #include <QFontDatabase>
 #include <benchmark/benchmark.h>
@@ -16,6 +17,7 @@ class BenchField : public CanvasField {
  public:
   using CanvasField::getLastLineOfPage;
   using CanvasField::Redraw;
+  using CanvasField::validScroll;
 };
 
 BenchField& script() {
@@ -78,6 +80,21 @@ void BM_ScrollOneLineNearPage100(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_ScrollOneLineNearPage100)->Unit(benchmark::kMillisecond);
+
+void BM_ClampFarPastTheEnd(benchmark::State& state) {
+  BenchField& f = script();
+  scrollTo(f, f.getLastLineOfPage(149));
+  f.renderText(true);
+  for (auto _ : state) f.validScroll(f.lines + 5000);
+}
+BENCHMARK(BM_ClampFarPastTheEnd)->Unit(benchmark::kMillisecond);
+
+void BM_GotoPage(benchmark::State& state) {
+  BenchField& f = script();
+  int step = 0;
+  for (auto _ : state) f.gotoPage(++step % 2 ? 50 : 100);
+}
+BENCHMARK(BM_GotoPage)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
