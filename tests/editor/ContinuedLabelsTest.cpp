@@ -198,6 +198,45 @@ TEST(ContinuedLabels, RightSceneNumberStandsPastTheHeadingsRightMargin) {
   }
 }
 
+TEST(ContinuedLabels, WhereTheBreakFallsBetweenParagraphs) {
+  struct Case {
+    const char* name;
+    int opensPage2;  // paragraph that opens page 2
+    bool dialogue;   // the dialogue labels come as a pair
+  };
+  const Case cases[] = {
+      {"the whole speech on the next page is still split from its speaker", 3, true},
+      {"a speech that ends with the page has no dialogue labels", 5, false},
+  };
+  for (const Case& c : cases) {
+    LabelField f;
+    openScript(f);
+    const int first = lineOfParagraph(f, c.opensPage2);
+    for (int line = 1; line < f.PageAtLine.size(); ++line) f.PageAtLine[line] = line >= first ? 2 : 1;
+    f.Pages = 2;
+    QList<Expected> top = {sceneTop(f, QStringLiteral("CONTINUED:"), 100)};
+    QList<Expected> bottom = {sceneBottom(f, 400)};
+    if (c.dialogue) {
+      top << speakerTop(f, QStringLiteral("MARY (cont'd)"), 100);
+      bottom << more(f, 300);
+    }
+    EXPECT_EQ(pageTop(f, c.opensPage2, 100), expectedPicture(f, top)) << c.name;
+    EXPECT_EQ(pageBottom(f, c.opensPage2, 300, 400), expectedPicture(f, bottom)) << c.name;
+  }
+}
+
+TEST(ContinuedLabels, SpeechWithoutASpeakerShowsTheLabelAlone) {
+  LabelField f;
+  openScript(f);
+  f.props.at(starts.at(2) - 1)->element = 2;  // "mary" is action now
+  f.showSTop = false;
+  EXPECT_EQ(pageTop(f, 4, 100), expectedPicture(f, {speakerTop(f, QStringLiteral("(cont'd)"), 100)}));
+  f.DTopLabel.clear();
+  f.props.at(starts.at(2) - 1)->element = 3;
+  EXPECT_EQ(pageTop(f, 4, 100), expectedPicture(f, {speakerTop(f, QStringLiteral("MARY"), 100)}))
+      << "an empty label leaves the name alone";
+}
+
 TEST(ContinuedLabels, ThirdPageOfASceneCountsItsPages) {
   LabelField f;
   openScript(f);
