@@ -298,7 +298,7 @@ void CanvasField::validScroll(int line) {
   heightAvailable = height() - Padding;
   // The view may run past the text by the empty rest of the last page, its bottom and four lines.
   const int most = lines + blanklines + std::max(pagebottom, 1) + 4;
-  // A first line below that limit is refused whatever the walk from it gives.
+  // A first line past that limit is never allowed, so the trials start at it.
   int first = std::min(line, most);
   while (first >= 2 && walkLines(first, 0).last > most) --first;
   newScrollValue = std::max(first, 1);
