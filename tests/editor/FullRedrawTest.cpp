@@ -1,7 +1,9 @@
 // The full redraw that shows changed settings, and the hint text of an empty editor.
 #include <gtest/gtest.h>
 
-#include "LayoutTestSupport.h"
+#include <QLineEdit>
+
+#include "KeyTestSupport.h"
 
 namespace {
 
@@ -52,6 +54,101 @@ TEST(Watermark, ShownAndClearedAtOnce) {
   f.showWaterMark(QString());
   EXPECT_TRUE(f.watermark.isEmpty());
   EXPECT_EQ(greyPixels(f.textpic), 0);
+}
+
+}  // namespace
+
+namespace {
+
+class BackgroundField : public LayoutField {
+ public:
+  using LayoutField::LayoutField;
+  using CanvasField::bgPenWidth;
+  using CanvasField::createBGPic;
+};
+
+TEST(BackgroundPicture, FilledAndFramedOnlyWhenItMustBe) {
+  BackgroundField f;
+  openLayoutField(f, false);
+  const QColor red(255, 0, 0), blue(0, 0, 255), white(255, 255, 255);
+  f.BackColor = white;
+  f.BorderColor = red;
+  f.resize(0, 50);
+  f.createBGPic(false);
+  EXPECT_EQ(f.bgPic.size(), QSize(1, 50)) << "a control without width gets one column";
+
+  // A new size: a new picture, filled and framed although no frame was asked for.
+  f.resize(40, 30);
+  f.createBGPic(false);
+  ASSERT_EQ(f.bgPic.size(), QSize(40, 30));
+  EXPECT_EQ(f.bgPic.pixelColor(0, 15), red);
+  EXPECT_EQ(f.bgPic.pixelColor(39, 15), red);
+  EXPECT_EQ(f.bgPic.pixelColor(20, 0), red);
+  EXPECT_EQ(f.bgPic.pixelColor(20, 29), red);
+  EXPECT_EQ(f.bgPic.pixelColor(20, 15), white);
+  EXPECT_EQ(f.bgPenWidth, 3) << "later drawing in the picture takes the wide pen";
+
+  // Current and nothing pending: a call without the frame leaves the picture alone.
+  f.bgPic.setPixelColor(20, 15, blue);
+  f.bgPic.setPixelColor(0, 15, blue);
+  f.createBGPic(false);
+  EXPECT_EQ(f.bgPic.pixelColor(20, 15), blue);
+  EXPECT_EQ(f.bgPic.pixelColor(0, 15), blue);
+  // The frame asked for is drawn over what is there.
+  f.createBGPic(true);
+  EXPECT_EQ(f.bgPic.pixelColor(0, 15), red);
+  EXPECT_EQ(f.bgPic.pixelColor(20, 15), blue);
+
+  // A zoom change asks for a refill at the same size; a side switched off stays blank.
+  f.borderLeft = false;
+  f.dataChange = true;  // nothing is composed meanwhile
+  f.setZoom(1.5f);
+  EXPECT_TRUE(f.updateBackground);
+  f.dataChange = false;
+  f.createBGPic(false);
+  EXPECT_FALSE(f.updateBackground);
+  EXPECT_EQ(f.bgPic.pixelColor(20, 15), white);
+  EXPECT_EQ(f.bgPic.pixelColor(0, 15), white);
+  EXPECT_EQ(f.bgPic.pixelColor(20, 0), red);
+}
+
+TEST(Watermark, StoredButNotDrawnInPrintWrapView) {
+  RedrawField f;
+  f.resize(400, 200);
+  openLayoutField(f, false);
+  f.showWaterMark(QStringLiteral("Add a note."));
+  EXPECT_EQ(f.watermark, QStringLiteral("Add a note."));
+  EXPECT_EQ(greyPixels(f.textpic), 0);
+}
+
+}  // namespace
+
+namespace {
+
+class FullRedrawOnScreen : public KeyEditor {};
+
+TEST_F(FullRedrawOnScreen, WithFocusTheCaretLineComesIntoViewAndTheEditorTakesTheFocus) {
+  open(300, 250);
+  QStringList rows;
+  for (int i = 1; i <= 200; ++i) rows << QStringLiteral("row %1").arg(i);
+  load(rows.join(QChar(13)));
+  auto* elsewhere = new QLineEdit(&host);
+  host.layout()->addWidget(elsewhere);
+  caretAt(f->nLines.at(150));
+  bar->setValue(1);
+  elsewhere->setFocus(Qt::OtherFocusReason);
+  QCoreApplication::processEvents();
+  ASSERT_FALSE(f->hasFocus());
+
+  f->redrawField(false);
+  EXPECT_EQ(f->firstline, 1) << "without focus the view stays";
+  EXPECT_FALSE(f->hasFocus());
+  EXPECT_EQ(f->currentline, 150);
+
+  f->redrawField(true);
+  EXPECT_LE(f->firstline, 150);
+  EXPECT_GE(f->lastline, 150);
+  EXPECT_TRUE(f->hasFocus());
 }
 
 }  // namespace
