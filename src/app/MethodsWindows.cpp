@@ -55,7 +55,8 @@ void showWindow(QWidget* window, bool modal) {
   TW_TRAIL("Methods.showWindow");
   if (!window) return;
   OutlineWindow* main = OutlineWindow::instance();
-  QRect over = main->geometry();
+  // The main window's content area, below its menu bar, is what the dialog centres over.
+  QRect over(main->centralWidget()->mapToGlobal(QPoint(0, 0)), main->centralWidget()->size());
   if (!main->isVisible()) {
     // Before the main window has been placed its frame is Qt's guess; the screen serves instead.
     if (const QScreen* screen = QGuiApplication::primaryScreen()) over = screen->availableGeometry();

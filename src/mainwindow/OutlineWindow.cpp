@@ -21,6 +21,8 @@
 #include "editor/CanvasField.h"
 #include "editor/CanvasFieldGlobals.h"
 #include "controls/PagePanel.h"
+#include "app/CanvasFieldPort.h"
+#include "mainwindow/WindowMembers.h"
 #include "controls/StatusBarClass.h"
 #include "platform/Folders.h"
 #include "platform/RuntimeException.h"
@@ -40,54 +42,28 @@ bool OutlineWindow::exists() { return theWindow != nullptr; }
 void OutlineWindow::destroy() { delete theWindow; }
 
 OutlineWindow::OutlineWindow() {
-  setWindowTitle(QStringLiteral("Untitled"));
-  setAttribute(Qt::WA_DeleteOnClose, false);
-  outlineList_ = new UndoableListbox(QStringLiteral("OutlineList"), 10, this);
-  // Step number and title show; the other eight columns are data.
-  for (int c = 2; c < 10; ++c) outlineList_->setColumnHidden(c, true);
-  sceneList_ = new ListBox(1, this);
-  tabsPanel_ = new PagePanel(this);
-  for (const char* view : {"Outline", "Script", "Notes", "Glossary", "Title Page", "Scratch Pad"}) {
-    auto* page = new QLabel(QString::fromLatin1(view), tabsPanel_);
-    page->setAlignment(Qt::AlignCenter);
-    tabsPanel_->addWidget(page);
-  }
-  listPanel_ = new PagePanel(this);
-  glossaryList_ = new ListBox(1, listPanel_);
-  scratchPadList_ = new UndoableListbox(QStringLiteral("ScratchPadList"), 3, listPanel_);
-  // The title shows; the note's text and style string are data.
-  scratchPadList_->setColumnHidden(1, true);
-  scratchPadList_->setColumnHidden(2, true);
-  scratchPadList_->Hierarchical = true;
-  listPanel_->addWidget(outlineList_);
-  listPanel_->addWidget(glossaryList_);
-  listPanel_->addWidget(scratchPadList_);
-  auto* splitter = new QSplitter;
-  splitter->addWidget(listPanel_);
-  splitter->addWidget(tabsPanel_);
-  statusBar_ = new StatusBarClass;
-  statusBar_->MouseClick = [this](StatusBarClass* bar, const QString& label, const QString& helpTag) {
-    StatusBar_MouseClick(bar, label, helpTag);
-  };
-  auto* central = new QWidget(this);
-  auto* layout = new QVBoxLayout(central);
-  layout->setContentsMargins(0, 0, 0, 0);
-  layout->setSpacing(0);
-  layout->addWidget(splitter, 1);
-  layout->addWidget(statusBar_);
-  setCentralWidget(central);
-  sceneList_->hide();
-  hpSocket_ = new HPSocket(this);
-  buildFileMenu();
-  buildEditMenu();
+  Layout();
+  CreateControls();
+  AddMenuHandlers();
   EnableMenuItems = [this] { OutlineWindow_EnableMenuItems(); };
-
-  glitchTimer_.setSingleShot(true);
-  glitchTimer_.setInterval(1);
-  connect(&glitchTimer_, &QTimer::timeout, this, &OutlineWindow::GlitchTimer_Action);
-  KeyboardTimer.setInterval(100);
-  connect(&KeyboardTimer, &QTimer::timeout, this, &OutlineWindow::KeyboardTimer_Action);
-  KeyboardTimer.start();
+  Close = [this] { OutlineWindow_Close(); };
+  CancelClose = [this](bool quitting) { return OutlineWindow_CancelClose(quitting); };
+  Changed = [this] { Event_Changed(); };
+  // Every view editor serves the application services through a port of its own.
+  const std::pair<EditorRole, CanvasField*> roles[] = {
+      {EditorRole::Title, titleField_},       {EditorRole::Scene, sceneField_},
+      {EditorRole::Script, scriptField_},     {EditorRole::Notes, notesField_},
+      {EditorRole::Glossary, glossaryField_}, {EditorRole::TitlePage, tpField_},
+      {EditorRole::ScratchPad, scratchPadField_}};
+  for (const auto& [role, field] : roles) {
+    ownPorts_.push_back(std::make_unique<CanvasFieldPort>(field));
+    editorPorts_[role] = ownPorts_.back().get();
+  }
+  // "Resized" follows the last of a run of size changes.
+  resizedTimer_ = new QTimer(this);
+  resizedTimer_->setSingleShot(true);
+  resizedTimer_->setInterval(60);
+  connect(resizedTimer_, &QTimer::timeout, this, [this] { Event_Resized(); });
 }
 
 OutlineWindow::~OutlineWindow() {
@@ -201,25 +177,6 @@ void OutlineWindow::buildEditMenu() {
 
 void OutlineWindow::OutlineWindow_EnableMenuItems() { Methods::buildRecentMenu(); }
 
-void OutlineWindow::SaveData() {}
-
-void OutlineWindow::setFieldsData(bool, bool) {}
-
-void OutlineWindow::resetFieldsData() {}
-
-void OutlineWindow::setStepCanvas(int) {}
-
-void OutlineWindow::UpdateListbox() {
-  outlineList_->viewport()->update();
-  scratchPadList_->viewport()->update();
-  sceneList_->viewport()->update();
-}
-
-void OutlineWindow::setFieldFocus() {}
-
-void OutlineWindow::StatusBar_MouseClick(StatusBarClass*, const QString&, const QString&) {
-  // The element and zoom menus arrive with the main window's commands.
-}
 
 EditorPort* OutlineWindow::editorPort(EditorRole role) const {
   const auto it = editorPorts_.find(role);
@@ -238,7 +195,6 @@ void OutlineWindow::closeEvent(QCloseEvent* event) {
     event->ignore();
     return;
   }
-  if (App::exists() && App::instance()->mPrefs) App::instance()->mPrefs->Write();
   event->accept();
 }
 
@@ -255,8 +211,8 @@ void OutlineWindow::OpenFile(const QString& path, const QString& source, bool si
   runGlitchTimer(sibling ? QStringLiteral("OpenFrambrookFile") : QStringLiteral("OpenFile"));
 }
 
-void OutlineWindow::startUpThread_Run() {
-  TW_TRAIL("OutlineWindow.startUpThread_Run");
+void OutlineWindow::startUpThread_Run(WindowThread*) {
+  TW_TRAIL("OutlineWindow.startUpThread");
   struct StartingUp {
     StartingUp() { Methods::startingUp = true; }
     ~StartingUp() { Methods::startingUp = false; }
@@ -271,10 +227,25 @@ void OutlineWindow::startUpThread_Run() {
     QCoreApplication::exit(1);
     return;
   }
+  setWindowTitle(QStringLiteral("Tellwick - ") + Methods::CurrentProject);
+  // The window still has the layout's size here.
+  setControls();
+  consoleEnabled = true;
   Methods::CreationDate = QLocale::system().toString(QDate::currentDate(), QLocale::ShortFormat);
   Methods::CurrentDate = Methods::CreationDate;
   Methods::createRecentMenu();
+  // The three step views hold the (empty) first step.
   Methods::setViews.clear();
+  for (int view = 0; view <= 2; ++view) Methods::setViews.insert(view, true);
+  StyleBold = titleField_->SelBold;
+  StyleItalic = titleField_->SelItalic;
+  StyleUnderline = titleField_->SelUnderline;
+  StyleColor = titleField_->SelColor;
+  ColorTBColor = QColor(0, 0, 0);
+  ShowHighlights = true;
+  if (prefs && prefs->GetBoolean(QStringLiteral("contentIcons"))) ToggleListbox();
+  spellThread_->Run();
+  setScriptField();
   if (!Methods::ClickedFile.isEmpty()) {
     runGlitchTimer(QStringLiteral("OpenClickedFile"));
   } else if (prefs && prefs->GetBoolean(QStringLiteral("OpenLastProject")) &&
@@ -282,26 +253,42 @@ void OutlineWindow::startUpThread_Run() {
     runGlitchTimer(QStringLiteral("OpenLastProject"));
   }
   if (prefs && prefs->GetBoolean(QStringLiteral("ResetHeaders"))) App::PutHeaderFooterDefaults(*prefs);
+  setAutoSave();
 }
 
 void OutlineWindow::runGlitchTimer(const QString& action) {
+  // The scene list is rebuilt by its own means once its timer exists.
+  if (action == QLatin1String("updateSceneList") && sceneListTimer_) return;
+  if (!glitchTimer_) return;
   glitchQueue_.append(action);
-  if (!glitchTimer_.isActive()) glitchTimer_.start();
+  GlitchAction = action;
+  if (!glitchTimer_->isRunning()) {
+    glitchTimer_->setPeriod(1);
+    glitchTimer_->setMode(1);
+  }
 }
 
 void OutlineWindow::setDeferredAction(const QString& action, std::function<void()> handler) {
   deferredActions_[action] = std::move(handler);
 }
 
-void OutlineWindow::GlitchTimer_Action() {
+void OutlineWindow::GlitchTimer_Action(WindowTimer*) {
   if (glitchQueue_.isEmpty()) return;
   const QString action = glitchQueue_.takeFirst();
-  if (!glitchQueue_.isEmpty()) glitchTimer_.start();
+  GlitchAction = glitchQueue_.isEmpty() ? QString() : glitchQueue_.last();
+  if (!glitchQueue_.isEmpty()) glitchTimer_->setMode(1);
   const auto it = deferredActions_.find(action);
-  if (it != deferredActions_.end() && it->second) it->second();
+  if (it == deferredActions_.end() || !it->second) return;
+  try {
+    it->second();
+  } catch (platform::RuntimeException& e) {
+    e.appendTag(QStringLiteral("OutlineWindow.G-Timer: ") + action);
+    throw;
+  }
 }
 
-void OutlineWindow::KeyboardTimer_Action() {
+void OutlineWindow::KeyboardTimer_Action(WindowTimer*) {
+  TW_TRAIL("OutlineWindow.K-Timer");
   const QString prefs = platform::specialFolder(platform::SpecialFolder::Preferences);
   if (prefs.isEmpty()) return;
   const QString signal = QDir(prefs).filePath(QStringLiteral("btf.tmp"));
@@ -331,10 +318,10 @@ void OutlineWindow::applyWindowSettings(const QString& settings) {
   int top = field(0, -1), left = field(1, -1);
   const int width = std::max(field(2, 780), 780);
   const int height = std::max(field(3, 525), 525);
-  resize(width, height);
+  resizeContent(width, height);
   QRect screen(0, 0, 1024, 768);
   if (const QScreen* s = QGuiApplication::primaryScreen()) screen = s->availableGeometry();
-  if (left < 0) left = screen.left() + (screen.width() - width) / 2;
-  if (top < 0) top = screen.top() + (screen.height() - height) / 2;
+  if (left < 0) left = screen.left() + (screen.width() - this->width()) / 2;
+  if (top < 0) top = screen.top() + (screen.height() - this->height()) / 2;
   move(left, top);
 }

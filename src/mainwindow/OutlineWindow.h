@@ -1,23 +1,45 @@
 #pragma once
-// The main window: the hub of the open project. It holds the views, the step list and the
-// scene list, runs deferred actions one at a time and polls for a second launch's signal.
+// The main window: the hub of the open project. It shows one of six views (Outline, Script,
+// Notes, Glossary, Title Page, Scratch Pad) in the view panel at the left and one of four lists
+// (steps, glossary, scenes, scratch pad) in the list panel at the right, with a divider between
+// them, the main toolbar and the view tab strip above and the status bar below. It runs deferred
+// actions one at a time and polls for a second launch's signal.
+//
+// Controls are placed in the window's content coordinates with locked edges (see Anchors); the
+// content area, not the frame with its menu bar, is what the window's Width and Height mean.
 
+#include <QColor>
+#include <QHash>
 #include <QMainWindow>
+#include <QPointer>
 #include <QStringList>
-#include <QTimer>
 #include <functional>
 #include <map>
+#include <optional>
 
 #include "app/CrashReport.h"
 #include "app/EditorPort.h"
+#include "editor/charProps.h"
 #include "undo/UndoWindow.h"
 #include "undo/UndoableListbox.h"
 
+class Canvas;
+class CanvasField;
+class CanvasFieldPort;
 class HPSocket;
+class HorizontalScrollBar;
+class KillerToolBar;
 class ListBox;
 class PagePanel;
+class PanelTabClass;
 class QMenu;
+class QPainter;
+class Ruler;
 class StatusBarClass;
+class VerticalScrollbar;
+class WindowSplitter;
+class WindowThread;
+class WindowTimer;
 
 class OutlineWindow : public QMainWindow, public UndoWindow {
   Q_OBJECT
@@ -27,15 +49,65 @@ class OutlineWindow : public QMainWindow, public UndoWindow {
   // Ends the one instance (tests; program end).
   static void destroy();
 
+  // Edges a control keeps its distance to when its container changes size.
+  enum Lock { LockLeft = 1, LockTop = 2, LockRight = 4, LockBottom = 8 };
+
+  // Size of the content area (the window without its frame and menu bar).
+  int contentWidth() const;
+  int contentHeight() const;
+  // Makes the content area this size.
+  void resizeContent(int width, int height);
+  // A control's rectangle in content coordinates, also for controls on a panel page.
+  QRect windowRect(const QWidget* control) const;
+
+  // ---- Controls, in the order the window creates them ----
+  KillerToolBar* topToolbar() const { return topToolbar_; }
+  StatusBarClass* StatusBar() const { return statusBar_; }
+  PagePanel* TabsPanel() const { return tabsPanel_; }
+  Canvas* StepCanvas() const { return stepCanvas_; }
+  CanvasField* TitleField() const { return titleField_; }
+  Canvas* ACIcon() const { return acIcon_; }
+  CanvasField* SceneField() const { return sceneField_; }
+  VerticalScrollbar* OutlineScrollbar() const { return outlineScrollbar_; }
+  Ruler* ScriptRuler() const { return scriptRuler_; }
+  CanvasField* ScriptField() const { return scriptField_; }
+  VerticalScrollbar* ScriptvScrollbar() const { return scriptvScrollbar_; }
+  HorizontalScrollBar* ScripthScrollbar() const { return scripthScrollbar_; }
+  Canvas* SpiralCanvas() const { return spiralCanvas_; }
+  CanvasField* NotesField() const { return notesField_; }
+  Canvas* EdgeCanvas() const { return edgeCanvas_; }
+  VerticalScrollbar* NotesScrollbar() const { return notesScrollbar_; }
+  Ruler* TPRuler() const { return tpRuler_; }
+  CanvasField* TPField() const { return tpField_; }
+  VerticalScrollbar* TPvScrollbar() const { return tpvScrollbar_; }
+  HorizontalScrollBar* TPhScrollbar() const { return tphScrollbar_; }
+  CanvasField* GlossaryField() const { return glossaryField_; }
+  VerticalScrollbar* GlossaryScrollbar() const { return glossaryScrollbar_; }
+  CanvasField* ScratchPadField() const { return scratchPadField_; }
+  HorizontalScrollBar* ScratchPadhScrollbar() const { return scratchPadhScrollbar_; }
+  VerticalScrollbar* ScratchPadvScrollbar() const { return scratchPadvScrollbar_; }
+  Canvas* ScratchPadHeader() const { return scratchPadHeader_; }
+  // The list panel beside the views: 0 the step list, 1 the glossary, 2 the scenes, 3 the scratch pad.
+  PagePanel* ListPanel() const { return listPanel_; }
   UndoableListbox* OutlineList() const { return outlineList_; }
   ListBox* SceneList() const { return sceneList_; }
-  PagePanel* TabsPanel() const { return tabsPanel_; }
-  // The list panel beside the views: page 0 the step list, 1 the glossary, 2 the scratch pad.
-  PagePanel* ListPanel() const { return listPanel_; }
   ListBox* GlossaryList() const { return glossaryList_; }
+  KillerToolBar* bottomToolbar() const { return bottomToolbar_; }
   UndoableListbox* ScratchPadList() const { return scratchPadList_; }
-  StatusBarClass* StatusBar() const { return statusBar_; }
+  CanvasField* SPTitleField() const { return spTitleField_; }
+  KillerToolBar* ScratchPadToolbar() const { return scratchPadToolbar_; }
+  WindowTimer* KeyboardTimer() const { return keyboardTimer_; }
+  WindowTimer* AutoSaveTimer() const { return autoSaveTimer_; }
+  WindowTimer* GlitchTimer() const { return glitchTimer_; }
+  WindowThread* startUpThread() const { return startUpThread_; }
+  WindowSplitter* WindowSplitter1() const { return windowSplitter_; }
+  WindowThread* spellThread() const { return spellThread_; }
   HPSocket* HPSocket1() const { return hpSocket_; }
+  WindowThread* SceneListThread() const { return sceneListThread_; }
+  WindowTimer* SceneListTimer() const { return sceneListTimer_; }
+  WindowTimer* sluglineTimer() const { return sluglineTimer_; }
+  PanelTabClass* panelToolbar() const { return panelToolbar_; }
+
   QMenu* FileMenu() const { return fileMenu_; }
   QMenu* EditMenu() const { return editMenu_; }
 
@@ -43,22 +115,337 @@ class OutlineWindow : public QMainWindow, public UndoWindow {
   EditorPort* editorPort(EditorRole role) const;
   void setEditorPort(EditorRole role, EditorPort* port);
 
+  // ---- Window state ----
   // The file of the open project; empty while the project was never saved.
   QString Document;
+  // The editor that last had the focus: 1 step title, 2 outline text, 3 script, 4 notes,
+  // 5 glossary, 6 title page, 7 scratch pad; 0 until one has.
+  int ActiveField = 0;
+  bool SelectedText = false;
+  bool StyleBold = false;
+  bool StyleItalic = false;
+  bool StyleUnderline = false;
+  QColor StyleColor{0, 0, 0};
+  bool ChangeSignal = false;
+  QColor ColorTBColor{0, 0, 0};
+  bool ShowHighlights = false;
+  // The deferred action queued last and not yet run; empty when none waits.
+  QString GlitchAction;
+  bool OutlineWindowActive = false;
+  bool IconsVisible = false;
+  // The Title Page view's own layout is in force (list side docked away).
+  bool TitlePage = false;
+  // The next page change of the list panel is the view switch's own.
+  bool PanelChange = false;
+  bool SKDisplayed = false;
+  // The view the previous view switch showed.
+  int lastTabIndex = 0;
+  bool consoleEnabled = false;
+  charPropsArray styleProps;
+  bool dockSplitterLeft = false;
+  QMenu* highlightMenu = nullptr;
+  bool loadingDictionary = false;
+  // Which views' editors are laid out for the present size; none before the first resize.
+  std::optional<QHash<int, bool>> resizeDict;
+  QMenu* addMenu = nullptr;
+  QMenu* editMenu = nullptr;
+  bool askAutoSave = false;
+  bool settingScriptMode = false;
+  int currentScene = 0;
+  int lastStepNum = 0;
+  int currentScratchPadIndex = 0;
+  QString ScratchPadFont;
+  int ScratchPadFontSize = 0;
+  QString ScratchPadScriptFont;
+  int ScratchPadScriptFontSize = 0;
+  QString fileScriptZoom;
+  QString fileTitlePageZoom;
+  QString fileScratchPadZoom;
+  QString fileScratchPadScriptZoom;
+  QMenu* exportMenu = nullptr;
+  int lastSceneListUpdateTextCount = 0;
+  bool doubleClickModeChange = false;
+  bool dragReorderScenes = false;
 
+  // Hook of the script editor's floating scene-heading animation: each tick of sluglineTimer
+  // asks the script editor to draw its next frame through it. Unset, a tick does nothing.
+  std::function<void(CanvasField* script)> drawSlugLineFrame;
+
+  // The open tool windows (find, spelling, symbols, names) follow the view shown; each calls its
+  // own re-targeting from here while it is open.
+  std::function<void(int view)> updateToolWindows;
+  // Hides (false) or shows again (true) the open tool windows when the window is minimised or
+  // restored; the completion popup is among them.
+  std::function<void(bool show)> showToolWindows;
+
+  // ---- Construction steps ----
+  void Layout();
+  void CreateControls();
+  void _CreateControls0();
+  void _CreateControls1();
+  void AddMenuHandlers();
+  // The handler registered under a menu item's name; empty when none is.
+  std::function<bool()> menuHandler(const QString& itemName) const;
+
+  // ---- Geometry ----
+  // Start geometry of the panels and the status bar and the bottom locks, once at start-up.
+  void setControls();
+  // Lays out the shown view's editors for the present size; the others wait for checkResize.
+  void resizeFields();
+  // Puts the panels and the divider back to one top and height; nothing to do on this platform.
+  void checkControls();
+  // Shows or hides the script and title-page rulers and stores "ShowRuler".
+  void ToggleRuler();
+  void panelToolbar_Open(PanelTabClass* strip);
+  // Lays out the shown view's editors when the last resize left them out.
+  void checkResize();
+  // The lock set of a control; 0 for a control the window does not place.
+  int locksOf(const QWidget* control) const;
+  // Changes a control's locks, keeping its present distances to its container's edges.
+  void setLocks(QWidget* control, int locks);
+
+  // ---- View switching ----
+  void TabsPanel_Change(PagePanel* panel);
+  void ListPanel_Change(PagePanel* panel);
+  void showTitlePage();
+
+  // ---- Divider between the views and the lists ----
+  void WindowSplitter1_Open(WindowSplitter* splitter);
+  void WindowSplitter1_InitialPosition(WindowSplitter* splitter);
+  void WindowSplitter1_SplitterMoved(WindowSplitter* splitter, int, int);
+  bool WindowSplitter1_MouseDown(WindowSplitter* splitter, int x, int y);
+  void WindowSplitter1_Paint(WindowSplitter* splitter, QPainter& g, bool);
+  void WindowSplitter1_MouseEnter(WindowSplitter* splitter);
+  void WindowSplitter1_MouseExit(WindowSplitter* splitter);
+  // The divider's help text for its present state.
+  QString splitterHelpText() const;
+  // The divider's picture, as its Paint handler draws it.
+  QImage splitterPicture(int width, int height) const;
+
+  // ---- Window events ----
+  void Event_Minimize();
+  void Event_Deactivate();
+  void Event_Restore();
+  void Event_Maximize();
+  void Event_Changed();
+  void Event_MouseEnter();
+  void Event_Activate();
+  void Event_Resizing();
+  void Event_Resized();
+  bool Event_MouseWheel(int x, int y, int deltaX, int deltaY);
+  void OutlineWindow_Close();
+  bool OutlineWindow_CancelClose(bool quitting);
   // Menus are about to show: recomputes what they hold (after the undo window's own part).
   void OutlineWindow_EnableMenuItems();
+  // "winSettings": top, left, width and height of the content area joined by ":".
+  QString windowSettingsText() const;
 
-  // What the lists' undo asks of the views. The views' editors are not attached yet, so these
-  // keep the lists on screen up to date and otherwise leave the editors alone.
+  // ---- Timers and threads ----
+  void KeyboardTimer_Action(WindowTimer* timer);
+  void AutoSaveTimer_Action(WindowTimer* timer);
+  void GlitchTimer_Action(WindowTimer* timer);
+  void startUpThread_Run(WindowThread* thread = nullptr);
+  void spellThread_Run(WindowThread* thread);
+  void SceneListThread_Run(WindowThread* thread);
+  void SceneListTimer_Action(WindowTimer* timer);
+  void sluglineTimer_Action(WindowTimer* timer);
+  // Queues a named action for the 1 ms deferred-action timer; actions run one at a time in order.
+  void runGlitchTimer(const QString& action);
+  // Registers what a named deferred action does.
+  void setDeferredAction(const QString& action, std::function<void()> handler);
+  QStringList pendingActions() const { return glitchQueue_; }
+  void setAutoSave();
+  void AutoSave();
+  void stopTimers();
+
+  // ---- Toolbars, console and status bar ----
+  void topToolbar_Open(KillerToolBar* bar);
+  void topToolbar_HelpTagText(KillerToolBar* bar, const QString& text);
+  void topToolbar_Action(KillerToolBar* bar, const QString& name, const QString& caption);
+  void topToolbar_MouseEnter(KillerToolBar* bar);
+  void topToolbar_MouseExit(KillerToolBar* bar);
+  void bottomToolbar_Open(KillerToolBar* bar);
+  void bottomToolbar_HelpTagText(KillerToolBar* bar, const QString& text);
+  void bottomToolbar_MouseExit(KillerToolBar* bar);
+  void bottomToolbar_Action(KillerToolBar* bar, const QString& name, const QString& caption);
+  void ScratchPadToolbar_Open(KillerToolBar* bar);
+  void ScratchPadToolbar_HelpTagText(KillerToolBar* bar, const QString& text);
+  void ScratchPadToolbar_Action(KillerToolBar* bar, const QString& name, const QString& caption);
+  // A click on a clickable status bar section.
+  void StatusBar_MouseClick(StatusBarClass* bar, const QString& label, const QString& helpTag);
+  void enableConsole(bool enabled);
+  void setColorTB(const QColor& color);
+  void setCutCopy(bool selection);
+  void checkClipBoard();
+  void createHighlightMenu();
+  void createNotesMenus();
+
+  // ---- Drawn canvases ----
+  void StepCanvas_Paint(Canvas* canvas, QPainter& g);
+  bool ACIcon_MouseDown(Canvas* canvas, int x, int y);
+  void ACIcon_MouseEnter(Canvas* canvas);
+  void ACIcon_Paint(Canvas* canvas, QPainter& g);
+  void SpiralCanvas_Paint(Canvas* canvas, QPainter& g);
+  void EdgeCanvas_Paint(Canvas* canvas, QPainter& g);
+  void ScratchPadHeader_Paint(Canvas* canvas, QPainter& g);
+  void ScriptvScrollbar_ValueChanged(VerticalScrollbar* bar);
+
+  // ---- Editors' events ----
+  void TitleField_FieldModified(CanvasField* f);
+  void TitleField_ChangeField(CanvasField* f);
+  void TitleField_MenuAction(CanvasField* f, const QString& item);
+  void TitleField_Open(CanvasField* f);
+  void TitleField_TextChange(CanvasField* f);
+  void TitleField_SelChange(CanvasField* f);
+  void TitleField_MouseDown(CanvasField* f, int x, int y);
+  void TitleField_LostFocus(CanvasField* f);
+  void TitleField_GotFocus(CanvasField* f);
+  void SceneField_FieldModified(CanvasField* f);
+  void SceneField_MenuAction(CanvasField* f, const QString& item);
+  void SceneField_KeyDown(CanvasField* f, const QString& key);
+  void SceneField_TextChange(CanvasField* f);
+  void SceneField_SelChange(CanvasField* f);
+  void SceneField_MouseDown(CanvasField* f, int x, int y);
+  void SceneField_LostFocus(CanvasField* f);
+  void SceneField_GotFocus(CanvasField* f);
+  void SceneField_SetControls(CanvasField* f);
+  void SceneField_Open(CanvasField* f);
+  void ScriptField_MouseDown(CanvasField* f, int x, int y);
+  void ScriptField_MenuAction(CanvasField* f, const QString& item);
+  void ScriptField_GotFocus(CanvasField* f);
+  void ScriptField_Open(CanvasField* f);
+  void ScriptField_SetControls(CanvasField* f);
+  void ScriptField_FieldModified(CanvasField* f);
+  void ScriptField_SelChange(CanvasField* f);
+  void ScriptField_TextChange(CanvasField* f);
+  void ScriptField_UpdateField(CanvasField* f, const QString& name);
+  void ScriptField_UpdateStatusBar(CanvasField* f, const QString& pageInfo);
+  void ScriptField_LostFocus(CanvasField* f);
+  void NotesField_MouseDown(CanvasField* f, int x, int y);
+  void NotesField_FieldModified(CanvasField* f);
+  void NotesField_MenuAction(CanvasField* f, const QString& item);
+  void NotesField_Paint(CanvasField* f, QPainter& g);
+  void NotesField_SelChange(CanvasField* f);
+  void NotesField_TextChange(CanvasField* f);
+  void NotesField_LostFocus(CanvasField* f);
+  void NotesField_GotFocus(CanvasField* f);
+  void NotesField_SetControls(CanvasField* f);
+  void NotesField_Open(CanvasField* f);
+  void TPField_MouseDown(CanvasField* f, int x, int y);
+  void TPField_FieldModified(CanvasField* f);
+  void TPField_UpdateStatusBar(CanvasField* f, const QString& pageInfo);
+  void TPField_MenuAction(CanvasField* f, const QString& item);
+  void TPField_UpdateField(CanvasField* f, const QString& name);
+  void TPField_LostFocus(CanvasField* f);
+  void TPField_SelChange(CanvasField* f);
+  void TPField_TextChange(CanvasField* f);
+  void TPField_GotFocus(CanvasField* f);
+  void TPField_Open(CanvasField* f);
+  void TPField_SetControls(CanvasField* f);
+  void GlossaryField_GotFocus(CanvasField* f);
+  void GlossaryField_Open(CanvasField* f);
+  void GlossaryField_SetControls(CanvasField* f);
+  void GlossaryField_MenuAction(CanvasField* f, const QString& item);
+  void ScratchPadField_Open(CanvasField* f);
+  void ScratchPadField_GotFocus(CanvasField* f);
+  void ScratchPadField_LostFocus(CanvasField* f);
+  void ScratchPadField_MouseDown(CanvasField* f, int x, int y);
+  void ScratchPadField_SelChange(CanvasField* f);
+  void ScratchPadField_SetControls(CanvasField* f);
+  void ScratchPadField_UpdateStatusBar(CanvasField* f, const QString& pageInfo);
+  void ScratchPadField_FieldModified(CanvasField* f);
+  void ScratchPadField_MenuAction(CanvasField* f, const QString& item);
+  void ScratchPadField_TextChange(CanvasField* f);
+  void ScratchPadField_UpdateField(CanvasField* f, const QString& name);
+  void ScratchPadField_KeyDown(CanvasField* f, const QString& key);
+  void ScratchPadField_UndoAction(CanvasField* f, const QString& menuText);
+  void SPTitleField_KeyDown(CanvasField* f, const QString& key);
+  void SPTitleField_GotFocus(CanvasField* f);
+  void SPTitleField_TextChange(CanvasField* f);
+
+  // ---- Lists' events ----
+  bool OutlineList_MouseDown(UndoableListbox* list, int x, int y);
+  void OutlineList_Open(UndoableListbox* list);
+  bool OutlineList_CellBackgroundPaint(UndoableListbox* list, QPainter& g, int row, int column);
+  void OutlineList_Change(UndoableListbox* list);
+  void OutlineList_DoubleClick(UndoableListbox* list);
+  bool OutlineList_DragReorderRows(UndoableListbox* list, int newPosition);
+  void SceneList_Open(ListBox* list);
+  void SceneList_DoubleClick(ListBox* list);
+  void SceneList_Change(ListBox* list);
+  void GlossaryList_Change(ListBox* list);
+  void GlossaryList_Open(ListBox* list);
+  bool ScratchPadList_CellBackgroundPaint(UndoableListbox* list, QPainter& g, int row, int column);
+  void ScratchPadList_Open(UndoableListbox* list);
+  bool ScratchPadList_MouseDown(UndoableListbox* list, int x, int y);
+  void ScratchPadList_Change(UndoableListbox* list);
+
+  // ---- Menu commands (each answers false) ----
+  bool _FileSave_Action();
+  bool _FileSaveAs_Action();
+  bool _EditFind_Action();
+  bool _FileOpen_Action();
+  bool _OptionsPreferences_Action();
+  bool _Help_Action();
+  bool _FileNew_Action();
+  bool _ToolsWordCount_Action();
+  bool _ToolsSpelling_Action();
+  bool _ToolsThesaurus_Action();
+  bool _HelpSupport_Action();
+  bool _HelpTipOfTheDay_Action();
+  bool _OptionsProjectInfo_Action();
+  bool _FileExport_Action();
+  bool _LineSpacing1_Action();
+  bool _LineSpacing2_Action();
+  bool _LineSpacing3_Action();
+  bool _ScriptViewPageView_Action();
+  bool _ScriptViewNormalView_Action();
+  bool _EditCopyStep_Action();
+  bool _EditPasteStep_Action();
+  bool _FormatShowRuler_Action();
+  bool _FormatHeadersFooters_Action();
+  bool _EditInsertSymbol_Action();
+  bool _OptionsShowContentIcons_Action();
+  bool _FormatElements_Action();
+  bool _FileImport_Action();
+  bool _EditPasteAsScript_Action();
+  bool _HelpCheckForUpdate_Action();
+  bool _SpaceBefore0_Action();
+  bool _SpaceBefore1_Action();
+  bool _SpaceBefore2_Action();
+  bool _FormatMoresContinueds_Action();
+  bool _EditMergeSteps_Action();
+  bool _FormatScriptMode_Action();
+  bool _FormatAutoComplete_Action();
+  bool _EditGoTo_Action();
+  bool _HelpGettingStarted_Action();
+  bool _FilePrint_Action();
+  bool _HelpAbout_Action();
+  bool _FilePageSetup_Action();
+  bool _FileRegisterScript_Action();
+  bool _FileSubmitScript_Action();
+  bool _HelpSampleProject_Action();
+  bool _ToolsCharacterNameWizard_Action();
+  bool _FormatFontZoom_Action();
+  bool _FileOpenFrambrookProject_Action();
+  bool _FileSaveAsFrambrookProject_Action();
+
+  // ---- Project operations that later work fills in ----
+  // What the lists' undo asks of the views.
   void SaveData();
   void setFieldsData(bool, bool);
   void resetFieldsData();
   void setStepCanvas(int step);
   void UpdateListbox();
+  // Gives the focus to the editor ActiveField names; none for 0.
   void setFieldFocus();
-  // A click on a clickable status bar section.
-  void StatusBar_MouseClick(StatusBarClass* bar, const QString& label, const QString& helpTag);
+  // The editor ActiveField names; null for 0 and values outside 1 to 7.
+  CanvasField* activeFieldEditor() const;
+  void setListBoxes();
+  void updateZoom(bool apply, const QString& zoomData);
+  void ToggleListbox();
+  void setScriptField();
+  void updateSceneList(int, bool);
 
   // Opens a project: with the source "Recent" the path names the file; queues "OpenFile"
   // ("OpenFrambrookFile" for the sibling format) or says the file no longer exists.
@@ -67,48 +454,107 @@ class OutlineWindow : public QMainWindow, public UndoWindow {
   QString openFilePath;
   QString openFileSource;
 
-  // The start-up sequence that prepares the window and queues the first project to open.
-  void startUpThread_Run();
-
-  // Queues a named action for the 1 ms deferred-action timer; actions run one at a time in order.
-  void runGlitchTimer(const QString& action);
-  // Registers what a named deferred action does.
-  void setDeferredAction(const QString& action, std::function<void()> handler);
-  QStringList pendingActions() const { return glitchQueue_; }
-
-  // Polls every 100 ms for "btf.tmp", the signal of a second launch.
-  QTimer KeyboardTimer;
-  void KeyboardTimer_Action();
-
   // The crash report's view of the window.
   void fillCrashState(CrashReport::ProgramState& state) const;
 
-  // Places the window by "top:left:width:height"; at least 780 by 525, a negative top or left centres it.
+  // Places the window by "top:left:width:height" (the content area); at least 780 by 525, a
+  // negative top or left centres it.
   void applyWindowSettings(const QString& settings);
 
  protected:
+  // Whether the divider was docked when the Title Page layout was entered.
+  bool splitterDocked = false;
+
   void closeEvent(QCloseEvent* event) override;
+  void changeEvent(QEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
+  void showEvent(QShowEvent* event) override;
+  void enterEvent(QEnterEvent* event) override;
+  void wheelEvent(QWheelEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
   OutlineWindow();
   ~OutlineWindow() override;
-  void GlitchTimer_Action();
+
+  struct Anchor {
+    QPointer<QWidget> control;
+    int locks = 0;
+    int left = 0, top = 0, right = 0, bottom = 0, width = 0, height = 0;
+  };
+  // Places a control in its container at a rectangle given in content coordinates, with locks.
+  void place(QWidget* control, QWidget* container, const QRect& windowRect, int locks);
+  void captureAnchor(Anchor& a) const;
+  void applyAnchors(QWidget* container);
+  // The container's origin in content coordinates at the layout's size.
+  QPoint containerOrigin(const QWidget* container) const;
+  QWidget* makePage(PagePanel* panel, const QSize& size);
+  CanvasField* makeEditor(const QString& name, QWidget* page, const QRect& rect, int locks);
+  void configureList(ListBox* list);
+  void bindEditors();
 
   void buildFileMenu();
   void buildEditMenu();
 
-  UndoableListbox* outlineList_;
-  ListBox* sceneList_;
-  PagePanel* tabsPanel_;
-  PagePanel* listPanel_;
-  ListBox* glossaryList_;
-  UndoableListbox* scratchPadList_;
-  StatusBarClass* statusBar_;
-  HPSocket* hpSocket_;
+  QWidget* content_ = nullptr;
+  std::map<const QWidget*, Anchor> anchors_;
+  // Each container's reference size: the size at which its controls' rectangles hold.
+  QHash<const QWidget*, QSize> referenceSizes_;
+  std::map<QString, std::function<bool()>> menuHandlers_;
+
+  KillerToolBar* topToolbar_ = nullptr;
+  StatusBarClass* statusBar_ = nullptr;
+  PagePanel* tabsPanel_ = nullptr;
+  Canvas* stepCanvas_ = nullptr;
+  CanvasField* titleField_ = nullptr;
+  Canvas* acIcon_ = nullptr;
+  CanvasField* sceneField_ = nullptr;
+  VerticalScrollbar* outlineScrollbar_ = nullptr;
+  Ruler* scriptRuler_ = nullptr;
+  CanvasField* scriptField_ = nullptr;
+  VerticalScrollbar* scriptvScrollbar_ = nullptr;
+  HorizontalScrollBar* scripthScrollbar_ = nullptr;
+  Canvas* spiralCanvas_ = nullptr;
+  CanvasField* notesField_ = nullptr;
+  Canvas* edgeCanvas_ = nullptr;
+  VerticalScrollbar* notesScrollbar_ = nullptr;
+  Ruler* tpRuler_ = nullptr;
+  CanvasField* tpField_ = nullptr;
+  VerticalScrollbar* tpvScrollbar_ = nullptr;
+  HorizontalScrollBar* tphScrollbar_ = nullptr;
+  CanvasField* glossaryField_ = nullptr;
+  VerticalScrollbar* glossaryScrollbar_ = nullptr;
+  CanvasField* scratchPadField_ = nullptr;
+  HorizontalScrollBar* scratchPadhScrollbar_ = nullptr;
+  VerticalScrollbar* scratchPadvScrollbar_ = nullptr;
+  Canvas* scratchPadHeader_ = nullptr;
+  PagePanel* listPanel_ = nullptr;
+  UndoableListbox* outlineList_ = nullptr;
+  ListBox* sceneList_ = nullptr;
+  ListBox* glossaryList_ = nullptr;
+  KillerToolBar* bottomToolbar_ = nullptr;
+  UndoableListbox* scratchPadList_ = nullptr;
+  CanvasField* spTitleField_ = nullptr;
+  KillerToolBar* scratchPadToolbar_ = nullptr;
+  WindowTimer* keyboardTimer_ = nullptr;
+  WindowTimer* autoSaveTimer_ = nullptr;
+  WindowTimer* glitchTimer_ = nullptr;
+  WindowThread* startUpThread_ = nullptr;
+  WindowSplitter* windowSplitter_ = nullptr;
+  WindowThread* spellThread_ = nullptr;
+  HPSocket* hpSocket_ = nullptr;
+  WindowThread* sceneListThread_ = nullptr;
+  WindowTimer* sceneListTimer_ = nullptr;
+  WindowTimer* sluglineTimer_ = nullptr;
+  PanelTabClass* panelToolbar_ = nullptr;
+
   QMenu* fileMenu_ = nullptr;
   QMenu* editMenu_ = nullptr;
   std::map<EditorRole, EditorPort*> editorPorts_;
-  QTimer glitchTimer_;
+  std::vector<std::unique_ptr<CanvasFieldPort>> ownPorts_;
   QStringList glitchQueue_;
   std::map<QString, std::function<void()>> deferredActions_;
+  QTimer* resizedTimer_ = nullptr;
+  bool shownOnce_ = false;
+  Qt::WindowStates lastStates_;
 };

@@ -85,7 +85,8 @@ TEST_F(Startup, StoredPreferencesReplaceTheDefaults) {
   EXPECT_EQ(app->mPrefs->GetInteger(QStringLiteral("SplitterPos")), 300);
   EXPECT_EQ(Methods::windowSettings, QStringLiteral("10:20:900:600"));
   ASSERT_TRUE(QTest::qWaitFor([] { return Methods::ApplicationLaunched; }, 5000));
-  EXPECT_EQ(OutlineWindow::instance()->size(), QSize(900, 600));
+  const OutlineWindow* main = OutlineWindow::instance();
+  EXPECT_EQ(QSize(main->contentWidth(), main->contentHeight()), QSize(900, 600));
   // With "ResetHeaders" off the header margins stay as stored; nothing is queued to open.
   EXPECT_EQ(app->mPrefs->GetInteger(QStringLiteral("ScriptHLM")), 7);
   EXPECT_FALSE(OutlineWindow::instance()->pendingActions().contains(QStringLiteral("OpenLastProject")));

@@ -1,4 +1,5 @@
 // The status bar sections that each view shows, passing messages and progress runs.
+#include <QSignalBlocker>
 #include <gtest/gtest.h>
 
 #include "ServicesFixture.h"
@@ -102,8 +103,13 @@ TEST_F(StatusBarService, NoSelectedStepKeepsTheLabelAndShowsNoStepSection) {
 }
 
 TEST_F(StatusBarService, StepSectionOnlyWhileTheListPanelShowsTheStepList) {
-  main->ListPanel()->setValue(1);
   show(2);
+  {
+    // The list panel turned away from the steps without the view following it.
+    const QSignalBlocker quiet(main->ListPanel());
+    main->ListPanel()->setValue(1);
+  }
+  Methods::ShowStatusBar(true);
   EXPECT_EQ(main->StatusBar()->label(), QStringLiteral("3.  Title 3"));
   expectSections({{QStringLiteral("100%"), 60, true, zoom}});
 }

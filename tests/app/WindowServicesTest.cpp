@@ -20,8 +20,11 @@ class WindowServices : public ::testing::Test {
  protected:
   void SetUp() override {
     main = OutlineWindow::instance();
-    main->setGeometry(100, 50, 780, 525);
+    // The content area (below the menu bar) at 100, 50, 780 by 525.
+    main->resizeContent(780, 525);
     main->show();
+    main->move(100, 50);
+    main->move(QPoint(100, 50) - (main->centralWidget()->mapToGlobal(QPoint(0, 0)) - QPoint(100, 50)));
   }
   OutlineWindow* main = nullptr;
   PortScope scope;

@@ -1,0 +1,773 @@
+// Handlers of the controls' events and the menu commands whose work belongs to the step,
+// formatting, scratch-pad, find and command parts of the window. Each is bound here; the ones
+// whose behaviour those parts bring stay empty until then, and the few the frame itself relies on
+// (focus bookkeeping, border colours, scroll bars and rulers, the toolbars' buttons, the console
+// and the timers) do their least.
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QMenu>
+#include <QMenuBar>
+
+#include "app/App.h"
+#include "app/Methods.h"
+#include "controls/Canvas.h"
+#include "controls/KillerToolBar.h"
+#include "controls/ListBox.h"
+#include "controls/PagePanel.h"
+#include "controls/StatusBarClass.h"
+#include "controls/WindowSplitter.h"
+#include "editor/CanvasField.h"
+#include "editor/CanvasFieldGlobals.h"
+#include "editor/CanvasFieldTimers.h"
+#include "editor/EditorScrollBars.h"
+#include "editor/Ruler.h"
+#include "mainwindow/OutlineWindow.h"
+#include "mainwindow/WindowMembers.h"
+#include "platform/RuntimeException.h"
+#include "undo/UndoableListbox.h"
+
+namespace {
+const QColor kBorder(127, 157, 185);
+}  // namespace
+
+// ---- Menu commands ----
+
+void OutlineWindow::AddMenuHandlers() {
+  const std::pair<const char*, bool (OutlineWindow::*)()> handlers[] = {
+      {"FileSave", &OutlineWindow::_FileSave_Action},
+      {"FileSaveAs", &OutlineWindow::_FileSaveAs_Action},
+      {"EditFind", &OutlineWindow::_EditFind_Action},
+      {"FileOpen", &OutlineWindow::_FileOpen_Action},
+      {"OptionsPreferences", &OutlineWindow::_OptionsPreferences_Action},
+      {"Help", &OutlineWindow::_Help_Action},
+      {"FileNew", &OutlineWindow::_FileNew_Action},
+      {"ToolsWordCount", &OutlineWindow::_ToolsWordCount_Action},
+      {"ToolsSpelling", &OutlineWindow::_ToolsSpelling_Action},
+      {"ToolsThesaurus", &OutlineWindow::_ToolsThesaurus_Action},
+      {"HelpSupport", &OutlineWindow::_HelpSupport_Action},
+      {"HelpTipOfTheDay", &OutlineWindow::_HelpTipOfTheDay_Action},
+      {"OptionsProjectInfo", &OutlineWindow::_OptionsProjectInfo_Action},
+      {"FileExport", &OutlineWindow::_FileExport_Action},
+      {"LineSpacing1", &OutlineWindow::_LineSpacing1_Action},
+      {"LineSpacing2", &OutlineWindow::_LineSpacing2_Action},
+      {"LineSpacing3", &OutlineWindow::_LineSpacing3_Action},
+      {"ScriptViewPageView", &OutlineWindow::_ScriptViewPageView_Action},
+      {"ScriptViewNormalView", &OutlineWindow::_ScriptViewNormalView_Action},
+      {"EditCopyStep", &OutlineWindow::_EditCopyStep_Action},
+      {"EditPasteStep", &OutlineWindow::_EditPasteStep_Action},
+      {"FormatShowRuler", &OutlineWindow::_FormatShowRuler_Action},
+      {"FormatHeadersFooters", &OutlineWindow::_FormatHeadersFooters_Action},
+      {"EditInsertSymbol", &OutlineWindow::_EditInsertSymbol_Action},
+      {"OptionsShowContentIcons", &OutlineWindow::_OptionsShowContentIcons_Action},
+      {"FormatElements", &OutlineWindow::_FormatElements_Action},
+      {"FileImport", &OutlineWindow::_FileImport_Action},
+      {"EditPasteAsScript", &OutlineWindow::_EditPasteAsScript_Action},
+      {"HelpCheckForUpdate", &OutlineWindow::_HelpCheckForUpdate_Action},
+      {"SpaceBefore0", &OutlineWindow::_SpaceBefore0_Action},
+      {"SpaceBefore1", &OutlineWindow::_SpaceBefore1_Action},
+      {"SpaceBefore2", &OutlineWindow::_SpaceBefore2_Action},
+      {"FormatMoresContinueds", &OutlineWindow::_FormatMoresContinueds_Action},
+      {"EditMergeSteps", &OutlineWindow::_EditMergeSteps_Action},
+      {"FormatScriptMode", &OutlineWindow::_FormatScriptMode_Action},
+      {"FormatAutoComplete", &OutlineWindow::_FormatAutoComplete_Action},
+      {"EditGoTo", &OutlineWindow::_EditGoTo_Action},
+      {"HelpGettingStarted", &OutlineWindow::_HelpGettingStarted_Action},
+      {"FilePrint", &OutlineWindow::_FilePrint_Action},
+      {"HelpAbout", &OutlineWindow::_HelpAbout_Action},
+      {"FilePageSetup", &OutlineWindow::_FilePageSetup_Action},
+      {"FileRegisterScript", &OutlineWindow::_FileRegisterScript_Action},
+      {"FileSubmitScript", &OutlineWindow::_FileSubmitScript_Action},
+      {"HelpSampleProject", &OutlineWindow::_HelpSampleProject_Action},
+      {"ToolsCharacterNameWizard", &OutlineWindow::_ToolsCharacterNameWizard_Action},
+      {"FormatFontZoom", &OutlineWindow::_FormatFontZoom_Action},
+      {"FileOpenFrambrookProject", &OutlineWindow::_FileOpenFrambrookProject_Action},
+      {"FileSaveAsFrambrookProject", &OutlineWindow::_FileSaveAsFrambrookProject_Action},
+  };
+  for (const auto& [name, handler] : handlers) {
+    const auto h = handler;
+    menuHandlers_[QString::fromLatin1(name)] = [this, h] { return (this->*h)(); };
+  }
+  menuHandlers_[QStringLiteral("EditUndo")] = [this] { return _EditUndo_Action(); };
+  menuHandlers_[QStringLiteral("EditRedo")] = [this] { return _EditRedo_Action(); };
+  // Items of the menu bar whose command has a handler here reach it when chosen. Undo, Redo and
+  // the editors' own items are wired by the Edit menu.
+  static const QStringList ownWiring = {QStringLiteral("EditUndo"), QStringLiteral("EditRedo")};
+  for (QAction* action : menuBar()->findChildren<QAction*>()) {
+    const QString name = action->objectName();
+    if (ownWiring.contains(name) || !menuHandlers_.count(name)) continue;
+    connect(action, &QAction::triggered, this, [this, name] { menuHandlers_.at(name)(); });
+  }
+}
+
+std::function<bool()> OutlineWindow::menuHandler(const QString& itemName) const {
+  const auto it = menuHandlers_.find(itemName);
+  return it == menuHandlers_.end() ? std::function<bool()>() : it->second;
+}
+
+
+bool OutlineWindow::_FileSave_Action() { return false; }
+
+bool OutlineWindow::_FileSaveAs_Action() { return false; }
+
+bool OutlineWindow::_EditFind_Action() { return false; }
+
+bool OutlineWindow::_FileOpen_Action() { return false; }
+
+bool OutlineWindow::_OptionsPreferences_Action() { return false; }
+
+bool OutlineWindow::_Help_Action() { return false; }
+
+bool OutlineWindow::_FileNew_Action() { return false; }
+
+bool OutlineWindow::_ToolsWordCount_Action() { return false; }
+
+bool OutlineWindow::_ToolsSpelling_Action() { return false; }
+
+bool OutlineWindow::_ToolsThesaurus_Action() { return false; }
+
+bool OutlineWindow::_HelpSupport_Action() { return false; }
+
+bool OutlineWindow::_HelpTipOfTheDay_Action() { return false; }
+
+bool OutlineWindow::_OptionsProjectInfo_Action() { return false; }
+
+bool OutlineWindow::_FileExport_Action() { return false; }
+
+bool OutlineWindow::_LineSpacing1_Action() { return false; }
+
+bool OutlineWindow::_LineSpacing2_Action() { return false; }
+
+bool OutlineWindow::_LineSpacing3_Action() { return false; }
+
+bool OutlineWindow::_ScriptViewPageView_Action() { return false; }
+
+bool OutlineWindow::_ScriptViewNormalView_Action() { return false; }
+
+bool OutlineWindow::_EditCopyStep_Action() { return false; }
+
+bool OutlineWindow::_EditPasteStep_Action() { return false; }
+
+bool OutlineWindow::_FormatShowRuler_Action() {
+  ToggleRuler();
+  return false;
+}
+
+bool OutlineWindow::_FormatHeadersFooters_Action() { return false; }
+
+bool OutlineWindow::_EditInsertSymbol_Action() { return false; }
+
+bool OutlineWindow::_OptionsShowContentIcons_Action() {
+  ToggleListbox();
+  return false;
+}
+
+bool OutlineWindow::_FormatElements_Action() { return false; }
+
+bool OutlineWindow::_FileImport_Action() { return false; }
+
+bool OutlineWindow::_EditPasteAsScript_Action() { return false; }
+
+bool OutlineWindow::_HelpCheckForUpdate_Action() { return false; }
+
+bool OutlineWindow::_SpaceBefore0_Action() { return false; }
+
+bool OutlineWindow::_SpaceBefore1_Action() { return false; }
+
+bool OutlineWindow::_SpaceBefore2_Action() { return false; }
+
+bool OutlineWindow::_FormatMoresContinueds_Action() { return false; }
+
+bool OutlineWindow::_EditMergeSteps_Action() { return false; }
+
+bool OutlineWindow::_FormatScriptMode_Action() { return false; }
+
+bool OutlineWindow::_FormatAutoComplete_Action() { return false; }
+
+bool OutlineWindow::_EditGoTo_Action() { return false; }
+
+bool OutlineWindow::_HelpGettingStarted_Action() { return false; }
+
+bool OutlineWindow::_FilePrint_Action() { return false; }
+
+bool OutlineWindow::_HelpAbout_Action() { return false; }
+
+bool OutlineWindow::_FilePageSetup_Action() { return false; }
+
+bool OutlineWindow::_FileRegisterScript_Action() { return false; }
+
+bool OutlineWindow::_FileSubmitScript_Action() { return false; }
+
+bool OutlineWindow::_HelpSampleProject_Action() { return false; }
+
+bool OutlineWindow::_ToolsCharacterNameWizard_Action() { return false; }
+
+bool OutlineWindow::_FormatFontZoom_Action() { return false; }
+
+bool OutlineWindow::_FileOpenFrambrookProject_Action() { return false; }
+
+bool OutlineWindow::_FileSaveAsFrambrookProject_Action() { return false; }
+
+// ---- Editors' events ----
+
+void OutlineWindow::TitleField_FieldModified(CanvasField*) {}
+
+void OutlineWindow::TitleField_ChangeField(CanvasField*) {}
+
+void OutlineWindow::TitleField_MenuAction(CanvasField*, const QString&) {}
+
+void OutlineWindow::TitleField_Open(CanvasField* f) {
+  f->BorderColor = kBorder;
+}
+
+void OutlineWindow::TitleField_TextChange(CanvasField*) {}
+
+void OutlineWindow::TitleField_SelChange(CanvasField* f) {
+  setCutCopy(f->TextSelected);
+}
+
+void OutlineWindow::TitleField_MouseDown(CanvasField*, int, int) {}
+
+void OutlineWindow::TitleField_LostFocus(CanvasField* f) {
+  setCutCopy(f->TextSelected);
+}
+
+void OutlineWindow::TitleField_GotFocus(CanvasField*) {
+  ActiveField = 1;
+}
+
+void OutlineWindow::SceneField_FieldModified(CanvasField*) {}
+
+void OutlineWindow::SceneField_MenuAction(CanvasField*, const QString&) {}
+
+void OutlineWindow::SceneField_KeyDown(CanvasField*, const QString&) {}
+
+void OutlineWindow::SceneField_TextChange(CanvasField*) {}
+
+void OutlineWindow::SceneField_SelChange(CanvasField* f) {
+  setCutCopy(f->TextSelected);
+}
+
+void OutlineWindow::SceneField_MouseDown(CanvasField*, int, int) {}
+
+void OutlineWindow::SceneField_LostFocus(CanvasField* f) {
+  setCutCopy(f->TextSelected);
+}
+
+void OutlineWindow::SceneField_GotFocus(CanvasField*) {
+  ActiveField = 2;
+}
+
+void OutlineWindow::SceneField_SetControls(CanvasField* f) {
+  f->myVerticalScrollbar = outlineScrollbar_;
+}
+
+void OutlineWindow::SceneField_Open(CanvasField* f) {
+  f->BorderColor = kBorder;
+}
+
+void OutlineWindow::ScriptField_MouseDown(CanvasField*, int, int) {}
+
+void OutlineWindow::ScriptField_MenuAction(CanvasField*, const QString&) {}
+
+void OutlineWindow::ScriptField_GotFocus(CanvasField*) {
+  ActiveField = 3;
+}
+
+void OutlineWindow::ScriptField_Open(CanvasField* f) {
+  f->BorderColor = kBorder;
+}
+
+void OutlineWindow::ScriptField_SetControls(CanvasField* f) {
+  f->myVerticalScrollbar = scriptvScrollbar_;
+  f->myHorizontalScrollbar = scripthScrollbar_;
+  f->myRuler = scriptRuler_;
+}
+
+void OutlineWindow::ScriptField_FieldModified(CanvasField*) {}
+
+void OutlineWindow::ScriptField_SelChange(CanvasField* f) {
+  setCutCopy(f->TextSelected);
+}
+
+void OutlineWindow::ScriptField_TextChange(CanvasField*) {}
+
+void OutlineWindow::ScriptField_UpdateField(CanvasField*, const QString&) {}
+
+void OutlineWindow::ScriptField_UpdateStatusBar(CanvasField*, const QString&) {}
+
+void OutlineWindow::ScriptField_LostFocus(CanvasField* f) {
+  setCutCopy(f->TextSelected);
+}
+
+void OutlineWindow::NotesField_MouseDown(CanvasField*, int, int) {}
+
+void OutlineWindow::NotesField_FieldModified(CanvasField*) {}
+
+void OutlineWindow::NotesField_MenuAction(CanvasField*, const QString&) {}
+
+void OutlineWindow::NotesField_Paint(CanvasField*, QPainter&) {}
+
+void OutlineWindow::NotesField_SelChange(CanvasField* f) {
+  setCutCopy(f->TextSelected);
+}
+
+void OutlineWindow::NotesField_TextChange(CanvasField*) {}
+
+void OutlineWindow::NotesField_LostFocus(CanvasField* f) {
+  setCutCopy(f->TextSelected);
+}
+
+void OutlineWindow::NotesField_GotFocus(CanvasField*) {
+  ActiveField = 4;
+}
+
+void OutlineWindow::NotesField_SetControls(CanvasField* f) {
+  f->myVerticalScrollbar = notesScrollbar_;
+}
+
+void OutlineWindow::NotesField_Open(CanvasField* f) {
+  f->BorderColor = kBorder;
+}
+
+void OutlineWindow::TPField_MouseDown(CanvasField*, int, int) {}
+
+void OutlineWindow::TPField_FieldModified(CanvasField*) {}
+
+void OutlineWindow::TPField_UpdateStatusBar(CanvasField*, const QString&) {}
+
+void OutlineWindow::TPField_MenuAction(CanvasField*, const QString&) {}
+
+void OutlineWindow::TPField_UpdateField(CanvasField*, const QString&) {}
+
+void OutlineWindow::TPField_LostFocus(CanvasField* f) {
+  setCutCopy(f->TextSelected);
+}
+
+void OutlineWindow::TPField_SelChange(CanvasField* f) {
+  setCutCopy(f->TextSelected);
+}
+
+void OutlineWindow::TPField_TextChange(CanvasField*) {}
+
+void OutlineWindow::TPField_GotFocus(CanvasField*) {
+  ActiveField = 6;
+}
+
+void OutlineWindow::TPField_Open(CanvasField* f) {
+  f->BorderColor = kBorder;
+}
+
+void OutlineWindow::TPField_SetControls(CanvasField* f) {
+  f->myVerticalScrollbar = tpvScrollbar_;
+  f->myHorizontalScrollbar = tphScrollbar_;
+  f->myRuler = tpRuler_;
+}
+
+void OutlineWindow::GlossaryField_GotFocus(CanvasField*) {
+  ActiveField = 5;
+}
+
+void OutlineWindow::GlossaryField_Open(CanvasField* f) {
+  f->BorderColor = kBorder;
+}
+
+void OutlineWindow::GlossaryField_SetControls(CanvasField* f) {
+  f->myVerticalScrollbar = glossaryScrollbar_;
+}
+
+void OutlineWindow::GlossaryField_MenuAction(CanvasField*, const QString&) {}
+
+void OutlineWindow::ScratchPadField_Open(CanvasField* f) {
+  f->BorderColor = kBorder;
+}
+
+void OutlineWindow::ScratchPadField_GotFocus(CanvasField*) {
+  ActiveField = 7;
+}
+
+void OutlineWindow::ScratchPadField_LostFocus(CanvasField* f) {
+  setCutCopy(f->TextSelected);
+}
+
+void OutlineWindow::ScratchPadField_MouseDown(CanvasField*, int, int) {}
+
+void OutlineWindow::ScratchPadField_SelChange(CanvasField* f) {
+  setCutCopy(f->TextSelected);
+}
+
+void OutlineWindow::ScratchPadField_SetControls(CanvasField* f) {
+  f->myVerticalScrollbar = scratchPadvScrollbar_;
+  f->myHorizontalScrollbar = scratchPadhScrollbar_;
+}
+
+void OutlineWindow::ScratchPadField_UpdateStatusBar(CanvasField*, const QString&) {}
+
+void OutlineWindow::ScratchPadField_FieldModified(CanvasField*) {}
+
+void OutlineWindow::ScratchPadField_MenuAction(CanvasField*, const QString&) {}
+
+void OutlineWindow::ScratchPadField_TextChange(CanvasField*) {}
+
+void OutlineWindow::ScratchPadField_UpdateField(CanvasField*, const QString&) {}
+
+void OutlineWindow::ScratchPadField_KeyDown(CanvasField*, const QString&) {}
+
+void OutlineWindow::ScratchPadField_UndoAction(CanvasField*, const QString&) {}
+
+void OutlineWindow::SPTitleField_KeyDown(CanvasField*, const QString&) {}
+
+void OutlineWindow::SPTitleField_GotFocus(CanvasField*) {}
+
+void OutlineWindow::SPTitleField_TextChange(CanvasField*) {}
+
+void OutlineWindow::bindEditors() {
+  titleField_->FieldModified = [this](CanvasField* f) { TitleField_FieldModified(f); };
+  titleField_->ChangeField = [this](CanvasField* f) { TitleField_ChangeField(f); };
+  titleField_->MenuAction = [this](CanvasField* f, const QString& item) { TitleField_MenuAction(f, item); };
+  titleField_->Open = [this](CanvasField* f) { TitleField_Open(f); };
+  titleField_->TextChange = [this](CanvasField* f) { TitleField_TextChange(f); };
+  titleField_->SelChange = [this](CanvasField* f) { TitleField_SelChange(f); };
+  titleField_->MouseDown = [this](CanvasField* f, int x, int y) { TitleField_MouseDown(f, x, y); };
+  titleField_->LostFocus = [this](CanvasField* f) { TitleField_LostFocus(f); };
+  titleField_->GotFocus = [this](CanvasField* f) { TitleField_GotFocus(f); };
+  sceneField_->FieldModified = [this](CanvasField* f) { SceneField_FieldModified(f); };
+  sceneField_->MenuAction = [this](CanvasField* f, const QString& item) { SceneField_MenuAction(f, item); };
+  sceneField_->KeyDown = [this](CanvasField* f, const QString& key) { SceneField_KeyDown(f, key); };
+  sceneField_->TextChange = [this](CanvasField* f) { SceneField_TextChange(f); };
+  sceneField_->SelChange = [this](CanvasField* f) { SceneField_SelChange(f); };
+  sceneField_->MouseDown = [this](CanvasField* f, int x, int y) { SceneField_MouseDown(f, x, y); };
+  sceneField_->LostFocus = [this](CanvasField* f) { SceneField_LostFocus(f); };
+  sceneField_->GotFocus = [this](CanvasField* f) { SceneField_GotFocus(f); };
+  sceneField_->SetControls = [this](CanvasField* f) { SceneField_SetControls(f); };
+  sceneField_->Open = [this](CanvasField* f) { SceneField_Open(f); };
+  scriptField_->MouseDown = [this](CanvasField* f, int x, int y) { ScriptField_MouseDown(f, x, y); };
+  scriptField_->MenuAction = [this](CanvasField* f, const QString& item) { ScriptField_MenuAction(f, item); };
+  scriptField_->GotFocus = [this](CanvasField* f) { ScriptField_GotFocus(f); };
+  scriptField_->Open = [this](CanvasField* f) { ScriptField_Open(f); };
+  scriptField_->SetControls = [this](CanvasField* f) { ScriptField_SetControls(f); };
+  scriptField_->FieldModified = [this](CanvasField* f) { ScriptField_FieldModified(f); };
+  scriptField_->SelChange = [this](CanvasField* f) { ScriptField_SelChange(f); };
+  scriptField_->TextChange = [this](CanvasField* f) { ScriptField_TextChange(f); };
+  scriptField_->UpdateField = [this](CanvasField* f, const QString& name) { ScriptField_UpdateField(f, name); };
+  scriptField_->UpdateStatusBar = [this](CanvasField* f, const QString& pageInfo) { ScriptField_UpdateStatusBar(f, pageInfo); };
+  scriptField_->LostFocus = [this](CanvasField* f) { ScriptField_LostFocus(f); };
+  notesField_->MouseDown = [this](CanvasField* f, int x, int y) { NotesField_MouseDown(f, x, y); };
+  notesField_->FieldModified = [this](CanvasField* f) { NotesField_FieldModified(f); };
+  notesField_->MenuAction = [this](CanvasField* f, const QString& item) { NotesField_MenuAction(f, item); };
+  notesField_->Paint = [this](CanvasField* f, QPainter& g) { NotesField_Paint(f, g); };
+  notesField_->SelChange = [this](CanvasField* f) { NotesField_SelChange(f); };
+  notesField_->TextChange = [this](CanvasField* f) { NotesField_TextChange(f); };
+  notesField_->LostFocus = [this](CanvasField* f) { NotesField_LostFocus(f); };
+  notesField_->GotFocus = [this](CanvasField* f) { NotesField_GotFocus(f); };
+  notesField_->SetControls = [this](CanvasField* f) { NotesField_SetControls(f); };
+  notesField_->Open = [this](CanvasField* f) { NotesField_Open(f); };
+  tpField_->MouseDown = [this](CanvasField* f, int x, int y) { TPField_MouseDown(f, x, y); };
+  tpField_->FieldModified = [this](CanvasField* f) { TPField_FieldModified(f); };
+  tpField_->UpdateStatusBar = [this](CanvasField* f, const QString& pageInfo) { TPField_UpdateStatusBar(f, pageInfo); };
+  tpField_->MenuAction = [this](CanvasField* f, const QString& item) { TPField_MenuAction(f, item); };
+  tpField_->UpdateField = [this](CanvasField* f, const QString& name) { TPField_UpdateField(f, name); };
+  tpField_->LostFocus = [this](CanvasField* f) { TPField_LostFocus(f); };
+  tpField_->SelChange = [this](CanvasField* f) { TPField_SelChange(f); };
+  tpField_->TextChange = [this](CanvasField* f) { TPField_TextChange(f); };
+  tpField_->GotFocus = [this](CanvasField* f) { TPField_GotFocus(f); };
+  tpField_->Open = [this](CanvasField* f) { TPField_Open(f); };
+  tpField_->SetControls = [this](CanvasField* f) { TPField_SetControls(f); };
+  glossaryField_->GotFocus = [this](CanvasField* f) { GlossaryField_GotFocus(f); };
+  glossaryField_->Open = [this](CanvasField* f) { GlossaryField_Open(f); };
+  glossaryField_->SetControls = [this](CanvasField* f) { GlossaryField_SetControls(f); };
+  glossaryField_->MenuAction = [this](CanvasField* f, const QString& item) { GlossaryField_MenuAction(f, item); };
+  scratchPadField_->Open = [this](CanvasField* f) { ScratchPadField_Open(f); };
+  scratchPadField_->GotFocus = [this](CanvasField* f) { ScratchPadField_GotFocus(f); };
+  scratchPadField_->LostFocus = [this](CanvasField* f) { ScratchPadField_LostFocus(f); };
+  scratchPadField_->MouseDown = [this](CanvasField* f, int x, int y) { ScratchPadField_MouseDown(f, x, y); };
+  scratchPadField_->SelChange = [this](CanvasField* f) { ScratchPadField_SelChange(f); };
+  scratchPadField_->SetControls = [this](CanvasField* f) { ScratchPadField_SetControls(f); };
+  scratchPadField_->UpdateStatusBar = [this](CanvasField* f, const QString& pageInfo) { ScratchPadField_UpdateStatusBar(f, pageInfo); };
+  scratchPadField_->FieldModified = [this](CanvasField* f) { ScratchPadField_FieldModified(f); };
+  scratchPadField_->MenuAction = [this](CanvasField* f, const QString& item) { ScratchPadField_MenuAction(f, item); };
+  scratchPadField_->TextChange = [this](CanvasField* f) { ScratchPadField_TextChange(f); };
+  scratchPadField_->UpdateField = [this](CanvasField* f, const QString& name) { ScratchPadField_UpdateField(f, name); };
+  scratchPadField_->KeyDown = [this](CanvasField* f, const QString& key) { ScratchPadField_KeyDown(f, key); };
+  scratchPadField_->UndoAction = [this](CanvasField* f, const QString& menuText) { ScratchPadField_UndoAction(f, menuText); };
+  spTitleField_->KeyDown = [this](CanvasField* f, const QString& key) { SPTitleField_KeyDown(f, key); };
+  spTitleField_->GotFocus = [this](CanvasField* f) { SPTitleField_GotFocus(f); };
+  spTitleField_->TextChange = [this](CanvasField* f) { SPTitleField_TextChange(f); };
+}
+
+// ---- Lists' events ----
+
+bool OutlineWindow::OutlineList_MouseDown(UndoableListbox*, int, int) {
+  ChangeSignal = true;
+  return false;
+}
+
+void OutlineWindow::OutlineList_Open(UndoableListbox*) {}
+
+bool OutlineWindow::OutlineList_CellBackgroundPaint(UndoableListbox*, QPainter&, int, int) { return false; }
+
+void OutlineWindow::OutlineList_Change(UndoableListbox*) {}
+
+void OutlineWindow::OutlineList_DoubleClick(UndoableListbox*) {}
+
+bool OutlineWindow::OutlineList_DragReorderRows(UndoableListbox*, int) { return false; }
+
+void OutlineWindow::SceneList_Open(ListBox*) {}
+
+void OutlineWindow::SceneList_DoubleClick(ListBox*) {}
+
+void OutlineWindow::SceneList_Change(ListBox*) {}
+
+void OutlineWindow::GlossaryList_Change(ListBox*) {}
+
+void OutlineWindow::GlossaryList_Open(ListBox*) {}
+
+bool OutlineWindow::ScratchPadList_CellBackgroundPaint(UndoableListbox*, QPainter&, int, int) { return false; }
+
+void OutlineWindow::ScratchPadList_Open(UndoableListbox*) {}
+
+bool OutlineWindow::ScratchPadList_MouseDown(UndoableListbox*, int, int) {
+  ChangeSignal = true;
+  return false;
+}
+
+void OutlineWindow::ScratchPadList_Change(UndoableListbox*) {}
+
+// ---- Drawn canvases ----
+
+void OutlineWindow::StepCanvas_Paint(Canvas*, QPainter&) {}
+
+bool OutlineWindow::ACIcon_MouseDown(Canvas*, int, int) { return false; }
+
+void OutlineWindow::ACIcon_MouseEnter(Canvas*) {}
+
+void OutlineWindow::ACIcon_Paint(Canvas*, QPainter&) {}
+
+void OutlineWindow::SpiralCanvas_Paint(Canvas*, QPainter&) {}
+
+void OutlineWindow::EdgeCanvas_Paint(Canvas*, QPainter&) {}
+
+void OutlineWindow::ScratchPadHeader_Paint(Canvas*, QPainter&) {}
+
+void OutlineWindow::ScriptvScrollbar_ValueChanged(VerticalScrollbar*) {
+  // Scrolling the script ends a running scene-heading animation.
+  if (sluglineTimer_->Mode() != 2) return;
+  scriptField_->updatePic(true);
+  sluglineTimer_->setMode(0);
+  scriptField_->sluglinePics.clear();
+  if (scriptField_->myTimer) scriptField_->myTimer->start();
+}
+
+// ---- Toolbars, console and status bar ----
+
+void OutlineWindow::topToolbar_Open(KillerToolBar* bar) {
+  const char* const buttons[][2] = {
+      {"undo", "Undo"},         {"redo", "Redo"},
+      {"cut", "Cut"},           {"copy", "Copy"},
+      {"paste", "Paste"},       {"bold", "Bold"},
+      {"italic", "Italic"},     {"underline", "Underline"},
+      {"color", "Text Color"},  {"strikeout", "Strikeout"},
+      {"left", "Left Alignment"}, {"center", "Center Alignment"},
+      {"right", "Right Alignment"}, {"justified", "Justified Alignment"},
+      {"highlight", "Highlight"}, {"splitscreen", "Split Screen"}};
+  for (const auto& b : buttons) bar->addButton(QString::fromLatin1(b[0]), QString::fromLatin1(b[1]));
+  for (const char* off : {"undo", "redo", "cut", "copy"}) bar->EnableButton(QString::fromLatin1(off), false, false);
+  bar->setButtonColor(QStringLiteral("color"), ColorTBColor, false);
+  bar->SelectButton(QStringLiteral("splitscreen"), true, false);
+  createHighlightMenu();
+  bar->setButtonMenu(QStringLiteral("highlight"), highlightMenu);
+}
+
+void OutlineWindow::topToolbar_HelpTagText(KillerToolBar* bar, const QString& text) { bar->setToolTip(text); }
+
+void OutlineWindow::topToolbar_Action(KillerToolBar*, const QString& name, const QString&) {
+  if (name == QLatin1String("splitscreen")) {
+    if (windowSplitter_->IsDocked())
+      windowSplitter_->Undock();
+    else
+      windowSplitter_->Dock(false);
+  } else if (name == QLatin1String("undo")) {
+    _EditUndo_Action();
+  } else if (name == QLatin1String("redo")) {
+    _EditRedo_Action();
+  }
+}
+
+void OutlineWindow::topToolbar_MouseEnter(KillerToolBar*) {}
+
+void OutlineWindow::topToolbar_MouseExit(KillerToolBar* bar) { bar->setToolTip(QString()); }
+
+void OutlineWindow::bottomToolbar_Open(KillerToolBar* bar) {
+  const char* const buttons[][2] = {{"home", "First Step"},    {"back", "Step Back"},  {"add", "Add Step"},
+                                    {"delete", "Delete Step"}, {"forward", "Step Forward"}, {"end", "Last Step"},
+                                    {"up", "Move Step Up"},    {"down", "Move Step Down"}};
+  for (const auto& b : buttons) bar->addButton(QString::fromLatin1(b[0]), QString::fromLatin1(b[1]));
+  // The console is live once the start-up sequence has prepared the window.
+  for (const auto& b : buttons) bar->EnableButton(QString::fromLatin1(b[0]), consoleEnabled, false);
+}
+
+void OutlineWindow::bottomToolbar_HelpTagText(KillerToolBar* bar, const QString& text) {
+  bar->setToolTip(tabsPanel_->Value() == 4 ? QString() : text);
+}
+
+void OutlineWindow::bottomToolbar_MouseExit(KillerToolBar* bar) { bar->setToolTip(QString()); }
+
+void OutlineWindow::bottomToolbar_Action(KillerToolBar*, const QString&, const QString&) {}
+
+void OutlineWindow::ScratchPadToolbar_Open(KillerToolBar* bar) {
+  const char* const buttons[][2] = {{"addNote", "Add Note"},
+                                    {"editNote", "Edit Category"},
+                                    {"deleteNote", "Delete Note"},
+                                    {"printNote", "Print Note"},
+                                    {"exportNote", "Export Note"}};
+  for (const auto& b : buttons) bar->addButton(QString::fromLatin1(b[0]), QString::fromLatin1(b[1]));
+  createNotesMenus();
+}
+
+void OutlineWindow::ScratchPadToolbar_HelpTagText(KillerToolBar* bar, const QString& text) { bar->setToolTip(text); }
+
+void OutlineWindow::ScratchPadToolbar_Action(KillerToolBar*, const QString&, const QString&) {}
+
+void OutlineWindow::StatusBar_MouseClick(StatusBarClass*, const QString&, const QString&) {
+  // The element and zoom menus arrive with the main window's commands.
+}
+
+void OutlineWindow::enableConsole(bool enabled) {
+  if (enabled == consoleEnabled) return;
+  consoleEnabled = enabled;
+  for (const char* name : {"home", "back", "add", "delete", "forward", "end", "up", "down"})
+    bottomToolbar_->EnableButton(QString::fromLatin1(name), enabled, false);
+  bottomToolbar_->update();
+}
+
+void OutlineWindow::setColorTB(const QColor& color) {
+  ColorTBColor = color;
+  topToolbar_->setButtonColor(QStringLiteral("color"), color, true);
+}
+
+void OutlineWindow::setCutCopy(bool selection) {
+  SelectedText = selection;
+  topToolbar_->EnableButton(QStringLiteral("cut"), selection, true);
+  topToolbar_->EnableButton(QStringLiteral("copy"), selection, true);
+}
+
+void OutlineWindow::checkClipBoard() {
+  if (tabsPanel_->Value() == 3) return;
+  const bool hasText = !QGuiApplication::clipboard()->text().isEmpty();
+  const QString paste = QStringLiteral("paste");
+  if (hasText != topToolbar_->ButtonEnabled(paste)) topToolbar_->EnableButton(paste, hasText, true);
+}
+
+void OutlineWindow::createHighlightMenu() {
+  if (!highlightMenu) highlightMenu = new QMenu(this);
+  highlightMenu->clear();
+  highlightMenu->addAction(ShowHighlights ? QStringLiteral("Hide Highlights") : QStringLiteral("Show Highlights"));
+}
+
+void OutlineWindow::createNotesMenus() {
+  if (!addMenu) addMenu = new QMenu(this);
+  if (!editMenu) editMenu = new QMenu(this);
+  if (!exportMenu) exportMenu = new QMenu(this);
+}
+
+// ---- Timers and threads ----
+
+void OutlineWindow::AutoSaveTimer_Action(WindowTimer*) {
+  if (Methods::ProjectModified) AutoSave();
+}
+
+void OutlineWindow::AutoSave() {
+  // Saving arrives with the document's own commands; the timer waits while it would run.
+}
+
+void OutlineWindow::setAutoSave() {
+  PrefContainer* prefs = App::exists() ? App::instance()->mPrefs.get() : nullptr;
+  if (!prefs) return;
+  static const int periods[] = {300000, 600000, 900000, 1200000, 1800000, 2400000, 3600000};
+  const int index = prefs->GetInteger(QStringLiteral("AutoSaveIndex"));
+  if (index >= 0 && index <= 6) autoSaveTimer_->setPeriod(periods[index]);
+  autoSaveTimer_->setMode(prefs->GetBoolean(QStringLiteral("AutoSave")) ? 2 : 0);
+}
+
+void OutlineWindow::stopTimers() {
+  TW_TRAIL("OutlineWindow.stopTimers");
+  for (CanvasField* field : findChildren<CanvasField*>())
+    if (field->myTimer) field->myTimer->stop();
+  for (WindowTimer* timer : {keyboardTimer_, autoSaveTimer_, sceneListTimer_, glitchTimer_, sluglineTimer_})
+    timer->setMode(0);
+}
+
+void OutlineWindow::spellThread_Run(WindowThread*) {
+  // The dictionary and the thesaurus load off the GUI thread once the spelling engine exists;
+  // until then there is nothing to wait for.
+  loadingDictionary = true;
+  loadingDictionary = false;
+}
+
+void OutlineWindow::SceneListThread_Run(WindowThread*) {
+  TW_TRAIL("OutlineWindow.SceneListThread");
+  if (doubleClickModeChange) return;
+  updateSceneList(0, true);
+  dragReorderScenes = false;
+}
+
+void OutlineWindow::SceneListTimer_Action(WindowTimer*) {}
+
+void OutlineWindow::sluglineTimer_Action(WindowTimer*) {
+  if (drawSlugLineFrame) drawSlugLineFrame(scriptField_);
+}
+
+// ---- Project operations that later work fills in ----
+
+void OutlineWindow::SaveData() {}
+
+void OutlineWindow::setFieldsData(bool, bool) {}
+
+void OutlineWindow::resetFieldsData() {}
+
+void OutlineWindow::setStepCanvas(int) {}
+
+void OutlineWindow::UpdateListbox() {
+  outlineList_->viewport()->update();
+  scratchPadList_->viewport()->update();
+  sceneList_->viewport()->update();
+}
+
+CanvasField* OutlineWindow::activeFieldEditor() const {
+  switch (ActiveField) {
+    case 1: return titleField_;
+    case 2: return sceneField_;
+    case 3: return scriptField_;
+    case 4: return notesField_;
+    case 5: return glossaryField_;
+    case 6: return tpField_;
+    case 7: return scratchPadField_;
+    default: return nullptr;
+  }
+}
+
+void OutlineWindow::setFieldFocus() {
+  if (CanvasField* field = activeFieldEditor()) field->setFocus(Qt::OtherFocusReason);
+}
+
+void OutlineWindow::setListBoxes() {
+  for (ListBox* list : {static_cast<ListBox*>(outlineList_), sceneList_, glossaryList_,
+                        static_cast<ListBox*>(scratchPadList_)}) {
+    const int row = list->ListIndex();
+    if (row >= 0) list->scrollTo(list->listModel()->index(row, 0));
+  }
+}
+
+void OutlineWindow::updateZoom(bool, const QString&) {}
+
+void OutlineWindow::ToggleListbox() {
+  IconsVisible = !IconsVisible;
+  if (App::exists() && App::instance()->mPrefs)
+    App::instance()->mPrefs->PutBoolean(QStringLiteral("contentIcons"), IconsVisible);
+}
+
+void OutlineWindow::setScriptField() {
+  PrefContainer* prefs = App::exists() ? App::instance()->mPrefs.get() : nullptr;
+  if (prefs && !prefs->GetBoolean(QStringLiteral("ShowRuler"))) ToggleRuler();
+}
+
+void OutlineWindow::updateSceneList(int, bool) {}

@@ -1,0 +1,616 @@
+// The main window's controls: where each sits at the layout's size of 780 by 525, which window
+// edges it keeps its distance to, and the geometry operations that follow the window's size.
+#include <QEvent>
+#include <QHeaderView>
+#include <QResizeEvent>
+
+#include "app/App.h"
+#include "app/CanvasFieldPort.h"
+#include "app/HPSocket.h"
+#include "app/Methods.h"
+#include "controls/Canvas.h"
+#include "controls/KillerToolBar.h"
+#include "controls/ListBox.h"
+#include "controls/PagePanel.h"
+#include "controls/PanelTabClass.h"
+#include "controls/StatusBarClass.h"
+#include "controls/WindowSplitter.h"
+#include "editor/CanvasField.h"
+#include "editor/CanvasFieldGlobals.h"
+#include "editor/EditorScrollBars.h"
+#include "editor/Ruler.h"
+#include "mainwindow/OutlineWindow.h"
+#include "mainwindow/WindowMembers.h"
+#include "platform/RuntimeException.h"
+#include "undo/UndoableListbox.h"
+
+namespace {
+
+constexpr int kDesignWidth = 780;
+constexpr int kDesignHeight = 525;
+constexpr int L = OutlineWindow::LockLeft;
+constexpr int T = OutlineWindow::LockTop;
+constexpr int R = OutlineWindow::LockRight;
+constexpr int B = OutlineWindow::LockBottom;
+
+// The settings in which the seven view editors differ.
+struct EditorLayout {
+  const char* font;
+  bool multiline, readOnly, allowOverType, smartReplace, autoCompletable, scriptFormat, pageView, hasHeader;
+  const char* header;
+  int hAlignment, limit;
+  bool centerVertical;
+  int leftMargin, padding, borderOffset, minWrapWidth;
+  bool menus, alignmentMenu, borderLeft, borderRight, borderTop;
+};
+
+void applyEditorLayout(CanvasField* f, const EditorLayout& e) {
+  f->TextFont = QString::fromLatin1(e.font);
+  f->Multiline = e.multiline;
+  f->ReadOnly = e.readOnly;
+  f->AllowOverType = e.allowOverType;
+  f->SmartReplace = e.smartReplace;
+  f->AutoCompletable = e.autoCompletable;
+  f->ScriptFormat = e.scriptFormat;
+  f->PageView = e.pageView;
+  f->PrintWrap = e.pageView;
+  f->ShowPageBreak = e.pageView;
+  f->hasHeader = e.hasHeader;
+  f->hasFooter = e.hasHeader;
+  f->Header = QString::fromUtf8(e.header);
+  f->HAlignment = e.hAlignment;
+  f->Limit = e.limit;
+  f->CenterVertical = e.centerVertical;
+  f->LeftMargin = e.leftMargin;
+  f->Padding = e.padding;
+  f->BorderOffset = e.borderOffset;
+  f->MinWrapWidth = e.minWrapWidth;
+  f->UndoRedoMenu = e.menus;
+  f->EditMenu = e.menus;
+  f->StyleMenu = e.menus;
+  f->spellMenu = e.menus;
+  f->AlignmentMenu = e.alignmentMenu;
+  f->borderLeft = e.borderLeft;
+  f->borderRight = e.borderRight;
+  f->borderTop = e.borderTop;
+  // Common to every editor of the window.
+  f->TextSize = 12;
+  f->Zoom = 1.0f;
+  f->Styled = true;
+  f->Undoable = true;
+  f->AllowSelection = true;
+  f->ContextMenu = true;
+  f->borderBottom = true;
+}
+
+}  // namespace
+
+// ---- Anchors ----
+
+QPoint OutlineWindow::containerOrigin(const QWidget* container) const {
+  if (container == content_) return {0, 0};
+  if (container && container->parentWidget() == tabsPanel_) return {0, 50};
+  if (container && container->parentWidget() == listPanel_) return {532, 50};
+  return {0, 0};
+}
+
+void OutlineWindow::place(QWidget* control, QWidget* container, const QRect& rect, int locks) {
+  control->setParent(container);
+  Anchor a;
+  a.control = control;
+  a.locks = locks;
+  const QPoint origin = containerOrigin(container);
+  const QRect local = rect.translated(-origin);
+  a.left = local.x();
+  a.top = local.y();
+  a.width = local.width();
+  a.height = local.height();
+  anchors_[control] = a;
+  captureAnchor(anchors_[control]);
+  control->setGeometry(local);
+}
+
+void OutlineWindow::captureAnchor(Anchor& a) const {
+  const QWidget* container = a.control ? a.control->parentWidget() : nullptr;
+  const QSize ref = referenceSizes_.value(container, QSize(kDesignWidth, kDesignHeight));
+  a.right = ref.width() - (a.left + a.width);
+  a.bottom = ref.height() - (a.top + a.height);
+}
+
+void OutlineWindow::applyAnchors(QWidget* container) {
+  const int cw = container->width(), ch = container->height();
+  for (auto& [widget, a] : anchors_) {
+    if (!a.control || a.control->parentWidget() != container) continue;
+    int x = a.left, w = a.width, y = a.top, h = a.height;
+    if ((a.locks & LockLeft) && (a.locks & LockRight))
+      w = cw - a.left - a.right;
+    else if (a.locks & LockRight)
+      x = cw - a.right - a.width;
+    if ((a.locks & LockTop) && (a.locks & LockBottom))
+      h = ch - a.top - a.bottom;
+    else if (a.locks & LockBottom)
+      y = ch - a.bottom - a.height;
+    a.control->setGeometry(x, y, std::max(w, 0), std::max(h, 0));
+  }
+}
+
+int OutlineWindow::locksOf(const QWidget* control) const {
+  const auto it = anchors_.find(control);
+  return it == anchors_.end() ? 0 : it->second.locks;
+}
+
+void OutlineWindow::setLocks(QWidget* control, int locks) {
+  const auto it = anchors_.find(control);
+  if (it != anchors_.end()) it->second.locks = locks;
+}
+
+QWidget* OutlineWindow::makePage(PagePanel* panel, const QSize& size) {
+  auto* page = new QWidget;
+  page->resize(size);
+  referenceSizes_[page] = size;
+  page->installEventFilter(this);
+  panel->addWidget(page);
+  return page;
+}
+
+bool OutlineWindow::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() == QEvent::Resize) {
+    if (auto* w = qobject_cast<QWidget*>(watched); w && (w == content_ || referenceSizes_.contains(w)))
+      applyAnchors(w);
+  }
+  return QMainWindow::eventFilter(watched, event);
+}
+
+QRect OutlineWindow::windowRect(const QWidget* control) const {
+  if (!control) return {};
+  if (control == windowSplitter_) {
+    // The divider's own strip between the two panels.
+    const QRect strip = windowSplitter_->geometry();
+    return {windowSplitter_->Position(), strip.y(), windowSplitter_->handleWidth(), strip.height()};
+  }
+  return QRect(control->mapTo(content_, QPoint(0, 0)), control->size());
+}
+
+int OutlineWindow::contentWidth() const { return content_->width(); }
+
+int OutlineWindow::contentHeight() const { return content_->height(); }
+
+void OutlineWindow::resizeContent(int width, int height) {
+  width = std::max(width, kDesignWidth);
+  height = std::max(height, kDesignHeight);
+  // The frame adds the menu bar above the content area.
+  const int extra = this->height() - content_->height();
+  resize(width, height + std::max(extra, 0));
+  content_->resize(width, height);
+}
+
+// ---- Construction ----
+
+void OutlineWindow::Layout() {
+  buildFileMenu();
+  buildEditMenu();
+  setWindowTitle(QStringLiteral("Tellwick"));
+  content_ = new QWidget(this);
+  content_->setMinimumSize(kDesignWidth, kDesignHeight);
+  content_->setMaximumSize(32000, 32000);
+  content_->resize(kDesignWidth, kDesignHeight);
+  referenceSizes_[content_] = QSize(kDesignWidth, kDesignHeight);
+  content_->installEventFilter(this);
+  setCentralWidget(content_);
+  setMaximumSize(32000, 32000);
+  resize(kDesignWidth, kDesignHeight + menuBar()->sizeHint().height());
+  setAttribute(Qt::WA_DeleteOnClose, false);
+}
+
+void OutlineWindow::CreateControls() {
+  _CreateControls0();
+  _CreateControls1();
+}
+
+void OutlineWindow::configureList(ListBox* list) {
+  QFont f = list->font();
+  f.setPointSize(12);
+  list->setFont(f);
+  list->setHeaderHidden(true);
+  list->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+  list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  list->setFocusPolicy(Qt::StrongFocus);
+  list->setAttribute(Qt::WA_MacShowFocusRect, false);
+}
+
+CanvasField* OutlineWindow::makeEditor(const QString& name, QWidget* page, const QRect& rect, int locks) {
+  auto* field = new CanvasField;
+  field->setObjectName(name);
+  place(field, page, rect, locks);
+  return field;
+}
+
+void OutlineWindow::_CreateControls0() {
+  topToolbar_ = new KillerToolBar;
+  topToolbar_->setObjectName(QStringLiteral("topToolbar"));
+  place(topToolbar_, content_, {0, 0, 785, 29}, L | T | R);
+  topToolbar_->Open = [this](KillerToolBar* b) { topToolbar_Open(b); };
+  topToolbar_->HelpTagText = [this](KillerToolBar* b, const QString& t) { topToolbar_HelpTagText(b, t); };
+  topToolbar_->Action = [this](KillerToolBar* b, const QString& n, const QString& c) { topToolbar_Action(b, n, c); };
+  topToolbar_->MouseEnter = [this](KillerToolBar* b) { topToolbar_MouseEnter(b); };
+  topToolbar_->MouseExit = [this](KillerToolBar* b) { topToolbar_MouseExit(b); };
+
+  statusBar_ = new StatusBarClass;
+  statusBar_->setObjectName(QStringLiteral("StatusBar"));
+  statusBar_->setMinimumHeight(0);
+  // Below the visible area until the start-up sequence puts it at the bottom edge.
+  place(statusBar_, content_, {339, 642, 404, 15}, R);
+  statusBar_->MouseClick = [this](StatusBarClass* bar, const QString& label, const QString& helpTag) {
+    StatusBar_MouseClick(bar, label, helpTag);
+  };
+
+  // The two panels sit in the divider's control, which gives each its share of the width.
+  windowSplitter_ = new WindowSplitter;
+  windowSplitter_->setObjectName(QStringLiteral("WindowSplitter1"));
+  place(windowSplitter_, content_, {0, 50, 780, 464}, L | T | R | B);
+
+  tabsPanel_ = new PagePanel;
+  tabsPanel_->setObjectName(QStringLiteral("TabsPanel"));
+  tabsPanel_->resize(523, 464);
+  QWidget* view[6];
+  for (QWidget*& page : view) page = makePage(tabsPanel_, {523, 464});
+  tabsPanel_->Change = [this](PagePanel* p) { TabsPanel_Change(p); };
+
+  stepCanvas_ = new Canvas;
+  stepCanvas_->setObjectName(QStringLiteral("StepCanvas"));
+  place(stepCanvas_, view[0], {0, 50, 40, 40}, L | T);
+  stepCanvas_->Paint = [this](Canvas* c, QPainter& g) { StepCanvas_Paint(c, g); };
+
+  titleField_ = makeEditor(QStringLiteral("TitleField"), view[0], {40, 50, 447, 40}, L | T | R);
+  applyEditorLayout(titleField_, {"Arial", false, false, true, true, true, false, false, false, "", 0, 300, true, 13,
+                                  10, 10, 0, true, false, true, false, true});
+
+  acIcon_ = new Canvas;
+  acIcon_->setObjectName(QStringLiteral("ACIcon"));
+  acIcon_->setHelpTag(QStringLiteral("Show Step Title List"));
+  place(acIcon_, view[0], {487, 50, 20, 40}, T | R);
+  acIcon_->MouseDown = [this](Canvas* c, int x, int y) { return ACIcon_MouseDown(c, x, y); };
+  acIcon_->MouseEnter = [this](Canvas* c) { ACIcon_MouseEnter(c); };
+  acIcon_->Paint = [this](Canvas* c, QPainter& g) { ACIcon_Paint(c, g); };
+
+  sceneField_ = makeEditor(QStringLiteral("SceneField"), view[0], {0, 90, 507, 410}, L | T | R);
+  applyEditorLayout(sceneField_, {"Arial", true, false, true, true, false, false, false, false, "", 0, 0, false, 0, 10,
+                                  0, 200, true, true, true, true, true});
+  outlineScrollbar_ = new VerticalScrollbar;
+  outlineScrollbar_->setObjectName(QStringLiteral("OutlineScrollbar"));
+  place(outlineScrollbar_, view[0], {507, 50, 16, 450}, T | R);
+
+  scriptRuler_ = new Ruler;
+  scriptRuler_->setObjectName(QStringLiteral("ScriptRuler"));
+  place(scriptRuler_, view[1], {0, 50, 507, 16}, L | T | R);
+  scriptField_ = makeEditor(QStringLiteral("ScriptField"), view[1], {0, 66, 507, 418}, L | T | R);
+  applyEditorLayout(scriptField_, {"Courier", true, false, true, true, true, true, true, true, "<Page>.", 2, 0, false, 0,
+                                   0, 10, 0, true, true, true, true, true});
+  scriptvScrollbar_ = new VerticalScrollbar;
+  scriptvScrollbar_->setObjectName(QStringLiteral("ScriptvScrollbar"));
+  place(scriptvScrollbar_, view[1], {507, 50, 16, 450}, T | R);
+  connect(scriptvScrollbar_, &QScrollBar::valueChanged, this,
+          [this] { ScriptvScrollbar_ValueChanged(scriptvScrollbar_); });
+  scripthScrollbar_ = new HorizontalScrollBar;
+  scripthScrollbar_->setObjectName(QStringLiteral("ScripthScrollbar"));
+  place(scripthScrollbar_, view[1], {0, 484, 507, 16}, L | R);
+
+  spiralCanvas_ = new Canvas;
+  spiralCanvas_->setObjectName(QStringLiteral("SpiralCanvas"));
+  place(spiralCanvas_, view[2], {0, 50, 51, 450}, T);
+  spiralCanvas_->Paint = [this](Canvas* c, QPainter& g) { SpiralCanvas_Paint(c, g); };
+  notesField_ = makeEditor(QStringLiteral("NotesField"), view[2], {51, 50, 445, 450}, L | T | R);
+  applyEditorLayout(notesField_, {"Arial", true, false, true, true, false, false, false, false, "", 0, 0, false, 0, 0, 0,
+                                  200, true, true, false, false, true});
+  edgeCanvas_ = new Canvas;
+  edgeCanvas_->setObjectName(QStringLiteral("EdgeCanvas"));
+  place(edgeCanvas_, view[2], {496, 50, 11, 450}, T | R);
+  edgeCanvas_->Paint = [this](Canvas* c, QPainter& g) { EdgeCanvas_Paint(c, g); };
+  notesScrollbar_ = new VerticalScrollbar;
+  notesScrollbar_->setObjectName(QStringLiteral("NotesScrollbar"));
+  place(notesScrollbar_, view[2], {507, 50, 16, 450}, T | R);
+
+  tpRuler_ = new Ruler;
+  tpRuler_->setObjectName(QStringLiteral("TPRuler"));
+  place(tpRuler_, view[4], {0, 50, 507, 16}, L | T | R);
+  tpField_ = makeEditor(QStringLiteral("TPField"), view[4], {0, 66, 507, 418}, L | T | R);
+  applyEditorLayout(tpField_, {"Courier", true, false, true, true, false, false, true, false, "", 2, 0, false, 0, 0, 10,
+                               0, true, true, true, true, true});
+  tpvScrollbar_ = new VerticalScrollbar;
+  tpvScrollbar_->setObjectName(QStringLiteral("TPvScrollbar"));
+  place(tpvScrollbar_, view[4], {507, 50, 16, 450}, T | R);
+  tphScrollbar_ = new HorizontalScrollBar;
+  tphScrollbar_->setObjectName(QStringLiteral("TPhScrollbar"));
+  place(tphScrollbar_, view[4], {0, 484, 507, 16}, L | R);
+
+  glossaryField_ = makeEditor(QStringLiteral("GlossaryField"), view[3], {0, 50, 507, 450}, L | T | R);
+  applyEditorLayout(glossaryField_, {"Arial", true, true, false, false, false, false, false, false, "", 0, 0, false, 0,
+                                     10, 0, 200, false, false, true, true, true});
+  glossaryScrollbar_ = new VerticalScrollbar;
+  glossaryScrollbar_->setObjectName(QStringLiteral("GlossaryScrollbar"));
+  place(glossaryScrollbar_, view[3], {507, 50, 16, 450}, T | R);
+
+  scratchPadField_ = makeEditor(QStringLiteral("ScratchPadField"), view[5], {0, 87, 507, 397}, L | T | R);
+  applyEditorLayout(scratchPadField_, {"Arial", true, false, true, true, false, false, false, false, "<Page>.", 2, 0,
+                                       false, 0, 15, 0, 0, true, true, true, true, false});
+  scratchPadhScrollbar_ = new HorizontalScrollBar;
+  scratchPadhScrollbar_->setObjectName(QStringLiteral("ScratchPadhScrollbar"));
+  place(scratchPadhScrollbar_, view[5], {0, 484, 507, 16}, L | R);
+  scratchPadvScrollbar_ = new VerticalScrollbar;
+  scratchPadvScrollbar_->setObjectName(QStringLiteral("ScratchPadvScrollbar"));
+  place(scratchPadvScrollbar_, view[5], {507, 50, 16, 450}, T | R);
+  scratchPadHeader_ = new Canvas;
+  scratchPadHeader_->setObjectName(QStringLiteral("ScratchPadHeader"));
+  place(scratchPadHeader_, view[5], {0, 50, 507, 37}, L | T | R);
+  scratchPadHeader_->Paint = [this](Canvas* c, QPainter& g) { ScratchPadHeader_Paint(c, g); };
+
+  // Scroll bars: 0 to 100; lines of 1 and pages of 20 vertically, 20 and 100 sideways.
+  for (QScrollBar* bar : std::initializer_list<QScrollBar*>{outlineScrollbar_, scriptvScrollbar_, notesScrollbar_,
+                                                            tpvScrollbar_, glossaryScrollbar_, scratchPadvScrollbar_}) {
+    bar->setRange(0, 100);
+    bar->setSingleStep(1);
+    bar->setPageStep(20);
+    bar->setTracking(true);
+  }
+  for (QScrollBar* bar : std::initializer_list<QScrollBar*>{scripthScrollbar_, tphScrollbar_, scratchPadhScrollbar_}) {
+    bar->setRange(0, 100);
+    bar->setSingleStep(20);
+    bar->setPageStep(100);
+    bar->setTracking(true);
+  }
+
+  listPanel_ = new PagePanel;
+  listPanel_->setObjectName(QStringLiteral("ListPanel"));
+  listPanel_->resize(248, 464);
+  QWidget* list[4];
+  for (QWidget*& page : list) page = makePage(listPanel_, {248, 464});
+  listPanel_->Change = [this](PagePanel* p) { ListPanel_Change(p); };
+
+  outlineList_ = new UndoableListbox(QStringLiteral("OutlineList"), 10);
+  configureList(outlineList_);
+  place(outlineList_, list[0], {532, 50, 248, 420}, L | T | R);
+  // Step number and title show; the other eight columns are data.
+  outlineList_->setColumnWidth(0, 35);
+  outlineList_->setColumnWidth(1, 500);
+  for (int c = 2; c < 10; ++c) outlineList_->setColumnHidden(c, true);
+  outlineList_->setDragEnabled(true);
+  outlineList_->Dragged = false;
+
+  sceneList_ = new ListBox(6);
+  sceneList_->setObjectName(QStringLiteral("SceneList"));
+  configureList(sceneList_);
+  place(sceneList_, list[2], {532, 50, 248, 450}, L | T | R);
+  sceneList_->setColumnWidth(0, 75);
+  sceneList_->setColumnWidth(1, 25);
+  for (int c = 3; c < 6; ++c) sceneList_->setColumnHidden(c, true);
+  sceneList_->header()->setSectionResizeMode(2, QHeaderView::Stretch);
+  sceneList_->setDragEnabled(true);
+
+  glossaryList_ = new ListBox(3);
+  glossaryList_->setObjectName(QStringLiteral("GlossaryList"));
+  configureList(glossaryList_);
+  place(glossaryList_, list[1], {532, 50, 248, 450}, L | T | R);
+  glossaryList_->setColumnHidden(1, true);
+  glossaryList_->setColumnHidden(2, true);
+  glossaryList_->header()->setStretchLastSection(true);
+
+  outlineList_->MouseDown = [this](int x, int y) { return OutlineList_MouseDown(outlineList_, x, y); };
+  outlineList_->Open = [this] { OutlineList_Open(outlineList_); };
+  outlineList_->CellBackgroundPaint = [this](QPainter& g, int row, int column) {
+    return OutlineList_CellBackgroundPaint(outlineList_, g, row, column);
+  };
+  outlineList_->Change = [this] { OutlineList_Change(outlineList_); };
+  outlineList_->DoubleClick = [this] { OutlineList_DoubleClick(outlineList_); };
+  outlineList_->DragReorderRows = [this](int position) { return OutlineList_DragReorderRows(outlineList_, position); };
+  connect(sceneList_->selectionModel(), &QItemSelectionModel::selectionChanged, this,
+          [this] { SceneList_Change(sceneList_); });
+  connect(sceneList_, &QAbstractItemView::doubleClicked, this, [this] { SceneList_DoubleClick(sceneList_); });
+  connect(glossaryList_->selectionModel(), &QItemSelectionModel::selectionChanged, this,
+          [this] { GlossaryList_Change(glossaryList_); });
+  SceneList_Open(sceneList_);
+  GlossaryList_Open(glossaryList_);
+}
+
+void OutlineWindow::_CreateControls1() {
+  QWidget* stepPage = listPanel_->widget(0);
+  QWidget* notesPage = listPanel_->widget(3);
+
+  bottomToolbar_ = new KillerToolBar;
+  bottomToolbar_->setObjectName(QStringLiteral("bottomToolbar"));
+  place(bottomToolbar_, stepPage, {532, 470, 249, 29}, L | R);
+  bottomToolbar_->Open = [this](KillerToolBar* b) { bottomToolbar_Open(b); };
+  bottomToolbar_->HelpTagText = [this](KillerToolBar* b, const QString& t) { bottomToolbar_HelpTagText(b, t); };
+  bottomToolbar_->MouseExit = [this](KillerToolBar* b) { bottomToolbar_MouseExit(b); };
+  bottomToolbar_->Action = [this](KillerToolBar* b, const QString& n, const QString& c) {
+    bottomToolbar_Action(b, n, c);
+  };
+
+  scratchPadList_ = new UndoableListbox(QStringLiteral("ScratchPadList"), 3);
+  configureList(scratchPadList_);
+  place(scratchPadList_, notesPage, {532, 50, 248, 405}, L | T | R);
+  // The title shows; the note's text and style string are data.
+  scratchPadList_->setColumnHidden(1, true);
+  scratchPadList_->setColumnHidden(2, true);
+  scratchPadList_->header()->setStretchLastSection(true);
+  scratchPadList_->Hierarchical = true;
+  scratchPadList_->setDragEnabled(true);
+  scratchPadList_->CellBackgroundPaint = [this](QPainter& g, int row, int column) {
+    return ScratchPadList_CellBackgroundPaint(scratchPadList_, g, row, column);
+  };
+  scratchPadList_->Open = [this] { ScratchPadList_Open(scratchPadList_); };
+  scratchPadList_->MouseDown = [this](int x, int y) { return ScratchPadList_MouseDown(scratchPadList_, x, y); };
+  scratchPadList_->Change = [this] { ScratchPadList_Change(scratchPadList_); };
+
+  spTitleField_ = makeEditor(QStringLiteral("SPTitleField"), notesPage, {532, 455, 248, 24}, L | R);
+  applyEditorLayout(spTitleField_, {"System", false, false, true, true, false, false, false, false, "", 0, 300, true, 0,
+                                    10, 0, 0, false, false, true, true, true});
+  spTitleField_->Styled = false;
+  spTitleField_->ContextMenu = false;
+
+  scratchPadToolbar_ = new KillerToolBar;
+  scratchPadToolbar_->setObjectName(QStringLiteral("ScratchPadToolbar"));
+  place(scratchPadToolbar_, notesPage, {532, 479, 248, 21}, L | R);
+  scratchPadToolbar_->Open = [this](KillerToolBar* b) { ScratchPadToolbar_Open(b); };
+  scratchPadToolbar_->HelpTagText = [this](KillerToolBar* b, const QString& t) { ScratchPadToolbar_HelpTagText(b, t); };
+  scratchPadToolbar_->Action = [this](KillerToolBar* b, const QString& n, const QString& c) {
+    ScratchPadToolbar_Action(b, n, c);
+  };
+
+  keyboardTimer_ = new WindowTimer(this, QStringLiteral("KeyboardTimer"), 2, 100);
+  keyboardTimer_->Action = [this](WindowTimer* t) { KeyboardTimer_Action(t); };
+  autoSaveTimer_ = new WindowTimer(this, QStringLiteral("AutoSaveTimer"), 0, 600000);
+  autoSaveTimer_->Action = [this](WindowTimer* t) { AutoSaveTimer_Action(t); };
+  glitchTimer_ = new WindowTimer(this, QStringLiteral("GlitchTimer"), 0, 1);
+  glitchTimer_->Action = [this](WindowTimer* t) { GlitchTimer_Action(t); };
+  startUpThread_ = new WindowThread(this, QStringLiteral("startUpThread"));
+  startUpThread_->RunHandler = [this](WindowThread* t) { startUpThread_Run(t); };
+
+  windowSplitter_->AddControl(tabsPanel_, true);
+  windowSplitter_->AddControl(listPanel_, false);
+  windowSplitter_->setSizes({523, 248});
+  windowSplitter_->MinBeforeArea = -1;
+  windowSplitter_->MinAfterArea = 0;
+  windowSplitter_->DockAfterSize = 40;
+  windowSplitter_->DockBeforeSize = 40;
+  windowSplitter_->DoubleClickAction = 2;
+  windowSplitter_->WinStyle = 0;
+  windowSplitter_->SplitterMoved = [this](WindowSplitter* s, int a, int b) { WindowSplitter1_SplitterMoved(s, a, b); };
+  windowSplitter_->Open = [this](WindowSplitter* s) { WindowSplitter1_Open(s); };
+  windowSplitter_->MouseDown = [this](WindowSplitter* s, int x, int y) { return WindowSplitter1_MouseDown(s, x, y); };
+  windowSplitter_->Paint = [this](WindowSplitter* s, QPainter& g, bool b) { WindowSplitter1_Paint(s, g, b); };
+  windowSplitter_->MouseEnter = [this](WindowSplitter* s) { WindowSplitter1_MouseEnter(s); };
+  windowSplitter_->MouseExit = [this](WindowSplitter* s) { WindowSplitter1_MouseExit(s); };
+  windowSplitter_->InitialPosition = [this](WindowSplitter* s) { WindowSplitter1_InitialPosition(s); };
+
+  spellThread_ = new WindowThread(this, QStringLiteral("spellThread"));
+  spellThread_->RunHandler = [this](WindowThread* t) { spellThread_Run(t); };
+  hpSocket_ = new HPSocket(this);
+  sceneListThread_ = new WindowThread(this, QStringLiteral("SceneListThread"));
+  sceneListThread_->RunHandler = [this](WindowThread* t) { SceneListThread_Run(t); };
+  sceneListTimer_ = new WindowTimer(this, QStringLiteral("SceneListTimer"), 0, 1000);
+  sceneListTimer_->Action = [this](WindowTimer* t) { SceneListTimer_Action(t); };
+  sluglineTimer_ = new WindowTimer(this, QStringLiteral("sluglineTimer"), 0, 65);
+  sluglineTimer_->Action = [this](WindowTimer* t) { sluglineTimer_Action(t); };
+
+  panelToolbar_ = new PanelTabClass;
+  panelToolbar_->setObjectName(QStringLiteral("panelToolbar"));
+  place(panelToolbar_, content_, {0, 29, 780, 21}, L | R);
+  panelToolbar_->Open = [this](PanelTabClass* strip) { panelToolbar_Open(strip); };
+
+  bindEditors();
+  // The toolbars and the tab strip fill themselves now, so that their buttons exist before the
+  // window first shows.
+  topToolbar_->Event_Open();
+  bottomToolbar_->Event_Open();
+  scratchPadToolbar_->Event_Open();
+  panelToolbar_->Event_Open();
+  outlineList_->Event_Open();
+  scratchPadList_->Event_Open();
+}
+
+// ---- Geometry operations ----
+
+void OutlineWindow::setControls() {
+  TW_TRAIL("OutlineWindow.setControls");
+  // The panels end at 500 and the status bar takes the bottom 25 pixels at the full width.
+  Anchor& panels = anchors_[windowSplitter_];
+  panels.height = 450;
+  captureAnchor(panels);
+  for (PagePanel* panel : {tabsPanel_, listPanel_})
+    for (int i = 0; i < panel->count(); ++i) referenceSizes_[panel->widget(i)].setHeight(450);
+  Anchor& bar = anchors_[statusBar_];
+  bar.left = 0;
+  bar.top = 500;
+  bar.width = 780;
+  bar.height = 25;
+  bar.locks |= LockLeft;
+  captureAnchor(bar);
+  const QWidget* bottomLocked[] = {statusBar_,      sceneField_,       outlineScrollbar_,    scriptField_,
+                                   scripthScrollbar_, scriptvScrollbar_, spiralCanvas_,        notesField_,
+                                   edgeCanvas_,       notesScrollbar_,   tpField_,             tphScrollbar_,
+                                   tpvScrollbar_,     outlineList_,      sceneList_,           glossaryList_,
+                                   glossaryField_,    glossaryScrollbar_, bottomToolbar_,      scratchPadToolbar_,
+                                   spTitleField_,     scratchPadList_,   scratchPadField_,     scratchPadhScrollbar_,
+                                   scratchPadvScrollbar_};
+  for (const QWidget* w : bottomLocked) {
+    Anchor& a = anchors_[w];
+    a.locks |= LockBottom;
+    captureAnchor(a);
+  }
+  applyAnchors(content_);
+  for (PagePanel* panel : {tabsPanel_, listPanel_})
+    for (int i = 0; i < panel->count(); ++i) {
+      QWidget* page = panel->widget(i);
+      if (i == panel->currentIndex()) page->setGeometry(panel->contentsRect());
+      applyAnchors(page);
+    }
+}
+
+namespace {
+QList<CanvasField*> viewEditors(const OutlineWindow* w, int view) {
+  switch (view) {
+    case 0: return {w->TitleField(), w->SceneField()};
+    case 1: return {w->ScriptField()};
+    case 2: return {w->NotesField()};
+    case 3: return {w->GlossaryField()};
+    case 4: return {w->TPField()};
+    case 5: return {w->ScratchPadField(), w->SPTitleField()};
+    default: return {};
+  }
+}
+}  // namespace
+
+void OutlineWindow::resizeFields() {
+  TW_TRAIL("OutlineWindow.resizeFields");
+  resizeDict = QHash<int, bool>();
+  const int v = tabsPanel_->Value();
+  if (v < 0 || v > 5) return;
+  for (CanvasField* f : viewEditors(this, v))
+    if (f->isOpened()) f->Resize();
+  for (int view = 0; view <= 5; ++view) (*resizeDict)[view] = view == v;
+}
+
+void OutlineWindow::checkResize() {
+  const int v = tabsPanel_->Value();
+  if (!resizeDict || resizeDict->value(v, false)) return;
+  for (CanvasField* f : viewEditors(this, v))
+    if (f->isOpened()) f->Resize();
+  (*resizeDict)[v] = true;
+}
+
+void OutlineWindow::checkControls() {
+  // The panels and the divider share one control here, so their tops and heights never differ.
+}
+
+void OutlineWindow::ToggleRuler() {
+  TW_TRAIL("OutlineWindow.ToggleRuler");
+  const bool hide = anchors_[scriptRuler_].height == 16;
+  const int ruler = hide ? 0 : 16;
+  const int shift = hide ? -16 : 16;
+  for (QWidget* w : {static_cast<QWidget*>(scriptRuler_), static_cast<QWidget*>(tpRuler_)}) {
+    Anchor& a = anchors_[w];
+    a.height = ruler;
+    captureAnchor(a);
+  }
+  for (QWidget* w : {static_cast<QWidget*>(scriptField_), static_cast<QWidget*>(tpField_)}) {
+    // The editor keeps its bottom: it moves its top and grows or shrinks by the ruler's height.
+    Anchor& a = anchors_[w];
+    a.top += shift;
+    a.height -= shift;
+    captureAnchor(a);
+  }
+  if (PrefContainer* prefs = App::exists() ? App::instance()->mPrefs.get() : nullptr)
+    prefs->PutBoolean(QStringLiteral("ShowRuler"), !hide);
+  for (QWidget* page : {tabsPanel_->widget(1), tabsPanel_->widget(4)}) applyAnchors(page);
+  for (CanvasField* f : {scriptField_, tpField_})
+    if (f->isOpened()) f->refreshField(false);
+}
+
+void OutlineWindow::panelToolbar_Open(PanelTabClass* strip) {
+  const char* captions[] = {"Outline", "Script", "Notes", "Glossary", "Title Page", "Scratch Pad"};
+  for (int i = 0; i < 6; ++i) {
+    pTabClass tab;
+    tab.NewTab(QString::fromLatin1(captions[i]), tabsPanel_, i, false);
+    strip->Tabs.append(tab);
+  }
+}

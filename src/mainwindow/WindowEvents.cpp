@@ -1,0 +1,180 @@
+// The main window's own events: minimise and restore, maximise, activation, resizing, the mouse
+// wheel, the undo history's changes and closing, which stores the window's settings.
+#include <QCloseEvent>
+#include <QTimer>
+#include <QWheelEvent>
+#include <QWindowStateChangeEvent>
+
+#include "app/App.h"
+#include "app/Methods.h"
+#include "controls/KillerToolBar.h"
+#include "controls/PagePanel.h"
+#include "controls/WindowSplitter.h"
+#include "editor/CanvasField.h"
+#include "editor/CanvasFieldGlobals.h"
+#include "editor/EditorScrollBars.h"
+#include "mainwindow/OutlineWindow.h"
+#include "platform/RuntimeException.h"
+#include "platform/System.h"
+
+namespace {
+PrefContainer* prefs() { return App::exists() ? App::instance()->mPrefs.get() : nullptr; }
+}  // namespace
+
+// ---- Qt's events to the window's handlers ----
+
+void OutlineWindow::changeEvent(QEvent* event) {
+  QMainWindow::changeEvent(event);
+  if (event->type() == QEvent::ActivationChange) {
+    if (isActiveWindow())
+      Event_Activate();
+    else
+      Event_Deactivate();
+  } else if (event->type() == QEvent::WindowStateChange) {
+    const Qt::WindowStates now = windowState();
+    const Qt::WindowStates before = static_cast<QWindowStateChangeEvent*>(event)->oldState();
+    if ((now & Qt::WindowMinimized) && !(before & Qt::WindowMinimized))
+      Event_Minimize();
+    else if ((now & Qt::WindowMaximized) && !(before & Qt::WindowMaximized))
+      Event_Maximize();
+    else if ((before & (Qt::WindowMinimized | Qt::WindowMaximized)) &&
+             !(now & (Qt::WindowMinimized | Qt::WindowMaximized)))
+      Event_Restore();
+  }
+}
+
+void OutlineWindow::resizeEvent(QResizeEvent* event) {
+  QMainWindow::resizeEvent(event);
+  if (!shownOnce_) return;
+  Event_Resizing();
+  resizedTimer_->start();
+}
+
+void OutlineWindow::showEvent(QShowEvent* event) {
+  QMainWindow::showEvent(event);
+  if (shownOnce_) return;
+  shownOnce_ = true;
+  // The window's first opening: the divider takes its stored place.
+  windowSplitter_->openAndPlace();
+}
+
+void OutlineWindow::enterEvent(QEnterEvent* event) {
+  QMainWindow::enterEvent(event);
+  Event_MouseEnter();
+}
+
+void OutlineWindow::wheelEvent(QWheelEvent* event) {
+  // One notch of a wheel is 120 units: three lines down the text, one step sideways.
+  const QPoint delta = event->angleDelta();
+  const QPointF at = event->position();
+  Event_MouseWheel(int(at.x()), int(at.y()), delta.x() / 120, -delta.y() / 40);
+  event->accept();
+}
+
+// ---- Handlers ----
+
+void OutlineWindow::Event_Minimize() {
+  if (!showToolWindows) return;
+  showToolWindows(false);
+}
+
+void OutlineWindow::Event_Deactivate() {
+  OutlineWindowActive = false;
+  topToolbar_->LostFocus(true);
+  bottomToolbar_->LostFocus(true);
+}
+
+void OutlineWindow::Event_Restore() {
+  TW_TRAIL("OutlineWindow.Restore");
+  if (showToolWindows) showToolWindows(true);
+  if (PrefContainer* p = prefs()) p->PutBoolean(QStringLiteral("maximized"), false);
+  if (askAutoSave) {
+    askAutoSave = false;
+    runGlitchTimer(QStringLiteral("askAutoSave"));
+  }
+}
+
+void OutlineWindow::Event_Maximize() {
+  if (windowSplitter_->Position() <= 5) dockSplitterLeft = true;
+  if (PrefContainer* p = prefs()) p->PutBoolean(QStringLiteral("maximized"), true);
+}
+
+void OutlineWindow::Event_Changed() {
+  TW_TRAIL("OutlineWindow.Changed");
+  const std::pair<const char*, bool> buttons[] = {{"undo", uMgr.HasUndo()}, {"redo", uMgr.HasRedo()}};
+  for (const auto& [name, can] : buttons) {
+    const QString button = QString::fromLatin1(name);
+    if (topToolbar_->ButtonEnabled(button) != can) topToolbar_->EnableButton(button, can, true);
+  }
+}
+
+void OutlineWindow::Event_MouseEnter() { checkClipBoard(); }
+
+void OutlineWindow::Event_Activate() {
+  OutlineWindowActive = true;
+  topToolbar_->LostFocus(false);
+  bottomToolbar_->LostFocus(false);
+  checkControls();
+}
+
+void OutlineWindow::Event_Resizing() {
+  TW_TRAIL("OutlineWindow.Resizing");
+  resizeFields();
+  setFocus(Qt::OtherFocusReason);
+  setListBoxes();
+  updateZoom(false, QString());
+}
+
+void OutlineWindow::Event_Resized() {
+  TW_TRAIL("OutlineWindow.Resized");
+  PrefContainer* p = prefs();
+  if (p && !p->GetBoolean(QStringLiteral("maximized"))) p->PutString(QStringLiteral("winSettings"), windowSettingsText());
+  if (windowSplitter_->Position() < 1 || dockSplitterLeft) windowSplitter_->setPosition(1);
+  dockSplitterLeft = false;
+  resizeFields();
+  setFieldFocus();
+  setListBoxes();
+  updateZoom(false, QString());
+  checkControls();
+}
+
+bool OutlineWindow::Event_MouseWheel(int, int, int deltaX, int deltaY) {
+  TW_TRAIL("OutlineWindow.MouseWheel");
+  if (CanvasField* field = CanvasFieldGlobals::ActiveCanvasField.data()) {
+    if (field->myVerticalScrollbar && deltaY != 0) field->verticalScroll(deltaY);
+    if (field->myHorizontalScrollbar && deltaX != 0) {
+      HorizontalScrollBar* bar = field->myHorizontalScrollbar;
+      bar->setValue(bar->value() + deltaX * bar->singleStep());
+    }
+  }
+  return true;
+}
+
+QString OutlineWindow::windowSettingsText() const {
+  const QPoint at = pos();
+  return QStringLiteral("%1:%2:%3:%4").arg(at.y()).arg(at.x()).arg(contentWidth()).arg(contentHeight());
+}
+
+bool OutlineWindow::OutlineWindow_CancelClose(bool quitting) {
+  TW_TRAIL("OutlineWindow.CancelClose");
+  // Asking to save the project comes with the document's own commands; here the window stops its
+  // timers before it goes.
+  Q_UNUSED(quitting);
+  stopTimers();
+  return false;
+}
+
+void OutlineWindow::OutlineWindow_Close() {
+  TW_TRAIL("OutlineWindow.Close");
+  PrefContainer* p = prefs();
+  if (!p) return;
+  if (!p->GetBoolean(QStringLiteral("maximized"))) p->PutString(QStringLiteral("winSettings"), windowSettingsText());
+  p->PutInteger(QStringLiteral("SplitterPos"), contentWidth() - windowSplitter_->Left());
+  p->PutBoolean(QStringLiteral("SplitterDocked"), windowSplitter_->IsDocked());
+  // The user dictionary is written by the spelling engine once it exists.
+  p->PutString(QStringLiteral("Version"), QStringLiteral("%1.%2.%3")
+                                              .arg(platform::majorVersion())
+                                              .arg(platform::minorVersion())
+                                              .arg(platform::bugVersion()));
+  p->Write();
+}
