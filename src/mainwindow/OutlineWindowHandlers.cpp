@@ -690,7 +690,8 @@ void OutlineWindow::setAutoSave() {
 
 void OutlineWindow::stopTimers() {
   TW_TRAIL("OutlineWindow.stopTimers");
-  for (CanvasField* field : findChildren<CanvasField*>())
+  for (CanvasField* field : {titleField_, sceneField_, scriptField_, notesField_, tpField_, glossaryField_,
+                             scratchPadField_, spTitleField_})
     if (field->myTimer) field->myTimer->stop();
   for (WindowTimer* timer : {keyboardTimer_, autoSaveTimer_, sceneListTimer_, glitchTimer_, sluglineTimer_})
     timer->setMode(0);
