@@ -17,7 +17,13 @@ class PagePanel : public QStackedWidget {
     });
   }
   int Value() const { return currentIndex(); }
-  void setValue(int page) { setCurrentIndex(page); }
+  void setValue(int page) {
+    if (page != currentIndex() && page >= 0 && page < count() && BeforeChange) BeforeChange(this);
+    setCurrentIndex(page);
+  }
 
+  // Raised just before setValue turns the page: the widget with the focus is still where it was,
+  // before the incoming page may take the focus over.
+  std::function<void(PagePanel*)> BeforeChange;
   std::function<void(PagePanel*)> Change;
 };

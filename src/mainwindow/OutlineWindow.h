@@ -556,5 +556,8 @@ class OutlineWindow : public QMainWindow, public UndoWindow {
   std::map<QString, std::function<void()>> deferredActions_;
   QTimer* resizedTimer_ = nullptr;
   bool shownOnce_ = false;
+  // The working editor and ActiveField as they were before the view panel turned its page.
+  QPointer<CanvasField> switchWorking_;
+  int switchActiveField_ = -1;
   Qt::WindowStates lastStates_;
 };

@@ -601,8 +601,6 @@ void OutlineWindow::bottomToolbar_Open(KillerToolBar* bar) {
                                     {"delete", "Delete Step"}, {"forward", "Step Forward"}, {"end", "Last Step"},
                                     {"up", "Move Step Up"},    {"down", "Move Step Down"}};
   for (const auto& b : buttons) bar->addButton(QString::fromLatin1(b[0]), QString::fromLatin1(b[1]));
-  // The console is live once the start-up sequence has prepared the window.
-  for (const auto& b : buttons) bar->EnableButton(QString::fromLatin1(b[0]), consoleEnabled, false);
 }
 
 void OutlineWindow::bottomToolbar_HelpTagText(KillerToolBar* bar, const QString& text) {

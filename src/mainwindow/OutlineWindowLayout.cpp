@@ -254,6 +254,10 @@ void OutlineWindow::_CreateControls0() {
   tabsPanel_->resize(523, 464);
   QWidget* view[6];
   for (QWidget*& page : view) page = makePage(tabsPanel_, {523, 464});
+  tabsPanel_->BeforeChange = [this](PagePanel*) {
+    switchWorking_ = CanvasFieldGlobals::WorkingCanvasField.data();
+    switchActiveField_ = ActiveField;
+  };
   tabsPanel_->Change = [this](PagePanel* p) { TabsPanel_Change(p); };
 
   stepCanvas_ = new Canvas;

@@ -19,6 +19,14 @@ const char* const kFormatButtons[] = {"bold", "italic", "underline", "color", "s
 void OutlineWindow::TabsPanel_Change(PagePanel*) {
   TW_TRAIL("OutlineWindow.TabsPanel.Change");
   auto view = [this] { return tabsPanel_->Value(); };
+  // The page coming to the front may have taken the focus already; the switch works from the
+  // editor that had it before.
+  CanvasField* working = CanvasFieldGlobals::WorkingCanvasField.data();
+  if (switchActiveField_ >= 0) {
+    working = switchWorking_.data();
+    ActiveField = switchActiveField_;
+    switchActiveField_ = -1;
+  }
 
   if (CanvasFieldGlobals::ACOpen && view() != lastTabIndex) CanvasFieldGlobals::ACOff();
 
@@ -58,7 +66,8 @@ void OutlineWindow::TabsPanel_Change(PagePanel*) {
     page = 0;
   else if (p == 3 && view() != 5)
     page = 0;
-  if (page >= 0) {
+  // A page already shown raises no change here, so the flag is set only for a real turn.
+  if (page >= 0 && page != p) {
     PanelChange = true;
     listPanel_->setValue(page);
   }
@@ -67,7 +76,7 @@ void OutlineWindow::TabsPanel_Change(PagePanel*) {
     topToolbar_->EnableButton(QStringLiteral("paste"), false, true);
     for (const char* name : kFormatButtons) topToolbar_->EnableButton(QString::fromLatin1(name), false, true);
   } else {
-    if (CanvasField* working = CanvasFieldGlobals::WorkingCanvasField.data()) {
+    if (working) {
       const std::pair<const char*, bool> styles[] = {
           {"bold", working->SelBold}, {"italic", working->SelItalic}, {"underline", working->SelUnderline}};
       for (const auto& [name, on] : styles)
