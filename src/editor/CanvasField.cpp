@@ -151,7 +151,7 @@ void CanvasField::mouseReleaseEvent(QMouseEvent* event) {
 
 bool CanvasField::focusNextPrevChild(bool next) {
   // Tab belongs to the editor while it can take it.
-  if (hasFocus() && !ReadOnly) return false;
+  if (hasFocus() && AcceptTabs && !ReadOnly) return false;
   return QWidget::focusNextPrevChild(next);
 }
 

@@ -503,6 +503,7 @@ class CanvasField : public QWidget, public UndoProvider {
 
   // ---- Keyboard input and typing ----
   bool ReadOnly = false;
+  bool AcceptTabs = true;  // Tab is typed into the editor rather than moving the focus on
   bool DigitOnly = false;  // only digits and the editing keys are taken
   bool upperOnly = false;  // every typed key in capitals
   bool AllowSelection = false;

@@ -36,7 +36,7 @@ constexpr int B = OutlineWindow::LockBottom;
 // The settings in which the seven view editors differ.
 struct EditorLayout {
   const char* font;
-  bool multiline, readOnly, allowOverType, smartReplace, autoCompletable, scriptFormat, pageView, hasHeader;
+  bool multiline, acceptTabs, readOnly, allowOverType, smartReplace, autoCompletable, scriptFormat, pageView, hasHeader;
   const char* header;
   int hAlignment, limit;
   bool centerVertical;
@@ -48,6 +48,7 @@ void applyEditorLayout(CanvasField* f, const EditorLayout& e) {
   f->TextFont = QString::fromLatin1(e.font);
   f->Multiline = e.multiline;
   f->ReadOnly = e.readOnly;
+  f->AcceptTabs = e.acceptTabs;
   f->AllowOverType = e.allowOverType;
   f->SmartReplace = e.smartReplace;
   f->AutoCompletable = e.autoCompletable;
@@ -266,7 +267,7 @@ void OutlineWindow::_CreateControls0() {
   stepCanvas_->Paint = [this](Canvas* c, QPainter& g) { StepCanvas_Paint(c, g); };
 
   titleField_ = makeEditor(QStringLiteral("TitleField"), view[0], {40, 50, 447, 40}, L | T | R);
-  applyEditorLayout(titleField_, {"Arial", false, false, true, true, true, false, false, false, "", 0, 300, true, 13,
+  applyEditorLayout(titleField_, {"Arial", false, true, false, true, true, true, false, false, false, "", 0, 300, true, 13,
                                   10, 10, 0, true, false, true, false, true});
 
   acIcon_ = new Canvas;
@@ -278,7 +279,7 @@ void OutlineWindow::_CreateControls0() {
   acIcon_->Paint = [this](Canvas* c, QPainter& g) { ACIcon_Paint(c, g); };
 
   sceneField_ = makeEditor(QStringLiteral("SceneField"), view[0], {0, 90, 507, 410}, L | T | R);
-  applyEditorLayout(sceneField_, {"Arial", true, false, true, true, false, false, false, false, "", 0, 0, false, 0, 10,
+  applyEditorLayout(sceneField_, {"Arial", true, true, false, true, true, false, false, false, false, "", 0, 0, false, 0, 10,
                                   0, 200, true, true, true, true, true});
   outlineScrollbar_ = new VerticalScrollbar;
   outlineScrollbar_->setObjectName(QStringLiteral("OutlineScrollbar"));
@@ -288,7 +289,7 @@ void OutlineWindow::_CreateControls0() {
   scriptRuler_->setObjectName(QStringLiteral("ScriptRuler"));
   place(scriptRuler_, view[1], {0, 50, 507, 16}, L | T | R);
   scriptField_ = makeEditor(QStringLiteral("ScriptField"), view[1], {0, 66, 507, 418}, L | T | R);
-  applyEditorLayout(scriptField_, {"Courier", true, false, true, true, true, true, true, true, "<Page>.", 2, 0, false, 0,
+  applyEditorLayout(scriptField_, {"Courier", true, true, false, true, true, true, true, true, true, "<Page>.", 2, 0, false, 0,
                                    0, 10, 0, true, true, true, true, true});
   scriptvScrollbar_ = new VerticalScrollbar;
   scriptvScrollbar_->setObjectName(QStringLiteral("ScriptvScrollbar"));
@@ -304,7 +305,7 @@ void OutlineWindow::_CreateControls0() {
   place(spiralCanvas_, view[2], {0, 50, 51, 450}, T);
   spiralCanvas_->Paint = [this](Canvas* c, QPainter& g) { SpiralCanvas_Paint(c, g); };
   notesField_ = makeEditor(QStringLiteral("NotesField"), view[2], {51, 50, 445, 450}, L | T | R);
-  applyEditorLayout(notesField_, {"Arial", true, false, true, true, false, false, false, false, "", 0, 0, false, 0, 0, 0,
+  applyEditorLayout(notesField_, {"Arial", true, false, false, true, true, false, false, false, false, "", 0, 0, false, 0, 0, 0,
                                   200, true, true, false, false, true});
   edgeCanvas_ = new Canvas;
   edgeCanvas_->setObjectName(QStringLiteral("EdgeCanvas"));
@@ -318,7 +319,7 @@ void OutlineWindow::_CreateControls0() {
   tpRuler_->setObjectName(QStringLiteral("TPRuler"));
   place(tpRuler_, view[4], {0, 50, 507, 16}, L | T | R);
   tpField_ = makeEditor(QStringLiteral("TPField"), view[4], {0, 66, 507, 418}, L | T | R);
-  applyEditorLayout(tpField_, {"Courier", true, false, true, true, false, false, true, false, "", 2, 0, false, 0, 0, 10,
+  applyEditorLayout(tpField_, {"Courier", true, false, false, true, true, false, false, true, false, "", 2, 0, false, 0, 0, 10,
                                0, true, true, true, true, true});
   tpvScrollbar_ = new VerticalScrollbar;
   tpvScrollbar_->setObjectName(QStringLiteral("TPvScrollbar"));
@@ -328,14 +329,14 @@ void OutlineWindow::_CreateControls0() {
   place(tphScrollbar_, view[4], {0, 484, 507, 16}, L | R);
 
   glossaryField_ = makeEditor(QStringLiteral("GlossaryField"), view[3], {0, 50, 507, 450}, L | T | R);
-  applyEditorLayout(glossaryField_, {"Arial", true, true, false, false, false, false, false, false, "", 0, 0, false, 0,
+  applyEditorLayout(glossaryField_, {"Arial", true, false, true, false, false, false, false, false, false, "", 0, 0, false, 0,
                                      10, 0, 200, false, false, true, true, true});
   glossaryScrollbar_ = new VerticalScrollbar;
   glossaryScrollbar_->setObjectName(QStringLiteral("GlossaryScrollbar"));
   place(glossaryScrollbar_, view[3], {507, 50, 16, 450}, T | R);
 
   scratchPadField_ = makeEditor(QStringLiteral("ScratchPadField"), view[5], {0, 87, 507, 397}, L | T | R);
-  applyEditorLayout(scratchPadField_, {"Arial", true, false, true, true, false, false, false, false, "<Page>.", 2, 0,
+  applyEditorLayout(scratchPadField_, {"Arial", true, true, false, true, true, false, false, false, false, "<Page>.", 2, 0,
                                        false, 0, 15, 0, 0, true, true, true, true, false});
   scratchPadhScrollbar_ = new HorizontalScrollBar;
   scratchPadhScrollbar_->setObjectName(QStringLiteral("ScratchPadhScrollbar"));
@@ -446,7 +447,7 @@ void OutlineWindow::_CreateControls1() {
   scratchPadList_->Change = [this] { ScratchPadList_Change(scratchPadList_); };
 
   spTitleField_ = makeEditor(QStringLiteral("SPTitleField"), notesPage, {532, 455, 248, 24}, L | R);
-  applyEditorLayout(spTitleField_, {"System", false, false, true, true, false, false, false, false, "", 0, 300, true, 0,
+  applyEditorLayout(spTitleField_, {"System", false, true, false, true, true, false, false, false, false, "", 0, 300, true, 0,
                                     10, 0, 0, false, false, true, true, true});
   spTitleField_->Styled = false;
   spTitleField_->ContextMenu = false;

@@ -226,3 +226,23 @@ TEST_F(ViewSwitching, ABoldSelectionSelectsBoldAndAPlainOneLeavesItSelected) {
   view(1);
   EXPECT_TRUE(main->topToolbar()->ButtonSelected(QStringLiteral("bold")));
 }
+
+TEST_F(ViewSwitching, TabMovesOnFromTheNotesAndTitlePageEditorsAndIsTypedElsewhere) {
+  struct {
+    int view;
+    CanvasField* (OutlineWindow::*editor)() const;
+    bool keepsFocus;
+  } const cases[] = {{1, &OutlineWindow::ScriptField, true},
+                     {5, &OutlineWindow::ScratchPadField, true},
+                     {2, &OutlineWindow::NotesField, false},
+                     {4, &OutlineWindow::TPField, false},
+                     {3, &OutlineWindow::GlossaryField, false}};
+  for (const auto& c : cases) {
+    view(c.view);
+    CanvasField* editor = (main->*c.editor)();
+    ASSERT_EQ(QApplication::focusWidget(), editor) << c.view;
+    QTest::keyClick(editor, Qt::Key_Tab);
+    QApplication::processEvents();
+    EXPECT_EQ(QApplication::focusWidget() == editor, c.keepsFocus) << c.view;
+  }
+}
