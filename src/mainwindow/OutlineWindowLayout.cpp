@@ -503,6 +503,15 @@ void OutlineWindow::_CreateControls1() {
   panelToolbar_->Open = [this](PanelTabClass* strip) { panelToolbar_Open(strip); };
 
   bindEditors();
+  // The keyboard focus order of the layout: views, lists, then the scratch pad's title.
+  QWidget* const order[] = {titleField_,           sceneField_,           outlineScrollbar_, outlineList_,
+                            scriptField_,          scripthScrollbar_,     scriptvScrollbar_, notesField_,
+                            notesScrollbar_,       glossaryField_,        glossaryScrollbar_, tpField_,
+                            tphScrollbar_,         tpvScrollbar_,         scratchPadField_,  scratchPadhScrollbar_,
+                            scratchPadvScrollbar_, glossaryList_,         sceneList_,        scratchPadList_,
+                            spTitleField_};
+  for (size_t i = 1; i < std::size(order); ++i)
+    QWidget::setTabOrder(order[i - 1], order[i]);
   // The toolbars and the tab strip fill themselves now, so that their buttons exist before the
   // window first shows.
   topToolbar_->Event_Open();

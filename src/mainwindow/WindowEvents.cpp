@@ -10,6 +10,7 @@
 #include "controls/KillerToolBar.h"
 #include "controls/PagePanel.h"
 #include "controls/WindowSplitter.h"
+#include "editor/AutoCompleteWindow.h"
 #include "editor/CanvasField.h"
 #include "editor/CanvasFieldGlobals.h"
 #include "editor/EditorScrollBars.h"
@@ -74,8 +75,9 @@ void OutlineWindow::wheelEvent(QWheelEvent* event) {
 // ---- Handlers ----
 
 void OutlineWindow::Event_Minimize() {
-  if (!showToolWindows) return;
-  showToolWindows(false);
+  // Hidden windows stay open; restoring the main window shows them again.
+  if (CanvasFieldGlobals::ACOpen) AutoCompleteWindow::instance()->hide();
+  if (showToolWindows) showToolWindows(false);
 }
 
 void OutlineWindow::Event_Deactivate() {
@@ -86,6 +88,14 @@ void OutlineWindow::Event_Deactivate() {
 
 void OutlineWindow::Event_Restore() {
   TW_TRAIL("OutlineWindow.Restore");
+  if (CanvasFieldGlobals::ACOpen) {
+    // The choices come back only where they still belong: no selection, the caret line in view.
+    AutoCompleteWindow* choices = AutoCompleteWindow::instance();
+    const CanvasField* owner = CanvasFieldGlobals::ACField.data();
+    if (!choices->isVisible() && owner && !owner->TextSelected && owner->firstline <= owner->currentline &&
+        owner->currentline <= owner->lastline)
+      choices->show();
+  }
   if (showToolWindows) showToolWindows(true);
   if (PrefContainer* p = prefs()) p->PutBoolean(QStringLiteral("maximized"), false);
   if (askAutoSave) {

@@ -14,6 +14,7 @@
 #include "controls/ListBox.h"
 #include "controls/PagePanel.h"
 #include "controls/WindowSplitter.h"
+#include "editor/AutoCompleteWindow.h"
 #include "editor/CanvasField.h"
 #include "editor/CanvasFieldGlobals.h"
 #include "editor/EditorScrollBars.h"
@@ -257,4 +258,36 @@ TEST_F(Divider, TheWheelScrollsTheEditorUnderTheMouseAndIsAlwaysTaken) {
   EXPECT_TRUE(main->Event_MouseWheel(0, 0, 2, 0));
   EXPECT_EQ(across->value(), 2 * across->singleStep());
   CanvasFieldGlobals::ActiveCanvasField = nullptr;
+}
+
+TEST_F(Divider, MinimisingHidesTheChoicesAndRestoringShowsThemOnlyWhereTheyBelong) {
+  open(257, false);
+  CanvasField* script = main->ScriptField();
+  AutoCompleteWindow* choices = AutoCompleteWindow::instance();
+  choices->show();
+  CanvasFieldGlobals::ACOpen = true;
+  CanvasFieldGlobals::ACField = script;
+  script->firstline = 1;
+  script->currentline = 3;
+  script->lastline = 10;
+
+  main->Event_Minimize();
+  EXPECT_FALSE(choices->isVisible());
+  script->TextSelected = true;
+  main->Event_Restore();
+  EXPECT_FALSE(choices->isVisible());  // a selection in the editor: the choices stay away
+
+  main->Event_Minimize();
+  script->TextSelected = false;
+  script->currentline = 12;  // the caret line scrolled out of view
+  main->Event_Restore();
+  EXPECT_FALSE(choices->isVisible());
+  EXPECT_TRUE(CanvasFieldGlobals::ACOpen);
+
+  script->currentline = 4;
+  main->Event_Restore();
+  EXPECT_TRUE(choices->isVisible());
+  choices->hide();
+  CanvasFieldGlobals::ACOpen = false;
+  CanvasFieldGlobals::ACField = nullptr;
 }
