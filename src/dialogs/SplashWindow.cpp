@@ -6,6 +6,7 @@
 #include "app/App.h"
 #include "app/Methods.h"
 #include "mainwindow/OutlineWindow.h"
+#include "mainwindow/WindowMembers.h"
 #include "platform/System.h"
 
 namespace {
@@ -57,7 +58,7 @@ void SplashWindow::paintEvent(QPaintEvent*) {
 void SplashWindow::SplashTimer_Action() {
   // The start-up sequence runs as a step of the event loop, after the splash has painted.
   Methods::startingUp = true;
-  QTimer::singleShot(0, OutlineWindow::instance(), [] { OutlineWindow::instance()->startUpThread_Run(); });
+  OutlineWindow::instance()->startUpThread()->Run();
   startUpTimer.start();
 }
 

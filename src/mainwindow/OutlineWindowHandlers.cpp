@@ -698,7 +698,6 @@ void OutlineWindow::stopTimers() {
 void OutlineWindow::spellThread_Run(WindowThread*) {
   // The dictionary and the thesaurus load off the GUI thread once the spelling engine exists;
   // until then there is nothing to wait for.
-  loadingDictionary = true;
   loadingDictionary = false;
 }
 

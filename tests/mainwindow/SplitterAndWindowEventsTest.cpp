@@ -291,3 +291,11 @@ TEST_F(Divider, MinimisingHidesTheChoicesAndRestoringShowsThemOnlyWhereTheyBelon
   CanvasFieldGlobals::ACOpen = false;
   CanvasFieldGlobals::ACField = nullptr;
 }
+
+TEST_F(Divider, TheStoredListSideIsMeasuredFromTheRightEdgeOfTheWindowAsPlaced) {
+  main->resizeContent(1000, 700);
+  open(300, false);
+  EXPECT_EQ(main->contentWidth(), 1000);
+  EXPECT_EQ(divider()->Position(), 700);
+  EXPECT_EQ(main->windowRect(main->ListPanel()).left(), 709);
+}
