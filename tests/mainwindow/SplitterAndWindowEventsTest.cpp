@@ -73,7 +73,9 @@ TEST_P(Opening, PlacesOrDocksTheDividerFromTheStoredSettings) {
   const auto [pos, docked, expected, expectDocked] = GetParam();
   open(pos, docked);
   EXPECT_EQ(divider()->IsDocked(), expectDocked);
-  if (!expectDocked) EXPECT_EQ(divider()->Position(), expected);
+  if (!expectDocked) {
+    EXPECT_EQ(divider()->Position(), expected);
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(StoredSettings, Opening,
