@@ -16,6 +16,8 @@ class PagePanel : public QStackedWidget {
       if (Change) Change(this);
     });
   }
+  // Pages removed while the panel goes raise nothing.
+  ~PagePanel() override { blockSignals(true); }
   int Value() const { return currentIndex(); }
   void setValue(int page) {
     if (page != currentIndex() && page >= 0 && page < count() && BeforeChange) BeforeChange(this);

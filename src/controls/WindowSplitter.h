@@ -30,6 +30,7 @@ class WindowSplitter : public QSplitter {
   Q_OBJECT
  public:
   explicit WindowSplitter(QWidget* parent = nullptr);
+  ~WindowSplitter() override { blockSignals(true); }
 
   // Attaches a control to the left (true) or the right side.
   void AddControl(QWidget* control, bool beforeSplitter);

@@ -21,6 +21,7 @@
 #include "editor/CanvasField.h"
 #include "editor/CanvasFieldGlobals.h"
 #include "controls/PagePanel.h"
+#include "controls/WindowSplitter.h"
 #include "app/CanvasFieldPort.h"
 #include "mainwindow/WindowMembers.h"
 #include "controls/StatusBarClass.h"
@@ -68,6 +69,8 @@ OutlineWindow::OutlineWindow() {
 
 OutlineWindow::~OutlineWindow() {
   if (theWindow == this) theWindow = nullptr;
+  // The views and lists go first, while the toolbars their handlers reach still exist.
+  delete windowSplitter_;
 }
 
 void OutlineWindow::buildFileMenu() {
