@@ -560,35 +560,21 @@ void OutlineWindow::setControls() {
     }
 }
 
-namespace {
-QList<CanvasField*> viewEditors(const OutlineWindow* w, int view) {
-  switch (view) {
-    case 0: return {w->TitleField(), w->SceneField()};
-    case 1: return {w->ScriptField()};
-    case 2: return {w->NotesField()};
-    case 3: return {w->GlossaryField()};
-    case 4: return {w->TPField()};
-    case 5: return {w->ScratchPadField(), w->SPTitleField()};
-    default: return {};
-  }
-}
-}  // namespace
-
+// An editor re-wraps its text when its own size changes: a shown editor as the window or the
+// divider changes its size, a hidden one when its page next comes to the front and takes the
+// panel's size. Re-wrapping here as well would lay a long script out twice for every step of a
+// resize, so these two keep the record of which views are laid out for the present size.
 void OutlineWindow::resizeFields() {
   TW_TRAIL("OutlineWindow.resizeFields");
   resizeDict = QHash<int, bool>();
   const int v = tabsPanel_->Value();
   if (v < 0 || v > 5) return;
-  for (CanvasField* f : viewEditors(this, v))
-    if (f->isOpened()) f->Resize();
   for (int view = 0; view <= 5; ++view) (*resizeDict)[view] = view == v;
 }
 
 void OutlineWindow::checkResize() {
   const int v = tabsPanel_->Value();
   if (!resizeDict || resizeDict->value(v, false)) return;
-  for (CanvasField* f : viewEditors(this, v))
-    if (f->isOpened()) f->Resize();
   (*resizeDict)[v] = true;
 }
 

@@ -370,3 +370,19 @@ TEST_F(MainWindowFrame, TheSluglineTimerHandsEachTickToTheScriptEditorsHook) {
   main->ScriptvScrollbar()->setValue(main->ScriptvScrollbar()->value() + 1);
   EXPECT_EQ(main->sluglineTimer()->Mode(), 0);
 }
+
+TEST_F(MainWindowFrame, AHiddenViewsEditorTakesTheNewSizeWhenItsViewShows) {
+  showPrepared();
+  main->TabsPanel()->setValue(1);
+  QApplication::processEvents();
+  main->TabsPanel()->setValue(2);
+  QApplication::processEvents();
+  main->resizeContent(1000, 700);
+  QApplication::processEvents();
+  EXPECT_EQ(main->NotesField()->width(), 743 - 78);
+  EXPECT_EQ(main->ScriptField()->width(), 507);  // hidden: not laid out yet
+  main->TabsPanel()->setValue(1);
+  QApplication::processEvents();
+  EXPECT_EQ(main->ScriptField()->width(), 727);
+  EXPECT_TRUE(main->resizeDict->value(1));
+}
