@@ -9,6 +9,7 @@
 
 #include "app/App.h"
 #include "app/Methods.h"
+#include "controls/Canvas.h"
 #include "controls/KillerToolBar.h"
 #include "controls/ListBox.h"
 #include "controls/PagePanel.h"
@@ -39,6 +40,7 @@ void OutlineWindow::WindowSplitter1_InitialPosition(WindowSplitter* splitter) {
     Methods::setTitlePageFromFile = false;
     tabsPanel_->setValue(4);
   }
+  acIcon_->update();
 }
 
 void OutlineWindow::WindowSplitter1_SplitterMoved(WindowSplitter* splitter, int, int) {

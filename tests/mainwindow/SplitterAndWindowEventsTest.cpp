@@ -2,6 +2,8 @@
 // drawing) and the window's own events (closing stores the window's settings, maximising, the
 // undo buttons, the mouse wheel).
 #include <QApplication>
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QTest>
@@ -300,4 +302,29 @@ TEST_F(Divider, TheStoredListSideIsMeasuredFromTheRightEdgeOfTheWindowAsPlaced) 
   EXPECT_EQ(main->contentWidth(), 1000);
   EXPECT_EQ(divider()->Position(), 700);
   EXPECT_EQ(main->windowRect(main->ListPanel()).left(), 709);
+}
+
+TEST_F(Divider, ActivationAndTheClipboardReachTheToolbars) {
+  open(257, false);
+  main->Event_Deactivate();
+  EXPECT_FALSE(main->OutlineWindowActive);
+  EXPECT_TRUE(main->topToolbar()->hasLostFocus);
+  EXPECT_TRUE(main->bottomToolbar()->hasLostFocus);
+  main->Event_Activate();
+  EXPECT_TRUE(main->OutlineWindowActive);
+  EXPECT_FALSE(main->topToolbar()->hasLostFocus || main->bottomToolbar()->hasLostFocus);
+
+  const QString paste = QStringLiteral("paste");
+  QGuiApplication::clipboard()->setText(QStringLiteral("INT. HOUSE - DAY"));
+  main->Event_MouseEnter();
+  EXPECT_TRUE(main->topToolbar()->ButtonEnabled(paste));
+  QGuiApplication::clipboard()->clear();
+  main->Event_MouseEnter();
+  EXPECT_FALSE(main->topToolbar()->ButtonEnabled(paste));
+  // In the Glossary view the clipboard leaves Paste alone.
+  main->TabsPanel()->setValue(3);
+  QGuiApplication::clipboard()->setText(QStringLiteral("text"));
+  main->Event_MouseEnter();
+  EXPECT_FALSE(main->topToolbar()->ButtonEnabled(paste));
+  QGuiApplication::clipboard()->clear();
 }
