@@ -5,26 +5,22 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QGuiApplication>
-#include <QLabel>
-#include <QMessageBox>
-#include <QScreen>
 #include <QMenu>
 #include <QMenuBar>
-#include <QSplitter>
-#include <QVBoxLayout>
+#include <QScreen>
 
 #include "app/App.h"
-#include "app/Methods.h"
+#include "app/CanvasFieldPort.h"
 #include "app/HPSocket.h"
+#include "app/Methods.h"
 #include "app/UtilityModule.h"
 #include "controls/ListBox.h"
+#include "controls/PagePanel.h"
+#include "controls/StatusBarClass.h"
+#include "controls/WindowSplitter.h"
 #include "editor/CanvasField.h"
 #include "editor/CanvasFieldGlobals.h"
-#include "controls/PagePanel.h"
-#include "controls/WindowSplitter.h"
-#include "app/CanvasFieldPort.h"
 #include "mainwindow/WindowMembers.h"
-#include "controls/StatusBarClass.h"
 #include "platform/Folders.h"
 #include "platform/RuntimeException.h"
 #include "undo/UndoableListbox.h"
@@ -57,8 +53,8 @@ OutlineWindow::OutlineWindow() {
       {EditorRole::Glossary, glossaryField_}, {EditorRole::TitlePage, tpField_},
       {EditorRole::ScratchPad, scratchPadField_}};
   for (const auto& [role, field] : roles) {
-    ownPorts_.push_back(std::make_unique<CanvasFieldPort>(field));
-    editorPorts_[role] = ownPorts_.back().get();
+    ownPorts_[role] = std::make_unique<CanvasFieldPort>(field);
+    editorPorts_[role] = ownPorts_[role].get();
   }
   // "Resized" follows the last of a run of size changes.
   resizedTimer_ = new QTimer(this);
@@ -187,6 +183,8 @@ EditorPort* OutlineWindow::editorPort(EditorRole role) const {
 }
 
 void OutlineWindow::setEditorPort(EditorRole role, EditorPort* port) {
+  // None given: the view's own editor serves again.
+  if (!port) port = ownPorts_.count(role) ? ownPorts_.at(role).get() : nullptr;
   if (port)
     editorPorts_[role] = port;
   else

@@ -15,6 +15,7 @@
 #include <QStringList>
 #include <functional>
 #include <map>
+#include <memory>
 #include <optional>
 
 #include "app/CrashReport.h"
@@ -113,6 +114,7 @@ class OutlineWindow : public QMainWindow, public UndoWindow {
 
   // The editor of a view as the application services see it; null while the view has none.
   EditorPort* editorPort(EditorRole role) const;
+  // Puts another port in the view editor's place; null puts the editor's own back.
   void setEditorPort(EditorRole role, EditorPort* port);
 
   // ---- Window state ----
@@ -551,7 +553,7 @@ class OutlineWindow : public QMainWindow, public UndoWindow {
   QMenu* fileMenu_ = nullptr;
   QMenu* editMenu_ = nullptr;
   std::map<EditorRole, EditorPort*> editorPorts_;
-  std::vector<std::unique_ptr<CanvasFieldPort>> ownPorts_;
+  std::map<EditorRole, std::unique_ptr<CanvasFieldPort>> ownPorts_;
   QStringList glitchQueue_;
   std::map<QString, std::function<void()>> deferredActions_;
   QTimer* resizedTimer_ = nullptr;
