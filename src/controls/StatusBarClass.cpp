@@ -18,7 +18,8 @@ QSize StatusBarClass::sizeHint() const { return {400, 22}; }
 
 QFont StatusBarClass::labelFont() const {
   QFont f = font();
-  f.setPointSize(12);
+  // 12 points of the 72-dpi layout: 12 pixels, as the section widths assume.
+  f.setPixelSize(12);
   return f;
 }
 
