@@ -294,8 +294,7 @@ void OutlineWindow::_CreateControls0() {
   scriptvScrollbar_ = new VerticalScrollbar;
   scriptvScrollbar_->setObjectName(QStringLiteral("ScriptvScrollbar"));
   place(scriptvScrollbar_, view[1], {507, 50, 16, 450}, T | R);
-  connect(scriptvScrollbar_, &QScrollBar::valueChanged, this,
-          [this] { ScriptvScrollbar_ValueChanged(scriptvScrollbar_); });
+  scriptvScrollbar_->ValueChanged = [this](VerticalScrollbar* bar) { ScriptvScrollbar_ValueChanged(bar); };
   scripthScrollbar_ = new HorizontalScrollBar;
   scripthScrollbar_->setObjectName(QStringLiteral("ScripthScrollbar"));
   place(scripthScrollbar_, view[1], {0, 484, 507, 16}, L | R);
@@ -604,6 +603,8 @@ void OutlineWindow::ToggleRuler() {
   for (QWidget* page : {tabsPanel_->widget(1), tabsPanel_->widget(4)}) applyAnchors(page);
   for (CanvasField* f : {scriptField_, tpField_})
     if (f->isOpened()) f->refreshField(false);
+  // An open completion list follows its editor's caret to the new place.
+  if (CanvasFieldGlobals::ACOpen && CanvasFieldGlobals::ACField) CanvasFieldGlobals::ACField->rePosAC();
 }
 
 void OutlineWindow::panelToolbar_Open(PanelTabClass* strip) {

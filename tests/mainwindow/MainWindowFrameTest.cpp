@@ -367,7 +367,8 @@ TEST_F(MainWindowFrame, TheSluglineTimerHandsEachTickToTheScriptEditorsHook) {
   ASSERT_TRUE(QTest::qWaitFor([&] { return frames >= 2; }, 1000));
   EXPECT_EQ(drawnOn, main->ScriptField());
   // Scrolling the script ends the animation.
-  main->ScriptvScrollbar()->setValue(main->ScriptvScrollbar()->value() + 1);
+  ASSERT_TRUE(main->ScriptvScrollbar()->ValueChanged);
+  main->ScriptvScrollbar()->ValueChanged(main->ScriptvScrollbar());
   EXPECT_EQ(main->sluglineTimer()->Mode(), 0);
 }
 
