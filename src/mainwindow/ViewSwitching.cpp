@@ -125,7 +125,16 @@ void OutlineWindow::TabsPanel_Change(PagePanel*) {
       case 5: target = scratchPadField_; break;
       default: break;
     }
-    if (target) target->setFocus(Qt::OtherFocusReason);
+    if (target) {
+      target->setFocus(Qt::OtherFocusReason);
+      // An editor that took the focus as its page came to the front raises no second GotFocus.
+      if (focusWidget() == target) {
+        const CanvasField* editors[] = {titleField_, sceneField_, scriptField_,    notesField_,
+                                        glossaryField_, tpField_, scratchPadField_};
+        for (int code = 1; code <= 7; ++code)
+          if (editors[code - 1] == target) ActiveField = code;
+      }
+    }
   }
 
   // A divider dragged nearly to the left edge comes back where the views can be used.

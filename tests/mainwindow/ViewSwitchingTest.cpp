@@ -246,3 +246,28 @@ TEST_F(ViewSwitching, TabMovesOnFromTheNotesAndTitlePageEditorsAndIsTypedElsewhe
     EXPECT_EQ(QApplication::focusWidget() == editor, c.keepsFocus) << c.view;
   }
 }
+
+TEST_F(ViewSwitching, TheFocusGoesBackToTheEditorActiveFieldNamesAndToNoneBeforeAny) {
+  main->OutlineList()->setFocus();
+  QApplication::processEvents();
+  main->ActiveField = 0;
+  main->setFieldFocus();
+  EXPECT_EQ(QApplication::focusWidget(), main->OutlineList());
+  main->ActiveField = 2;
+  main->setFieldFocus();
+  EXPECT_EQ(QApplication::focusWidget(), main->SceneField());
+  EXPECT_EQ(main->ActiveField, 2);
+  // Each view editor names itself when it takes the focus.
+  view(2);
+  EXPECT_EQ(main->ActiveField, 4);
+  view(5);
+  EXPECT_EQ(main->ActiveField, 7);
+}
+
+TEST_F(ViewSwitching, AClickInAListMarksTheNextRowChangeAsTheUsers) {
+  main->OutlineList()->AddRow(QStringLiteral("1."));
+  main->ChangeSignal = false;
+  const QRect row = main->OutlineList()->visualRect(main->OutlineList()->listModel()->index(0, 1));
+  QTest::mouseClick(main->OutlineList()->viewport(), Qt::LeftButton, {}, row.center());
+  EXPECT_TRUE(main->ChangeSignal);
+}
