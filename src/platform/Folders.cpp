@@ -24,6 +24,14 @@ QString standard(QStandardPaths::StandardLocation location) {
   return existingDir(QStandardPaths::writableLocation(location));
 }
 
+// The base folders for settings and data belong to the desktop, which makes them when first
+// needed; a new account may not have them yet.
+QString standardMade(QStandardPaths::StandardLocation location) {
+  const QString path = QStandardPaths::writableLocation(location);
+  if (!path.isEmpty() && !QFileInfo(path).exists()) QDir().mkpath(path);
+  return existingDir(path);
+}
+
 QString resources() {
   // In the build tree the resources sit beside the binary; installed, under the data folder.
   const QString beside = QCoreApplication::applicationDirPath() + QStringLiteral("/resources");
@@ -37,9 +45,9 @@ QString specialFolder(SpecialFolder which) {
   if (it != overrides().constEnd()) return existingDir(*it);
   switch (which) {
     case SpecialFolder::Preferences:
-      return standard(QStandardPaths::GenericConfigLocation);
+      return standardMade(QStandardPaths::GenericConfigLocation);
     case SpecialFolder::ApplicationData:
-      return standard(QStandardPaths::GenericDataLocation);
+      return standardMade(QStandardPaths::GenericDataLocation);
     case SpecialFolder::Documents:
       return standard(QStandardPaths::DocumentsLocation);
     case SpecialFolder::Temporary:

@@ -1,6 +1,7 @@
 #pragma once
 // The special folders the program uses, mapped onto the Linux desktop's standard places.
-// Each answers an empty text when the place does not exist (or cannot be determined).
+// Each answers an empty text when the place does not exist (or cannot be determined); the
+// settings and data folders are made when a new account does not have them yet.
 
 #include <QString>
 
