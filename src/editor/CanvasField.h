@@ -39,6 +39,7 @@ class QMenu;
 class QAction;
 class UndoStack;
 class QPainter;
+class QTimer;
 
 // The format table of the eight screenplay elements, keyed like the preference keys
 // ("SlugReturn", "DialogueLM"): LM and RM hold inch texts, the others integers. Keeps the order
@@ -178,6 +179,56 @@ class CanvasField : public QWidget, public UndoProvider {
   // ---- Selection ----
   // Selects length characters from start, clamped to the text; nothing for length 0 or less.
   void setSelection(int start, int length, bool redraw);
+
+  // ---- Outline steps in one script (full-content mode) ----
+  // The step of a position (0: SelStart); 1 outside the text, the last character's step just
+  // past its end.
+  int getStepNumber(int position) const;
+  bool isStepEnd(int position) const;
+  bool isEmptyStep(int position) const;
+  // A step's script text without its end marker; "\0" when no character carries the step.
+  QString getStepText(int step) const;
+  // Notes the outline step of a position (0: SelStart) as edited.
+  void saveStepChanges(int position);
+  bool multiStepSelection() const;
+  bool hasStepEndMarkers() const { return !stepBreakProps.isEmpty(); }
+  // Before an edit replaces the selection: keeps a copy of every step end marker inside it.
+  void saveStepMarkers(const charPropsRef& paragraphProps);
+  // After the edit: puts the kept markers back at the caret, then `followingText` in the step
+  // where the selection ended; extends `editAction` by what it inserted.
+  void addStepMarkers(const ChangeActionRef& editAction, bool caretBack, bool restartAutoComplete,
+                      const QString& followingText, int caretPos, int newParagraphIndex,
+                      const charPropsRef& newParagraphProps);
+  // Loads one step of the whole script (steps 1 to stepCount in order); the last call lays the
+  // text out and puts the caret at caretPosition.
+  void setStepTextAndStyle(const QString& text, const QString& style, int stepNumber, int stepCount,
+                           int caretPosition);
+  // Replaces the whole script by one step's text as one undoable step ("Script Mode Change" for
+  // kind 1, else "Scene Mode Change").
+  void restoreStepMode(const QString& text, const QString& style, int caretPosition, int kind);
+  // Style strings of one step and of the selection, positions counted from their first character.
+  QString getStepStyle(int step) const;
+  QString getStyleSelected() const;
+
+  // ---- Scenes ----
+  int getPreviousSceneStart(int position) const;
+  int getNextSceneStart(int position) const;
+  // Selects the scene around a position (0: SelStart); quiet neither scrolls nor draws.
+  void selectScene(int position, bool quiet);
+  // Moves the scene at scenePosition in front of the scene at targetPosition (the text length:
+  // to the end) as one undoable step; view 1 names it "Move Scene", others "Move Scene Card".
+  void moveScene(int scenePosition, int targetPosition, int viewNumber);
+  void setSceneNumbering(bool left, bool right);
+  // Puts the caret at caretPosition (sceneStart when 0 or less) and, with "SlugAnimation" on,
+  // fades the heading line in and out on the host's slug-line timer.
+  void gotoScene(int sceneStart, int caretPosition);
+  // One frame of the heading animation; the slug-line timer's action.
+  void drawSlugLinePic();
+  void resetSlugTimer();
+  // Frame period in milliseconds for a "slugAnimationSpeed" value, kept within the table's range.
+  static int slugAnimationPeriod(int speed);
+  // The host's slug-line timer (the main window's); none leaves the animation without frames shown.
+  QPointer<QTimer> sluglineTimer;
 
   // ---- Set-up and reset ----
   void reset();
@@ -578,8 +629,10 @@ class CanvasField : public QWidget, public UndoProvider {
   void createProps(int flag);
   // Brings props back into step after Text changed ("add" or "delete").
   void buildCharProps(const QString& inserted, const QString& action);
-  // Notes the outline step of a position (0: SelStart) as edited.
-  void saveStepChanges(int position);
+  // A scene heading break: a paragraph break whose record opens a Scene Heading paragraph.
+  bool isSceneHeadingBreak(int position) const;
+  // Asks the main window, when there is one, for a new scene list.
+  void requestSceneListUpdate();
 
   // ---- Set-up ----
   void resetForData();
@@ -624,8 +677,6 @@ class CanvasField : public QWidget, public UndoProvider {
   // The format record of the paragraph that a display line opens; 0 when the line continues one.
   int openingRecord(int line) const;
   int getlsValue(int position) const;
-  bool isStepEnd(int position) const;
-  bool isEmptyStep(int position) const;
   int getSceneNumber(int position) const;
   bool inWord(int position);
   // Page decorations of the print-wrap view: continued labels, headers and footers.
@@ -675,6 +726,8 @@ class CanvasField : public QWidget, public UndoProvider {
   void applyParagraphFormat(const QString& menuText, bool includeLast, const std::function<void(charProps&)>& change);
   void afterParagraphFormat();
   void undoFormat(const std::shared_ptr<class FormatAction>& action);
+  void undoChange(const ChangeActionRef& change);
+  void undoDrag(const std::shared_ptr<class DragAction>& action, int entryPageCount);
   void undoFormatElements(const std::shared_ptr<class FormatElementsAction>& action);
   void reloadAfterElements(const QString* style, bool selected, int start, int length);
   // The step list whose column 7 holds each step's script style string; none without a main

@@ -238,11 +238,3 @@ int CanvasField::getNextBreak(int position) const {
   const int found = int(Text.indexOf(CR, from - 1));
   return found < 0 ? int(Text.size()) + 1 : found + 1;
 }
-
-void CanvasField::saveStepChanges(int position) {
-  TW_TRAIL("CanvasField.saveStepChanges");
-  if (position == 0) position = SelStart;
-  position = std::clamp(position, 1, std::max(propsUBound(), 1));
-  const int step = position <= propsUBound() && props.at(position) ? props.at(position)->stepNumber : 1;
-  if (!stepsEdited.contains(step)) stepsEdited.insert(step, true);
-}

@@ -95,7 +95,11 @@ bool CanvasField::clipboardIsOwnCopy() {
   return !text.isEmpty() && text == CanvasFieldGlobals::clipText;
 }
 
-int CanvasField::EditableTextLength() const { return int(Text.size()); }
+int CanvasField::EditableTextLength() const {
+  TW_TRAIL("CanvasField.getTextLength");
+  // The whole script's closing step end marker is not the writer's to change.
+  return FullContentMode ? int(Text.size()) - 1 : int(Text.size());
+}
 
 int CanvasField::getBreakAfter(int position) const {
   TW_TRAIL("CanvasField.getBreakAfter");

@@ -12,6 +12,7 @@
 #include "app/Methods.h"
 #include "app/UtilityModule.h"
 #include "editor/CanvasField.h"
+#include "editor/ScopedFlag.h"
 #include "editor/CanvasFieldGlobals.h"
 #include "platform/Keyboard.h"
 #include "platform/RuntimeException.h"
@@ -198,10 +199,14 @@ bool CanvasField::Event_KeyDown(const QString& delivered) {
     const ushort code = key.size() == 1 ? key.at(0).unicode() : 0;
     switch (code) {
       case 8:
-        Backspace();
-        break;
       case 127:
-        Delete();
+        // Markers of steps the selection reaches over come back at the caret after the removal.
+        saveStepMarkers(nullptr);
+        if (code == 8)
+          Backspace();
+        else
+          Delete();
+        addStepMarkers(deletingAction, true, true, QString(), 0, 0, nullptr);
         break;
       case 28:
         Left();
@@ -237,7 +242,9 @@ bool CanvasField::Event_KeyDown(const QString& delivered) {
         if (ValidInput(key)) {
           if (FullContentMode && isStepEnd(SelStart)) Methods::noSceneChange = true;
           const bool replacing = TextSelected;
+          saveStepMarkers(nullptr);
           addText(key);
+          addStepMarkers(typingAction, true, true, QString(), 0, 0, nullptr);
           if (Undoable && FullContentMode && replacing) {
             resaveUndo();
             typingAction.reset();
@@ -428,6 +435,8 @@ QString CanvasField::autoCapitalize(const QString& key) {
 
 void CanvasField::updatePic(bool force) {
   TW_TRAIL("CanvasField.updatePic");
+  // Numbers of the headings below a typed or removed heading move: every visible line is drawn.
+  ScopedFlag numbers(updateSceneNumbers, updateSceneNumbers || (ScriptFormat && (sceneNumberLeft || sceneNumberRight)));
   const bool full = force || lines != lastLineCount || firstline != lastFirstLine || picsToRender.size() > 1;
   if (full) {
     // Drawn at once: a key that moved the view shows the lines it brought in.
@@ -441,6 +450,7 @@ void CanvasField::updatePic(bool force) {
       selChangeUpdate = false;
       raise(SelChange);
     }
+    if (force && FullContentMode && !Methods::noSceneChange) requestSceneListUpdate();
     SetPic();
   } else {
     // Only the changed line goes into the text picture now; the typing timer completes the rest.

@@ -4,7 +4,12 @@
 // replaces it in the history by a copy that shares no style record with the text.
 #include "editor/CanvasField.h"
 #include "editor/CanvasFieldGlobals.h"
+#include "editor/DragAction.h"
 #include "editor/FormatAction.h"
+#include "editor/ScopedFlag.h"
+#include "app/Methods.h"
+#include "controls/ListBox.h"
+#include "mainwindow/OutlineWindow.h"
 #include "editor/FormatElementsAction.h"
 #include "platform/Keyboard.h"
 #include "platform/RuntimeException.h"
@@ -194,18 +199,62 @@ void CanvasField::closeTypingRun() {
 void CanvasField::Undo(const UndoableActionRef& action) {
   TW_TRAIL("CanvasField.Undo");
   if (!action) return;
+  // Held for the whole call and given back on every exit: a stuck updatingScenes would keep the
+  // main window from ever copying the script's edits back into the step rows.
+  ScopedFlag applying(undoCall);
+  ScopedFlag spelling(updateSpell);
+  ScopedFlag scenes(Methods::updatingScenes);
+  const int entryPageCount = lastPageCount;
+  if ((CanvasFieldGlobals::autoCompleting || CanvasFieldGlobals::ACOpen) && !std::dynamic_pointer_cast<FormatAction>(action))
+    CanvasFieldGlobals::ACOff();
+
   if (const auto format = std::dynamic_pointer_cast<FormatAction>(action)) {
     undoFormat(format);
-    if (UndoAction) UndoAction(this, action->menuText);
-    return;
-  }
-  if (const auto elements = std::dynamic_pointer_cast<FormatElementsAction>(action)) {
+  } else if (const auto elements = std::dynamic_pointer_cast<FormatElementsAction>(action)) {
     undoFormatElements(elements);
-    if (UndoAction) UndoAction(this, action->menuText);
-    return;
+  } else if (const auto change = std::dynamic_pointer_cast<ChangeAction>(action)) {
+    undoChange(change);
+  } else if (const auto drag = std::dynamic_pointer_cast<DragAction>(action)) {
+    undoDrag(drag, entryPageCount);
   }
-  const auto change = std::dynamic_pointer_cast<ChangeAction>(action);
-  if (change) {
+
+  // The common end.
+  if (TextSelected) {
+    checkStyle();
+    lastselstart = SelStart;
+    lastbold = SelBold;
+    lastunderline = SelUnderline;
+    lastitalic = SelItalic;
+    lastcolor = SelColor;
+    laststrikeout = SelStrikeOut;
+  }
+  Methods::updatingScenes = false;
+  if (FullContentMode) requestSceneListUpdate();
+  raise(SelChange);
+  if (OutlineWindow::exists() && window() == OutlineWindow::instance()) OutlineWindow::instance()->SaveData();
+  undoCall = false;
+  updateSpell = false;
+  if (UndoAction) UndoAction(this, action->menuText);
+}
+
+void CanvasField::undoChange(const ChangeActionRef& change) {
+  TW_TRAIL("CanvasField.Undo");
+  const bool modeSwitch = change->menuText == QLatin1String("Script Mode Change") ||
+                          change->menuText == QLatin1String("Scene Mode Change");
+  if (modeSwitch) {
+    if (FullContentMode) {
+      FullContentMode = false;
+    } else {
+      if (change->menuText == QLatin1String("Scene Mode Change") && !Methods::setViews.value(1)) {
+        // The script view was never filled: the current step goes in first.
+        if (ListBox* rows = stepRows(); rows && rows->ListIndex() >= 0)
+          setTextAndStyle(rows->Cell(rows->ListIndex(), 6), rows->Cell(rows->ListIndex(), 7));
+        Methods::setViews.insert(1, true);
+      }
+      FullContentMode = true;
+    }
+  }
+  {
     const QString oldText = change->oldContents.toString();
     const QString newText = change->newContents.toString();
     // The reverse takes the record's place; redo applies it the same way.
@@ -266,6 +315,7 @@ void CanvasField::Undo(const UndoableActionRef& action) {
       to->spacebefore = from->spacebefore;
       to->stepNumber = from->stepNumber;
       to->isLineBreak = lineBreak;
+      if (FullContentMode) saveStepChanges(at + i);
     }
     if (!change->oldStyle.isEmpty()) {
       // Restored paragraph formats may change the layout of the paragraph.
@@ -273,7 +323,15 @@ void CanvasField::Undo(const UndoableActionRef& action) {
       currentline = getLine(SelStart);
       setCharPos();
     }
-    if (change->isSelected && !oldText.isEmpty()) {
+    if (modeSwitch) {
+      // A switch of view ends with a caret where the other view had it.
+      if (!oldText.isEmpty() && change->newStartPos >= 1 && change->newStartPos <= int(Text.size()) + 1)
+        SelStart = change->newStartPos;
+      ForcesetStyle = true;
+      NoSelChange = false;
+      currentline = getLine(SelStart);
+      setCharPos();
+    } else if (change->isSelected && !oldText.isEmpty()) {
       setSelection(at, int(oldText.size()), false);
       currentline = getLine(SelStart);
       setCharPos();
@@ -284,5 +342,42 @@ void CanvasField::Undo(const UndoableActionRef& action) {
     setCaret();
     SetPic();
   }
-  if (UndoAction) UndoAction(this, action->menuText);
+}
+
+void CanvasField::undoDrag(const std::shared_ptr<DragAction>& R, int entryPageCount) {
+  TW_TRAIL("CanvasField.Undo");
+  // The inverse first, while the field still holds R's after-image.
+  FireModifiedEvent(std::make_shared<DragAction>(this, R->newpos, R->oldpos, R->newContents, R->oldContents,
+                                                 R->newStyle, R->oldstyle, R->newlength, R->oldlength),
+                    QString());
+  if (TextSelected) DeselectText();
+  Text = R->oldContents.toString();
+  const int L = int(Text.size());
+  props.resize(1);
+  saveAllSteps = true;
+  for (qsizetype i = 1; i < R->oldstyle.size(); ++i) props.append(ChangeAction::styleCopy(R->oldstyle.at(i)));
+  // A damaged image never leaves the text without one record per character.
+  while (propsUBound() < std::max(L, 1)) props.append(newCharProps());
+  if (propsUBound() > std::max(L, 1)) props.resize(std::max(L, 1) + 1);
+  SelStart = std::clamp(R->oldpos, 1, L + 1);
+  originalselstart = SelStart;
+  SelLength = std::clamp(R->oldlength, 0, L - SelStart + 1);
+  SelText = Text.mid(SelStart - 1, SelLength);
+  Pages = 0;
+  wrapText(QString(), QString(), false, L);
+  lastPageCount = entryPageCount;
+  currentline = getLine(SelStart);
+  setCharPos();
+  if (SelLength > 0) {
+    startline = getLine(SelStart);
+    endline = getLine(SelStart + SelLength - 1);
+    TextSelected = true;
+  }
+  scrollCheck(0);
+  renderText(true);
+  setCaret();
+  raise(TextChange);
+  if (TextSelected) renderSelection();
+  SetPic();
+  setFocus();
 }

@@ -1,0 +1,246 @@
+// The script field holding every outline step at once (full-content mode): each step's text is
+// closed by its step end marker, a carriage return, and every record names its step. An edit
+// that removes a selection across steps keeps the markers inside it aside and puts them back as
+// one block at the caret, so no step disappears and every step keeps its number.
+#include "app/UtilityModule.h"
+#include "editor/CanvasField.h"
+#include "editor/ScopedFlag.h"
+#include "platform/RuntimeException.h"
+
+namespace {
+
+const QChar CR(13);
+
+// Puts a value back when the scope ends, also when it ends by a failure.
+template <typename T>
+class RestoreOnExit {
+ public:
+  RestoreOnExit(T& value, T during) : value_(value), kept_(value) { value_ = during; }
+  ~RestoreOnExit() { value_ = kept_; }
+  RestoreOnExit(const RestoreOnExit&) = delete;
+  RestoreOnExit& operator=(const RestoreOnExit&) = delete;
+
+ private:
+  T& value_;
+  T kept_;
+};
+
+// The fields a step end marker carries back into the text: its style, its paragraph format and
+// its step.
+void copyMarkerFields(const charProps& from, charProps& to) {
+  to.alignment = from.alignment;
+  to.element = from.element;
+  to.bold = from.bold;
+  to.italic = from.italic;
+  to.underline = from.underline;
+  to.textcolor = from.textcolor;
+  to.strikeout = from.strikeout;
+  to.hasStyle = from.hasStyle;
+  to.isLineBreak = from.isLineBreak;
+  to.spacebefore = from.spacebefore;
+  to.linespacing = from.linespacing;
+  to.LM = from.LM;
+  to.RM = from.RM;
+  to.stepNumber = from.stepNumber;
+}
+
+void copyParagraphFields(const charProps& from, charProps& to) {
+  to.element = from.element;
+  to.alignment = from.alignment;
+  to.spacebefore = from.spacebefore;
+  to.linespacing = from.linespacing;
+  to.LM = from.LM;
+  to.RM = from.RM;
+}
+
+}  // namespace
+
+int CanvasField::getStepNumber(int position) const {
+  TW_TRAIL("CanvasField.getStepNumber");
+  if (position == 0) position = SelStart;
+  if (position < 1) return 1;
+  const int U = propsUBound();
+  if (position > U) {
+    if (position - 1 > U || position - 1 < 1) return 1;
+    --position;  // just past the end, where the caret after the last character stands
+  }
+  const charProps* r = props.at(position).get();
+  return r ? r->stepNumber : 1;
+}
+
+QString CanvasField::getStepText(int step) const {
+  TW_TRAIL("CanvasField.getStepText");
+  const int U = propsUBound();
+  auto stepAt = [this](int i) { return props.at(i) ? props.at(i)->stepNumber : 0; };
+  int start = 0, end = U - 1;
+  for (int i = 1; i <= U; ++i) {
+    const int s = stepAt(i);
+    if (start == 0 && s == step) {
+      start = i;
+    } else if (s == step + 1) {
+      end = i - 2;  // the position before the marker that precedes i
+      break;
+    }
+  }
+  if (start == 0) return QString(QChar(0));
+  if (end < start) return QString();
+  return Text.mid(start - 1, end - start + 1);
+}
+
+void CanvasField::saveStepChanges(int position) {
+  TW_TRAIL("CanvasField.saveStepChanges");
+  const int step = getStepNumber(position == 0 ? SelStart : position);
+  if (!stepsEdited.contains(step)) stepsEdited.insert(step, true);
+}
+
+bool CanvasField::multiStepSelection() const {
+  TW_TRAIL("CanvasField.multiStepSelection");
+  if (!FullContentMode || !TextSelected || SelLength < 1 || SelStart < 1) return false;
+  const int last = SelStart + SelLength - 1;
+  if (last > propsUBound()) return false;
+  return getStepNumber(SelStart) != getStepNumber(last);
+}
+
+void CanvasField::saveStepMarkers(const charPropsRef& paragraphProps) {
+  TW_TRAIL("CanvasField.saveStepMarkers");
+  if (!TextSelected || !FullContentMode) return;
+  stepBreakText.clear();
+  stepBreakProps.clear();
+  const int first = SelStart;
+  const int last = std::min(SelStart + SelLength - 1, propsUBound());
+  int lastMarker = 0;
+  for (int p = std::max(first, 1); p <= last; ++p)
+    if (isStepEnd(p)) lastMarker = p;
+  const int breakPos = getLastBreak(last);
+  // The last marker opens the paragraph the selection ended in only when text follows it.
+  const bool lastOpensParagraph = SelStart + SelLength < EditableTextLength();
+  for (int j = std::max(first, 1); j <= last; ++j) {
+    if (!isStepEnd(j)) continue;
+    const charProps& marker = *props.at(j);
+    charPropsRef R = newCharProps();
+    if (lastMarker > 0 && j == lastMarker && lastOpensParagraph) {
+      if (paragraphProps) {
+        R->element = 3;
+        R->alignment = paragraphProps->alignment;
+        R->isLineBreak = marker.isLineBreak;
+        R->spacebefore = paragraphProps->spacebefore;
+        R->linespacing = paragraphProps->linespacing;
+        R->LM = paragraphProps->LM;
+        R->RM = paragraphProps->RM;
+      } else {
+        const charProps& b = *props.at(breakPos);
+        R->element = b.element;
+        R->alignment = b.alignment;
+        R->bold = b.bold;
+        R->italic = b.italic;
+        R->underline = b.underline;
+        R->strikeout = b.strikeout;
+        R->hasStyle = b.hasStyle;
+        R->textcolor = b.textcolor;
+        R->isLineBreak = b.isLineBreak;
+        R->spacebefore = b.spacebefore;
+        R->linespacing = b.linespacing;
+        R->LM = b.LM;
+        R->RM = b.RM;
+      }
+    } else {
+      // A marker that comes back as an empty step: the format an empty step has when loaded.
+      R->element = 1;
+      R->alignment = getAlignment(1);
+      R->isLineBreak = marker.isLineBreak;
+      R->spacebefore = getSpaceBefore(1);
+      R->linespacing = float(getLineSpacing(1));
+      R->LM = R->RM = QStringLiteral("0.00");
+    }
+    R->stepNumber = marker.stepNumber;
+    stepBreakProps.append(R);
+    stepBreakText += CR;
+  }
+}
+
+void CanvasField::addStepMarkers(const ChangeActionRef& editAction, bool caretBack, bool restartAutoComplete,
+                                 const QString& followingText, int caretPos, int newParagraphIndex,
+                                 const charPropsRef& newParagraphProps) {
+  TW_TRAIL("CanvasField.addStepMarkers");
+  Q_UNUSED(restartAutoComplete);  // completion as the writer types is not part of this editor yet
+  if (!FullContentMode || stepBreakProps.isEmpty()) return;
+  RestoreOnExit<bool> keepOverType(OverType, false);
+  const int m = int(stepBreakProps.size());
+  // The block is built from the saved records themselves, so that every record meets exactly one
+  // carriage return this call inserted.
+  const QString block = QString(m, CR) + followingText;
+  const int blockLength = int(block.size());
+
+  int followingStep = 1;
+  if (!followingText.isEmpty()) {
+    const int after = SelStart + SelLength;
+    if (TextSelected)
+      followingStep = getStepNumber(after <= Text.size() ? after : after - 1);
+    else
+      followingStep = SelStart >= 1 && SelStart <= propsUBound() ? getStepNumber(SelStart) : 1;
+  }
+
+  const int insertionPoint = SelStart;
+  {
+    ScopedFlag quiet(noRenderAction);
+    ScopedFlag ownStyle(noNewProps);
+    RestoreOnExit<bool> notTyped(KeyPress, false);
+    RestoreOnExit<bool> noSmartSpaces(SmartReplace, false);
+    addText(UtilityModule::convertText(block));
+  }
+  const int U = propsUBound();
+
+  for (int k = 0; k < blockLength; ++k) {
+    const int p = insertionPoint + k;
+    if (p < 1 || p > U || !props.at(p)) break;
+    charProps& r = *props.at(p);
+    if (k < m) {
+      copyMarkerFields(*stepBreakProps.at(k), r);
+    } else {
+      r.stepNumber = followingStep;
+      const int i = k - m + 1;
+      if (newParagraphIndex > 0 && i == newParagraphIndex && newParagraphProps)
+        copyParagraphFields(*newParagraphProps, r);
+    }
+  }
+
+  if (!DragInsert) {
+    const int q = SelStart;
+    int caret = q;
+    if (caretPos == 0 && (caretBack || q > U))
+      caret = insertionPoint;
+    else if (caretPos >= 1 && caretPos <= U)
+      caret = caretPos;
+
+    if (Undoable && editAction) {
+      QString contents = editAction->newContents.toString();
+      for (int k = 0; k < blockLength; ++k) {
+        const int p = insertionPoint + k;
+        if (k < m) {
+          editAction->newStyle.append(ChangeAction::styleCopy(stepBreakProps.at(k)));
+          contents += CR;
+        } else {
+          charPropsRef c = p >= 1 && p <= U ? ChangeAction::styleCopy(props.at(p)) : newCharProps();
+          c->stepNumber = followingStep;
+          editAction->newStyle.append(c);
+        }
+      }
+      editAction->newContents = contents + followingText;
+      if (caret != q) editAction->oldStartPos = caret;
+    }
+
+    SelStart = caret;
+    currentline = getLine(SelStart);
+    setCharPos();
+    wrapText(QString(), QString(), false, getBreakAfter(insertionPoint + blockLength));
+    currentline = getLine(SelStart);
+    setCharPos();
+    scrollCheck(0);
+    renderText(true);
+    ForcesetStyle = true;
+    setCaret();
+  }
+
+  stepBreakText.clear();
+  if (!pasting) stepBreakProps.clear();
+}

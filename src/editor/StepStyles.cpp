@@ -1,0 +1,174 @@
+// Moving the script between the step rows and the script field: loading every step into one
+// text, taking one step's text and style string back out of it, going back to a single step as
+// one undoable switch, and the style string of the selection the scratch pad takes over.
+#include "app/UtilityModule.h"
+#include "editor/CanvasField.h"
+#include "editor/ScopedFlag.h"
+#include "editor/StyleRecord.h"
+#include "platform/RuntimeException.h"
+#include "undo/UndoWindow.h"
+
+namespace {
+
+using namespace stylestring;
+
+// The records of positions f to e as a text of their own: positions count from 1 at f, and the
+// first record carries the paragraph format of `source` and is always a line-break record.
+QString partStyle(const charPropsArray& props, int f, int e, int source) {
+  QString out;
+  RunningStyle running;
+  for (int k = f; k <= e; ++k) {
+    const charProps* r = props.value(k).get();
+    if (!r) continue;
+    const bool due = k == f || r->isLineBreak || running.differs(*r);
+    if (!due) continue;
+    if (k == f || !r->isLineBreak) running.take(*r);
+    if (k == f) {
+      const charProps* p = props.value(source).get();
+      appendRecord(out, 1, *r, p ? *p : *r, true);
+    } else {
+      appendRecord(out, k - f + 1, *r, *r, r->isLineBreak);
+    }
+  }
+  return out;
+}
+
+}  // namespace
+
+void CanvasField::setStepTextAndStyle(const QString& text, const QString& style, int stepNumber, int stepCount,
+                                      int caretPosition) {
+  TW_TRAIL("CanvasField.setStepTextAndStyle");
+  ScopedFlag busy(dataChange);
+  const QList<QStringView> records = QStringView(style).split(Terminator);
+
+  if (stepNumber == 1) {
+    if (Undoable) EndCurrentAction();
+    resetForData();
+  }
+
+  const QString converted = UtilityModule::convertText(text);
+  if (converted.isEmpty()) return;
+  Text += converted;
+
+  const int first = SelStart;
+  SelStart += int(converted.size());
+  {
+    // The loaded records belong to no keystroke.
+    const ChangeActionRef openTyping = std::exchange(typingAction, nullptr);
+    try {
+      buildCharProps(converted, QStringLiteral("add"));
+    } catch (...) {
+      typingAction = openTyping;
+      throw;
+    }
+    typingAction = openTyping;
+  }
+
+  const int L = int(Text.size());
+  RunningStyle running;
+  int prev = 0;
+  for (QStringView piece : records) {
+    if (piece.isEmpty()) continue;
+    const std::optional<StyleRecord> record = parseRecord(piece);
+    // A damaged record, or one outside the text loaded so far, is passed over.
+    if (!record || record->position > L) continue;
+    const int p = record->position;
+    if (prev > 0 && prev + 1 < p)
+      for (int q = prev + 1; q <= p - 1; ++q) running.applyTo(*props[q]);
+    prev = p;
+    // Positions count in the whole text: only the script's very first record starts a style at a
+    // paragraph break.
+    if (p == 1 || !record->lineBreak) running = record->style;
+    charProps& r = *props[p];
+    if (record->lineBreak) {
+      record->style.applyTo(r);
+      r.alignment = record->alignment;
+      r.element = record->element;
+      r.spacebefore = record->spacebefore;
+      r.linespacing = float(record->linespacing);
+      r.LM = record->LM;
+      r.RM = record->RM;
+    } else {
+      running.applyTo(r);
+    }
+  }
+  if (prev > 0 && prev < L)
+    for (int q = prev + 1; q <= L; ++q) running.applyTo(*props[q]);
+
+  for (int q = first; q <= propsUBound(); ++q)
+    if (props.at(q)) props.at(q)->stepNumber = stepNumber;
+
+  if (stepNumber != stepCount) return;
+  // Loading marked steps as edited on the way; a freshly loaded script has no edited step.
+  stepsEdited.clear();
+  SelStart = std::clamp(caretPosition, 1, L + 1);
+  Pages = 0;
+  wrapText(QString(), QString(), false, L);
+  lastPageCount = Pages;
+  currentline = getLine(SelStart);
+  if (liveSpell) updateSpell = true;
+  scrollCheck(0);
+  renderText(true);
+  setCharPos();
+  ForcesetStyle = true;
+  if (textOnline.contains(currentline))
+    setCaret();
+  else
+    setStyle();
+  drawTextPic();
+  raise(TextChange);
+}
+
+QString CanvasField::getStepStyle(int step) const {
+  TW_TRAIL("CanvasField.getStepStyle");
+  const int U = propsUBound();
+  int f = 0, e = 0;
+  for (int k = 1; k <= U; ++k) {
+    const int s = props.at(k) ? props.at(k)->stepNumber : 0;
+    if (s == step && f == 0) {
+      f = k;
+    } else if (s == step + 1) {
+      e = k - 2;
+      break;
+    } else if (k == U) {
+      e = k - 1;  // the text's last character is taken as the step's end marker
+    }
+  }
+  if (f == 0) return QString(QChar(0));
+  if (e < f) e = f;  // an empty step: its marker alone
+  if (e == 1 && isStepEnd(1)) return QString();
+  // A step that goes on a paragraph opened by the previous step's marker takes that format.
+  int source = f;
+  if (f > 1 && props.at(f) && !props.at(f)->isLineBreak && props.at(f - 1) && props.at(f - 1)->isLineBreak)
+    source = f - 1;
+  return partStyle(props, f, e, source);
+}
+
+QString CanvasField::getStyleSelected() const {
+  TW_TRAIL("CanvasField.getStyleSelected");
+  if (SelLength <= 0 || SelStart < 1) return QString();
+  const int f = SelStart;
+  const int e = std::min(SelStart + SelLength - 1, propsUBound());
+  if (e < f || !props.value(f)) return QString();
+  const int source = props.at(f)->isLineBreak ? f : getLastBreak(SelStart);
+  return partStyle(props, f, e, source);
+}
+
+void CanvasField::restoreStepMode(const QString& text, const QString& style, int caretPosition, int kind) {
+  TW_TRAIL("CanvasField.restoreStepMode");
+  ChangeActionRef record;
+  if (Undoable) {
+    EndCurrentAction();
+    record = std::make_shared<ChangeAction>(this, 1, Text, QString());
+    record->menuText = kind == 1 ? QStringLiteral("Script Mode Change") : QStringLiteral("Scene Mode Change");
+    record->newStartPos = SelStart;
+    const int last = propsUBound();
+    for (int p = 1; p <= last; ++p) record->oldStyle.append(ChangeAction::styleCopy(props.at(p)));
+  }
+  setTextAndStyle(text, style);
+  if (!record) return;
+  for (int p = 1; p <= propsUBound(); ++p) record->newStyle.append(ChangeAction::styleCopy(props.at(p)));
+  record->newContents = UtilityModule::convertText(text);
+  record->oldStartPos = caretPosition;
+  if (UndoStack* stack = undoStack()) stack->Record(record, QString());
+}
