@@ -207,10 +207,13 @@ void CanvasField::addStepMarkers(const ChangeActionRef& editAction, bool caretBa
   if (!DragInsert) {
     const int q = SelStart;
     int caret = q;
+    bool placed = true;
     if (caretPos == 0 && (caretBack || q > U))
       caret = insertionPoint;
     else if (caretPos >= 1 && caretPos <= U)
       caret = caretPos;
+    else
+      placed = false;
 
     if (Undoable && editAction) {
       QString contents = editAction->newContents.toString();
@@ -226,7 +229,7 @@ void CanvasField::addStepMarkers(const ChangeActionRef& editAction, bool caretBa
         }
       }
       editAction->newContents = contents + followingText;
-      if (caret != q) editAction->oldStartPos = caret;
+      if (placed) editAction->oldStartPos = caret;
     }
 
     SelStart = caret;

@@ -40,6 +40,8 @@ class EditField : public LayoutField {
   using CanvasField::getStartWrap;
   using CanvasField::overtypeAllowed;
   using CanvasField::wordDeleting;
+  using CanvasField::stepBreakProps;
+  using CanvasField::stepBreakText;
 };
 
 // Every style and paragraph field of every record, one line per position, for comparing states.
