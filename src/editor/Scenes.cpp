@@ -70,8 +70,12 @@ void CanvasField::selectScene(int position, bool quiet) {
     }
     break;
   }
-  if (e == L) e = L - 1;
-  if (s >= 1 && e == 0) e = L - 1;
+  // Only the whole script's closing step end marker stays outside the last scene; in a single
+  // step the scene runs to the text's last character.
+  const int lastInScene = FullContentMode ? L - 1 : L;
+  e = std::min(e, L);  // the empty text's one record is no character
+  if (e == L) e = lastInScene;
+  if (s >= 1 && e == 0) e = lastInScene;
 
   // A text that ends in a scene heading break with the caret after it has no scene there: the
   // end lies before the start, and nothing is selected.

@@ -1,0 +1,254 @@
+// Moving a scene to another place in the same script as one undoable step, like an internal drag
+// of its text: the scene is selected, cut with its records kept aside, inserted at the target,
+// and the paragraph formats at both seams and the step end markers are put right. The text is
+// re-wrapped and drawn once, with the moved scene selected.
+#include <optional>
+
+#include "app/Methods.h"
+#include "editor/CanvasField.h"
+#include "editor/DragAction.h"
+#include "editor/EditText.h"
+#include "editor/ScopedFlag.h"
+#include "mainwindow/OutlineWindow.h"
+#include "platform/RuntimeException.h"
+#include "undo/UndoStack.h"
+
+namespace {
+
+const QChar CR(13);
+
+using edittext::charAt;
+
+// The paragraph format a seam takes: element, alignment, indents, line spacing, space before.
+void applyFormat(charProps& to, int element, const charProps& format) {
+  to.element = element;
+  to.alignment = format.alignment;
+  to.LM = format.LM;
+  to.RM = format.RM;
+  to.linespacing = format.linespacing;
+  to.spacebefore = format.spacebefore;
+}
+
+// The style and paragraph fields a moved character takes back from its kept record; its step
+// is the one the insertion gave it.
+void restoreKept(const charProps& from, charProps& to) {
+  to.bold = from.bold;
+  to.italic = from.italic;
+  to.underline = from.underline;
+  to.textcolor = from.textcolor;
+  to.hasStyle = from.hasStyle;
+  to.isLineBreak = from.isLineBreak;
+  to.alignment = from.alignment;
+  to.element = from.element;
+  to.linespacing = from.linespacing;
+  to.strikeout = from.strikeout;
+  to.LM = from.LM;
+  to.RM = from.RM;
+  to.spacebefore = from.spacebefore;
+}
+
+}  // namespace
+
+void CanvasField::moveScene(int scenePosition, int target, int viewNumber) {
+  TW_TRAIL("CanvasField.moveScene");
+  if (!ScriptFormat) {
+    QWidget* parent = OutlineWindow::exists() ? static_cast<QWidget*>(OutlineWindow::instance()) : window();
+    Methods::showMsgBox(QStringLiteral("Move Scene Disabled"), QStringLiteral("Move Scene Disabled"),
+                        QStringLiteral("You cannot move a scene unless the script field is in Script Mode."), 0,
+                        QStringLiteral("&OK"), parent, false);
+    return;
+  }
+
+  // A selection that starts at the break opening a heading moves the scene after that break.
+  if (TextSelected && charAt(Text, SelStart) == QString(CR) && props.value(SelStart) &&
+      props.at(SelStart)->element == 1 && SelStart + 1 <= EditableTextLength() && target < SelStart) {
+    scenePosition = SelStart + 1;
+    target = getPreviousSceneStart(SelStart + 1);
+  }
+  // In a single step the text has no closing marker: its length means after its last character.
+  if (!FullContentMode && target == Text.size()) target = int(Text.size()) + 1;
+
+  selectScene(scenePosition, true);
+
+  // A target inside a paragraph of another element moves on to a scene start. The element is the
+  // paragraph's: only break records carry it reliably.
+  auto paragraphElement = [this](int p) {
+    const charProps* r = props.value(getLastBreak(p)).get();
+    return r ? r->element : 0;
+  };
+  if (target == SelStart || target == SelStart + SelLength ||
+      (target > 1 && target <= propsUBound() && paragraphElement(target) != 1)) {
+    if (originalselstart < target)
+      target = getNextSceneStart(target + 1);
+    else
+      target = getPreviousSceneStart(target - 1);
+    if (!FullContentMode && target == Text.size()) target = int(Text.size()) + 1;
+  }
+
+  const bool before = target < SelStart || (target == SelStart && SelStart == 1 && isEmptyStep(1));
+  const bool behind = SelStart + SelLength < target;
+  if (!(before || behind) || SelText.size() == EditableTextLength() || !TextSelected) {
+    if (TextSelected) {
+      renderSelection();
+      dragSelected = QStringLiteral("RightToLeft");
+      if (Undoable) EndCurrentAction();
+      SetPic();
+    }
+    return;
+  }
+
+  // Every working mode of the move is given back on every exit.
+  const bool smartReplace = SmartReplace;
+  SmartReplace = false;
+  struct RestoreSmart {
+    bool& flag;
+    bool value;
+    ~RestoreSmart() { flag = value; }
+  } restoreSmart{SmartReplace, smartReplace};
+  ScopedFlag scenes(Methods::updatingScenes);
+
+  DragActionRef record;
+  if (Undoable) {
+    record = std::make_shared<DragAction>(this, SelStart, target, Text, QString());
+    record->oldlength = SelLength;
+    record->menuText = viewNumber == 1 ? QStringLiteral("Move Scene") : QStringLiteral("Move Scene Card");
+    record->oldstyle = DragAction::image(props);
+  }
+
+  {
+    ScopedFlag moving(DragInsert);
+    charProps targetFormat, openingFormat;
+    const int targetElement = dragTextSetBreakProps(QStringLiteral("lastElement"), targetFormat, target);
+    const int openingElement = dragTextSetBreakProps(QStringLiteral("firstSelection"), openingFormat, originalselstart);
+    const charPropsArray kept = props.mid(SelStart, SelLength);
+    QString moved = SelText;
+    int sceneLength = SelLength;
+
+    int markerCount = 0;
+    bool breakAppended = false, trailingDropped = false, leadingDropped = false, leadingAdded = false;
+    {
+      std::optional<ScopedFlag> paste;
+      paste.emplace(pasting);
+      saveStepMarkers(nullptr);
+      {
+        ScopedFlag cut(Cutting);
+        Delete();
+      }
+      TextSelected = false;
+      markerCount = hasStepEndMarkers() ? int(stepBreakProps.size()) : 0;
+      addStepMarkers(nullptr, true, false, QString(), 0, 0, nullptr);
+      stepBreakProps.clear();
+
+      SelStart = target;
+      const bool movedDown = originalselstart < target;
+      if (movedDown) SelStart = target - sceneLength + markerCount;
+
+      const QString c = charAt(Text, SelStart);
+      const bool atEnd = SelStart > Text.size();
+      if (!moved.endsWith(CR) && c != QString(CR) && !atEnd) {
+        moved += CR;
+        breakAppended = true;
+      } else if (moved.endsWith(CR) && (c == QString(CR) || atEnd) && moved.size() > 1) {
+        // Nothing follows at the very end: a closing break would leave an empty paragraph.
+        moved.chop(1);
+        trailingDropped = true;
+      }
+      if (SelStart == 1 && moved.startsWith(CR) && sceneLength > 1) {
+        moved.remove(0, 1);
+        --sceneLength;
+        leadingDropped = true;
+      } else if (SelStart > 1 && !moved.startsWith(CR) &&
+                 ((props.value(SelStart - 1) && !props.at(SelStart - 1)->isLineBreak) ||
+                  (SelStart == 2 && !Text.startsWith(CR)))) {
+        moved.prepend(CR);
+        leadingAdded = true;
+      }
+
+      SelText = moved;
+      SelLength = sceneLength;
+      addText(moved);
+      SelLength = sceneLength;
+      TextSelected = true;
+      paste.reset();
+
+      const int limit = EditableTextLength();
+      int r = SelStart + (leadingAdded ? 1 : 0);
+      const int firstKept = leadingDropped ? 1 : 0;
+      const int lastKept = int(kept.size()) - (trailingDropped ? 2 : 1);
+      for (int i = firstKept; i <= lastKept; ++i) {
+        if (r > limit) break;
+        if (kept.at(i) && props.value(r)) restoreKept(*kept.at(i), *props.at(r));
+        ++r;
+      }
+
+      // Paragraph starts at the seams.
+      if (SelStart == 1 && SelStart + SelLength <= limit && charAt(Text, SelStart + SelLength) != QString(CR) &&
+          props.value(SelStart + SelLength) && props.at(SelStart + SelLength)->isLineBreak)
+        props.at(SelStart + SelLength)->isLineBreak = false;
+      if (SelStart > 1 && charAt(Text, SelStart) != QString(CR) && props.value(SelStart))
+        props.at(SelStart)->isLineBreak = false;
+      if (originalselstart == 1 && leadingAdded && SelStart + 1 <= limit &&
+          charAt(Text, SelStart + 1) != QString(CR) && props.value(SelStart + 1))
+        props.at(SelStart + 1)->isLineBreak = false;
+      if (charProps* first = props.value(1).get();
+          first && (!first->isLineBreak || (originalselstart == 1 && charAt(Text, 1) != QString(CR)))) {
+        // The character that now opens the text opens its first paragraph.
+        first->isLineBreak = true;
+        // After the opening scene went, the heading that followed it opens the text.
+        if (originalselstart == 1 && !kept.isEmpty() && kept.last() && kept.last()->isLineBreak)
+          applyFormat(*first, kept.last()->element, *kept.last());
+        first->spacebefore = getSpaceBefore(first->element);
+        first->linespacing = float(getLineSpacing(first->element));
+        first->LM = first->RM = QStringLiteral("0.00");
+        first->stepNumber = 1;
+      }
+
+      SelLength = int(moved.size());
+      const int b = SelStart == 1 ? 1 : leadingAdded ? getLastBreak(SelStart) : getLastBreak(SelStart - 1);
+      if (charProps* opening = props.value(b).get()) {
+        opening->isLineBreak = true;
+        applyFormat(*opening, openingElement, openingFormat);
+      }
+      // The first position after the inserted text (the markers left behind are already in
+      // SelStart when the scene moved down).
+      int e = SelStart + SelLength;
+      if (breakAppended) {
+        if (1 < e - 1 && e - 1 <= limit && props.value(e - 1)) {
+          props.at(e - 1)->isLineBreak = true;
+          applyFormat(*props.at(e - 1), targetElement, targetFormat);
+        }
+      } else if (e < limit || (e == limit && charAt(Text, e) == QString(CR))) {
+        e = getLastBreak(e);
+        if (e != b && charAt(Text, e + 1) != QString(CR) && props.value(e))
+          applyFormat(*props.at(e), targetElement, targetFormat);
+      }
+    }
+
+    Pages = 0;
+    wrapText(QString(), QString(), false, int(Text.size()));
+    originalselstart = SelStart;
+    currentline = getLine(SelStart);
+    setCharPos();
+    scrollCheck(0);
+    renderText(true);
+    startline = currentline;
+    endline = getLine(SelStart + SelLength - 1);
+    setCaret();
+    seltextOnLine.clear();
+    selLinePics.clear();
+    oldSelectionDict.clear();
+    renderSelection();
+    SelText = Text.mid(SelStart - 1, SelLength);
+  }
+
+  if (record) {
+    record->newContents = Text;
+    record->newpos = SelStart;
+    record->newlength = SelLength;
+    record->newStyle = DragAction::image(props);
+    if (UndoStack* stack = undoStack()) stack->Record(record, QString());
+  }
+  raise(TextChange);
+  Methods::updatingScenes = false;
+  if (FullContentMode) requestSceneListUpdate();
+}
