@@ -211,6 +211,8 @@ class CanvasField : public QWidget, public UndoProvider {
   QString getStyleSelected() const;
 
   // ---- Scenes ----
+  // The number of the scene whose heading's format record is at a position; 0 for none.
+  int getSceneNumber(int position) const;
   int getPreviousSceneStart(int position) const;
   int getNextSceneStart(int position) const;
   // Selects the scene around a position (0: SelStart); quiet neither scrolls nor draws.
@@ -677,7 +679,6 @@ class CanvasField : public QWidget, public UndoProvider {
   // The format record of the paragraph that a display line opens; 0 when the line continues one.
   int openingRecord(int line) const;
   int getlsValue(int position) const;
-  int getSceneNumber(int position) const;
   bool inWord(int position);
   // Page decorations of the print-wrap view: continued labels, headers and footers.
   void drawPageTop(QImage& pic, int y, int lineStart, int line);
