@@ -411,6 +411,7 @@ void CanvasField::insertPasted(const QString& text, int startPosition, bool reta
   bool insert = true;
   if (selected && ScriptFormat && retain) insert = typeAllowed(text, &record);
   if (insert) {
+    saveStepMarkers(nullptr);
     noRenderAction = true;
     addText(text);
     if (!styles.isEmpty()) {
@@ -430,6 +431,9 @@ void CanvasField::insertPasted(const QString& text, int startPosition, bool reta
       record->newContents = lastInserted;
       record->newStyle = styleCopies(record->pos, int(lastInserted.size()));
     }
+    // The pasted text stays in the step where the selection began; the markers follow it.
+    addStepMarkers(record, true, false, QString(), 0, 0, nullptr);
+    stepBreakProps.clear();
   }
   if (record && stack) stack->Record(record, QString());
   if (!insert) return;

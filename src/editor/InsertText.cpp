@@ -67,6 +67,7 @@ void CanvasField::Insert(const QString& given, const QString& actionName, bool f
     insert = typeAllowed(text, &record);
   }
   if (insert) {
+    saveStepMarkers(nullptr);
     {
       ScopedFlag quiet(noRenderAction);
       ScopedFlag noSpace(NoSpaceAfter);  // with the word-break marks cleared: no smart space at all
@@ -76,6 +77,8 @@ void CanvasField::Insert(const QString& given, const QString& actionName, bool f
       record->newContents = lastInserted;
       record->newStyle = styleCopies(record->pos, int(lastInserted.size()));
     }
+    addStepMarkers(record, true, false, QString(), 0, 0, nullptr);
+    stepBreakProps.clear();
   }
   if (record && stack) stack->Record(record, QString());
   if (!insert) return;

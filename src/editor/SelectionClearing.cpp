@@ -2,6 +2,7 @@
 // a neighbouring space under smart replace and keeps clear of a Parenthetical's brackets (or
 // takes the whole Parenthetical paragraph); in a script editor with "retainFormat" the deletion
 // rules may take over. What is removed is one undo step named after the command.
+#include "app/Methods.h"
 #include "editor/CanvasField.h"
 #include "editor/EditText.h"
 #include "editor/ScopedFlag.h"
@@ -115,6 +116,9 @@ void CanvasField::ClearSelection(const QString& actionName) {
     record->isSelected = true;
     record->oldStyle = styleCopies(SelStart, SelLength);
   }
+  ScopedFlag scenes(Methods::updatingScenes);
+  // Steps the selection reaches over keep their end markers, put back where it was.
+  saveStepMarkers(nullptr);
   {
     ScopedFlag cutting(Cutting);
     AddSpace = false;
@@ -143,6 +147,7 @@ void CanvasField::ClearSelection(const QString& actionName) {
     }
     if (TextSelected) DeselectText();
   }
+  addStepMarkers(record, true, false, QString(), 0, 0, nullptr);
   if (record) {
     static const QStringList ownNames = {QStringLiteral("Delete Scene"), QStringLiteral("Delete Scene Card")};
     const QString name = actionName.toLower();

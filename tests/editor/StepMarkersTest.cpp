@@ -2,6 +2,7 @@
 // step end marker and step number through edits across step boundaries, as one undo step, and
 // the style strings of a step and of the selection.
 #include "EditTestSupport.h"
+#include "platform/RuntimeException.h"
 
 namespace {
 
@@ -388,6 +389,64 @@ TEST_F(StepMarkers, GoingBackToOneStepIsOneUndoableSwitch) {
     f->restoreStepMode(QStringLiteral("x"), QString(), 1, kind);
     EXPECT_EQ(last()->menuText, QStringLiteral("Scene Mode Change")) << kind;
   }
+}
+
+TEST_F(SavedMarkers, CutAndPasteAcrossStepsKeepEveryMarker) {
+  const QStringList before = recordsOf(*f);
+  select(2, 6);
+  f->Cut();
+  EXPECT_EQ(f->Text, para("a||f|gh|"));
+  EXPECT_EQ(stepsOf(*f), QStringLiteral("11233444"));
+  EXPECT_EQ(f->SelStart, 2);
+  EXPECT_FALSE(Methods::updatingScenes);
+  ASSERT_EQ(history().actions.size(), 1);
+  EXPECT_EQ(last()->menuText, QStringLiteral("Cut"));
+  EXPECT_EQ(last()->newContents.toString(), para("||"));
+  history().Undo();
+  EXPECT_EQ(recordsOf(*f), before);
+
+  // Pasted text over two steps stays in the first, with the markers after it.
+  setClipboard(QStringLiteral("XY"));
+  select(5, 5);  // "d" CR "ef" CR
+  f->Paste();
+  EXPECT_EQ(f->Text, para("ab|cXY||gh|"));
+  EXPECT_EQ(stepsOf(*f), QStringLiteral("11122223444"));
+  EXPECT_FALSE(f->hasStepEndMarkers());
+  EXPECT_EQ(f->SelStart, 7);
+  ASSERT_EQ(history().actions.size(), 1);  // the paste took the place of the undone cut
+  EXPECT_EQ(last()->menuText, QStringLiteral("Paste"));
+  EXPECT_EQ(last()->newContents.toString(), para("XY||"));
+  history().Undo();
+  EXPECT_EQ(recordsOf(*f), before);
+  expectModelInvariant(*f);
+}
+
+TEST_F(SavedMarkers, AFailingHostLeavesNoScenesFlagBehind) {
+  select(2, 6);
+  key(Qt::Key_Backspace);
+  f->EndCurrentAction();
+  bool sawUpdating = false;
+  f->TextChange = [&](CanvasField*) {
+    sawUpdating = Methods::updatingScenes;
+    throw platform::RuntimeException(QStringLiteral("host failed"));
+  };
+  EXPECT_THROW(history().Undo(), platform::RuntimeException);
+  EXPECT_TRUE(sawUpdating);
+  EXPECT_FALSE(Methods::updatingScenes);
+  EXPECT_FALSE(f->dataChange);
+  f->TextChange = nullptr;
+
+  // A record of a class the editor does not apply still ends the undo with its events.
+  QStringList events;
+  f->SelChange = [&](CanvasField*) { events << QStringLiteral("SelChange"); };
+  f->UndoAction = [&](CanvasField*, const QString& text) { events << text; };
+  auto other = std::make_shared<UndoableAction>(f);
+  other->menuText = QStringLiteral("Other");
+  const QString text = f->Text;
+  f->Undo(other);
+  EXPECT_EQ(f->Text, text);
+  EXPECT_EQ(events, (QStringList{QStringLiteral("SelChange"), QStringLiteral("Other")}));
+  EXPECT_FALSE(Methods::updatingScenes);
 }
 
 }  // namespace
