@@ -185,6 +185,7 @@ bool CanvasField::deleteSelectionRules(const QString& actionName) {
   const int replacementStart = SelStart;
   ScopedFlag holdDrawing(dataChange);
   ForceDraw = false;
+  saveStepMarkers(nullptr);
   {
     ScopedFlag quiet(noRenderAction);
     addText(replacement);
@@ -195,6 +196,8 @@ bool CanvasField::deleteSelectionRules(const QString& actionName) {
     record->newContents = lastInserted;
     record->newStyle = styleCopies(record->pos, int(lastInserted.size()));
   }
+  // Steps the selection reached over keep their end markers, after the replacement.
+  addStepMarkers(record, true, false, QString(), 0, 0, nullptr);
 
   SelStart = std::clamp(caretTarget, 1, int(Text.size()) + 1);
   // From the start of the replacement: the put-back speaker is laid out as well.

@@ -382,6 +382,7 @@ bool CanvasField::typeAllowed(const QString& text, ChangeActionRef* action) {
   const int insertionStart = SelStart;
   ScopedFlag holdDrawing(dataChange);
   ForceDraw = false;
+  saveStepMarkers(nullptr);
   {
     ScopedFlag oneShotSpace(NoSpaceAfter, NoSpaceAfter || (pasting && (current == 4 || previous == 4) &&
                                                            insertion.endsWith(QLatin1Char('('))));
@@ -400,6 +401,9 @@ bool CanvasField::typeAllowed(const QString& text, ChangeActionRef* action) {
 
   // 10. The new styles.
   if (record) record->newStyle = styleCopies(record->pos, int(record->newContents.toString().size()));
+  // Steps the selection reached over keep their end markers, after the inserted text.
+  addStepMarkers(record, true, false, QString(), 0, 0, nullptr);
+  stepBreakProps.clear();
 
   // 11. Caret and a re-wrap from the start of the inserted text on.
   const int afterInsertion = SelStart;

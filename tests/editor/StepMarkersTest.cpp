@@ -449,4 +449,31 @@ TEST_F(SavedMarkers, AFailingHostLeavesNoScenesFlagBehind) {
   EXPECT_FALSE(Methods::updatingScenes);
 }
 
+TEST_F(StepMarkers, TheScriptDeletionRulesKeepTheMarkersTheyReplace) {
+  open([](EditField& e) {
+    e.ScriptFormat = true;
+    e.FullContentMode = true;
+  });
+  // Step 1 an Action paragraph, step 2 a heading and an Action paragraph.
+  f->setStepTextAndStyle(para("act one|"), styleRecord(1, false, 2, true) + styleRecord(8, false, 1, true), 1, 2, 1);
+  f->setStepTextAndStyle(para("HB|act|"), styleRecord(9, false, 1, false) + styleRecord(11, false, 2, true) +
+                                              styleRecord(15, false, 1, true),
+                         2, 2, 1);
+  ASSERT_EQ(stepsOf(*f), QStringLiteral("111111112222222"));
+  const QStringList before = recordsOf(*f);
+  select(5, 5);  // "one" CR "H": an Action into a heading
+  key(Qt::Key_Backspace);
+  int markers = 0;
+  for (int p = 1; p <= f->propsUBound(); ++p) markers += f->isStepEnd(p) ? 1 : 0;
+  EXPECT_EQ(markers, 2);
+  EXPECT_TRUE(f->getStepText(1).startsWith(QStringLiteral("act ")));
+  EXPECT_TRUE(f->getStepText(2).endsWith(para("B|act")));
+  EXPECT_EQ(f->getStepNumber(f->propsUBound()), 2);
+  expectModelInvariant(*f);
+  ASSERT_EQ(history().actions.size(), 1);
+  history().Undo();
+  EXPECT_EQ(f->Text, para("act one|HB|act|"));
+  EXPECT_EQ(recordsOf(*f), before);
+}
+
 }  // namespace
