@@ -2,6 +2,7 @@
 // scene as one undoable step, in one step and in the whole script with its step end markers.
 #include "EditTestSupport.h"
 #include "editor/DragAction.h"
+#include "platform/RuntimeException.h"
 
 namespace {
 
@@ -275,6 +276,22 @@ TEST_F(Scenes, AMovedSceneLeavesItsStepEndMarkersBehind) {
   history().Undo();
   EXPECT_EQ(recordsOf(*f), before);
   EXPECT_TRUE(f->saveAllSteps);
+}
+
+TEST_F(Scenes, AFailingHostDuringAMoveLeavesNoWorkingModeSet) {
+  openScript(FourScenes);
+  bool updatingSeen = false;
+  f->TextChange = [&](CanvasField*) {
+    updatingSeen = Methods::updatingScenes;
+    throw platform::RuntimeException(QStringLiteral("host failed"));
+  };
+  EXPECT_THROW(f->moveScene(6, 1, 1), platform::RuntimeException);
+  EXPECT_TRUE(updatingSeen);  // the host hears of the move while the scene list is held
+  EXPECT_FALSE(Methods::updatingScenes);
+  EXPECT_FALSE(f->DragInsert);
+  EXPECT_FALSE(f->pasting);
+  EXPECT_FALSE(f->Cutting);
+  EXPECT_TRUE(f->SmartReplace);
 }
 
 }  // namespace

@@ -476,4 +476,12 @@ TEST_F(StepMarkers, TheScriptDeletionRulesKeepTheMarkersTheyReplace) {
   EXPECT_EQ(recordsOf(*f), before);
 }
 
+TEST_F(StepMarkers, AFailingHostDuringTheLoadLeavesTheFieldDrawing) {
+  open([](EditField& e) { e.FullContentMode = true; });
+  f->TextChange = [](CanvasField*) { throw platform::RuntimeException(QStringLiteral("host failed")); };
+  EXPECT_THROW(loadSteps(*f, {QStringLiteral("ab"), QStringLiteral("cd")}), platform::RuntimeException);
+  EXPECT_FALSE(f->dataChange);
+  EXPECT_EQ(f->Text, para("ab|cd|"));
+}
+
 }  // namespace
