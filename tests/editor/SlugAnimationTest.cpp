@@ -105,4 +105,29 @@ TEST_F(SlugAnimation, TheAnimatedHeadingShowsItsSceneNumber) {
   ASSERT_EQ(f->sluglinePics.size(), 51);
 }
 
+TEST_F(SlugAnimation, SceneStartsAreCollectedOncePerHeading) {
+  openScenes();
+  f->setSceneNumbering(true, false);
+  // Two headings, the first 16 characters long: the break after it is the second's record.
+  loadScript(*f, {{1, QStringLiteral("INT. HOUSE - DAY")}, {1, QStringLiteral("EXT. YARD")}});
+  EXPECT_EQ(f->sceneNumbers, (QList<int>{0, 1, 17}));
+
+  // A heading over several display lines counts once; the next heading is the next scene.
+  const QString longHeading = QStringLiteral("INT. ") + QString(120, QLatin1Char('A'));
+  loadScript(*f, {{1, longHeading}, {2, QStringLiteral("Rain.")}, {1, QStringLiteral("EXT. YARD")}});
+  ASSERT_GE(f->getLine(int(longHeading.size())), 3);
+  EXPECT_EQ(f->sceneNumbers, (QList<int>{0, 1, int(longHeading.size()) + 7}));
+  EXPECT_EQ(f->getSceneNumber(int(longHeading.size()) + 7), 2);
+
+  // A text that begins with a break on a heading record: the empty first paragraph and the one
+  // after the break are two scenes.
+  f->setTextAndStyle(para("|Rain.|EXT. YARD"), styleRecord(1, false, 1, true) + styleRecord(7, false, 1, true));
+  EXPECT_EQ(f->sceneNumbers, (QList<int>{0, 1, 1, 7}));
+
+  // Without screenplay formatting nothing is numbered.
+  f->ScriptFormat = false;
+  f->fullWrap();
+  EXPECT_EQ(f->sceneNumbers, QList<int>{0});
+}
+
 }  // namespace
