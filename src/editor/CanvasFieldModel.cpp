@@ -121,10 +121,13 @@ void CanvasField::buildCharProps(const QString& inserted, const QString& action)
       props.resize(2);
       saveAllSteps = true;
     } else {
-      for (int j = 0; j < SelLength; ++j) {
-        if (FullContentMode) saveStepChanges(F);
-        if (F <= propsUBound()) props.removeAt(F);
-      }
+      // Every removed character's step counts as edited; the records go in one removal.
+      const int count = std::clamp(SelLength, 0, std::max(propsUBound() - F + 1, 0));
+      if (FullContentMode)
+        for (int j = 0; j < count; ++j)
+          if (const charProps* r = record(F + j); r && !stepsEdited.contains(r->stepNumber))
+            stepsEdited.insert(r->stepNumber, true);
+      props.remove(F, count);
     }
   } else if (FullContentMode) {
     saveStepChanges(F);
