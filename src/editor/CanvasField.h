@@ -190,6 +190,8 @@ class CanvasField : public QWidget, public UndoProvider {
   QString getStepText(int step) const;
   // Notes the outline step of a position (0: SelStart) as edited.
   void saveStepChanges(int position);
+  // Notes the steps whose style strings hold the format of the paragraph break at a position.
+  void saveParagraphStepChanges(int breakPosition);
   bool multiStepSelection() const;
   bool hasStepEndMarkers() const { return !stepBreakProps.isEmpty(); }
   // Before an edit replaces the selection: keeps a copy of every step end marker inside it.

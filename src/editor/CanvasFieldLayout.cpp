@@ -38,7 +38,10 @@ void CanvasField::setAlignment(int alignment) {
   alignment = std::clamp(alignment, 0, 3);
   const int last = TextSelected ? SelStart + SelLength - 1 : SelStart;
   for (int b : paragraphBreaks(*this, SelStart, last))
-    if (b <= propsUBound() && props.at(b)) props.at(b)->alignment = alignment;
+    if (b <= propsUBound() && props.at(b)) {
+      if (FullContentMode) saveParagraphStepChanges(b);
+      props.at(b)->alignment = alignment;
+    }
   SelAlignment = alignment;
   formatCall = true;
   wrapText(QString(), QString(), false, int(Text.size()));
@@ -91,6 +94,7 @@ void CanvasField::setElement(int element) {
   const int last = TextSelected ? SelStart + SelLength - 1 : SelStart;
   for (int b : paragraphBreaks(*this, SelStart, last)) {
     if (b > propsUBound() || !props.at(b)) continue;
+    if (FullContentMode) saveParagraphStepChanges(b);
     charProps& r = *props.at(b);
     r.element = element;
     r.alignment = getAlignment(element);

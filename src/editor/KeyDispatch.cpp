@@ -484,6 +484,7 @@ void CanvasField::toggleSelectionStyle(int which, bool& selFlag) {
     for (int p = SelStart; p < SelStart + SelLength && p < props.size(); ++p) {
       charProps* r = props.at(p).get();
       if (!r) continue;
+      if (FullContentMode) saveStepChanges(p);  // the step's row takes the new style when saved
       (which == 0 ? r->bold : which == 1 ? r->italic : r->underline) = on;
       r->hasStyle = r->bold || r->italic || r->underline || r->strikeout || r->textcolor != TextColor;
     }

@@ -40,7 +40,7 @@ void CanvasField::applyParagraphFormat(const QString& menuText, bool includeLast
     if (!r || !r->isLineBreak) continue;
     // A selection ending just after a break leaves the paragraph that break opens alone.
     if (selected && !includeLast && i == last) continue;
-    if (FullContentMode) saveStepChanges(i);
+    if (FullContentMode) saveParagraphStepChanges(i);
     if (action) action->oldStyle.append(ChangeAction::styleCopy(r));
     change(*r);
     if (action) {

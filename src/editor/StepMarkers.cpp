@@ -93,6 +93,13 @@ void CanvasField::saveStepChanges(int position) {
   if (!stepsEdited.contains(step)) stepsEdited.insert(step, true);
 }
 
+void CanvasField::saveParagraphStepChanges(int breakPosition) {
+  saveStepChanges(breakPosition);
+  // A step end marker carries the format of the next step's first paragraph, which that step's
+  // style string takes from it.
+  if (isStepEnd(breakPosition) && breakPosition < propsUBound()) saveStepChanges(breakPosition + 1);
+}
+
 bool CanvasField::multiStepSelection() const {
   TW_TRAIL("CanvasField.multiStepSelection");
   if (!FullContentMode || !TextSelected || SelLength < 1 || SelStart < 1) return false;

@@ -484,4 +484,17 @@ TEST_F(StepMarkers, AFailingHostDuringTheLoadLeavesTheFieldDrawing) {
   EXPECT_EQ(f->Text, para("ab|cd|"));
 }
 
+TEST_F(SavedMarkers, FormatAndStyleChangesMarkTheirStepsEdited) {
+  f->stepsEdited.clear();
+  f->setSelection(5, 4, false);  // "d" CR "ef": steps 2 and 3
+  f->ToggleSelectionBold();
+  EXPECT_EQ(f->stepsEdited.keys(), (QList<int>{2, 3}));
+  f->stepsEdited.clear();
+  // A paragraph opened by a step end marker belongs to the next step's style string as well.
+  f->setSelection(8, 4, false);  // "ef" CR "g"
+  f->setAlignment(2);
+  EXPECT_EQ(f->stepsEdited.keys(), (QList<int>{2, 3, 4}));
+  EXPECT_TRUE(f->getStepStyle(4).startsWith(QStringLiteral("1|00000000000020100000.000.00")));
+}
+
 }  // namespace
