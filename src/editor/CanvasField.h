@@ -231,7 +231,8 @@ class CanvasField : public QWidget, public UndoProvider {
   void resetSlugTimer();
   // Frame period in milliseconds for a "slugAnimationSpeed" value, kept within the table's range.
   static int slugAnimationPeriod(int speed);
-  // The host's slug-line timer (the main window's); none leaves the animation without frames shown.
+  // The host's slug-line timer (the main window's), whose timeout the host connects to
+  // drawSlugLinePic; the editor sets its period and starts and stops it. Without one no frame shows.
   QPointer<QTimer> sluglineTimer;
 
   // ---- Set-up and reset ----
