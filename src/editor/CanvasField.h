@@ -231,8 +231,9 @@ class CanvasField : public QWidget, public UndoProvider {
   void resetSlugTimer();
   // Frame period in milliseconds for a "slugAnimationSpeed" value, kept within the table's range.
   static int slugAnimationPeriod(int speed);
-  // The host's slug-line timer (the main window's), whose timeout the host connects to
-  // drawSlugLinePic; the editor sets its period and starts and stops it. Without one no frame shows.
+  // A slug-line timer of the host's, whose timeout the host connects to drawSlugLinePic; the
+  // editor sets its period and starts and stops it. Without one, the main window's script editor
+  // runs the main window's slug-line timer, and any other editor shows no frames.
   QPointer<QTimer> sluglineTimer;
 
   // ---- Set-up and reset ----
@@ -638,6 +639,8 @@ class CanvasField : public QWidget, public UndoProvider {
   bool isSceneHeadingBreak(int position) const;
   // Asks the main window, when there is one, for a new scene list.
   void requestSceneListUpdate();
+  // Starts the slug-line timer repeating with a period in milliseconds, or stops it (0).
+  void runSlugTimer(int period);
 
   // ---- Set-up ----
   void resetForData();

@@ -128,7 +128,7 @@ void CanvasField::resetSlugTimer() {
     ScopedFlag quiet(Methods::noSceneChange);
     updatePic(true);
   }
-  if (sluglineTimer) sluglineTimer->stop();
+  runSlugTimer(0);
   sluglinePics.clear();
   if (myTimer && hasFocus()) myTimer->start();
 }

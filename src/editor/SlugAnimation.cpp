@@ -8,6 +8,8 @@
 #include "app/PrefContainer.h"
 #include "editor/CanvasField.h"
 #include "editor/CanvasFieldTimers.h"
+#include "mainwindow/OutlineWindow.h"
+#include "mainwindow/WindowMembers.h"
 #include "platform/RuntimeException.h"
 
 namespace {
@@ -27,7 +29,32 @@ int integerPreference(const QString& name, int fallback) {
 // Share of the highlighted picture in frame k: up to 1 at frame 25, back to 0 at frame 50.
 double frameFraction(int k) { return k <= 25 ? 4.0 * k / 100.0 : (200.0 - 4.0 * k) / 100.0; }
 
+// The main window's slug-line timer when this editor is its script editor; its ticks then draw
+// this editor's frames.
+WindowTimer* mainWindowSlugTimer(CanvasField* field) {
+  if (!OutlineWindow::exists()) return nullptr;
+  OutlineWindow* w = OutlineWindow::instance();
+  if (w->ScriptField() != field || !w->sluglineTimer()) return nullptr;
+  if (!w->drawSlugLineFrame) w->drawSlugLineFrame = [](CanvasField* script) { script->drawSlugLinePic(); };
+  return w->sluglineTimer();
+}
+
 }  // namespace
+
+void CanvasField::runSlugTimer(int period) {
+  if (sluglineTimer) {
+    if (period > 0) {
+      sluglineTimer->setInterval(period);
+      sluglineTimer->setSingleShot(false);
+      sluglineTimer->start();
+    } else {
+      sluglineTimer->stop();
+    }
+  } else if (WindowTimer* t = mainWindowSlugTimer(this)) {
+    if (period > 0) t->setPeriod(period);
+    t->setMode(period > 0 ? 2 : 0);
+  }
+}
 
 int CanvasField::slugAnimationPeriod(int speed) {
   // A setting outside the table takes its nearest end: a period of 0 would make the repeating
@@ -149,11 +176,7 @@ void CanvasField::gotoScene(int sceneStart, int caretPosition) {
   lastSlugIndex = 0;
   if (sluglinePics.size() == FrameCount) {
     if (myTimer) myTimer->stop();
-    if (sluglineTimer) {
-      sluglineTimer->setInterval(slugAnimationPeriod(integerPreference(QStringLiteral("slugAnimationSpeed"), 9)));
-      sluglineTimer->setSingleShot(false);
-      sluglineTimer->start();
-    }
+    runSlugTimer(slugAnimationPeriod(integerPreference(QStringLiteral("slugAnimationSpeed"), 9)));
   } else {
     sluglinePics.clear();
   }

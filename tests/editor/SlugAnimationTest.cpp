@@ -3,6 +3,9 @@
 
 #include "EditTestSupport.h"
 #include "editor/CanvasFieldTimers.h"
+#include "app/CanvasFieldPort.h"
+#include "mainwindow/OutlineWindow.h"
+#include "mainwindow/WindowMembers.h"
 
 namespace {
 
@@ -128,6 +131,38 @@ TEST_F(SlugAnimation, SceneStartsAreCollectedOncePerHeading) {
   f->ScriptFormat = false;
   f->fullWrap();
   EXPECT_EQ(f->sceneNumbers, QList<int>{0});
+}
+
+}  // namespace
+
+namespace {
+
+// The main window's script editor runs the window's own slug-line timer.
+TEST(SlugAnimationInTheMainWindow, TheWindowsTimerDrawsTheScriptEditorsFrames) {
+  resetEditorGlobals();
+  testsupport::loadKnownFonts();
+  App::instance()->mPrefs = App::instance()->MakePreferences();
+  OutlineWindow* w = OutlineWindow::instance();
+  struct End {
+    ~End() {
+      if (OutlineWindow::exists()) delete static_cast<QWidget*>(OutlineWindow::instance());
+      App::destroy();
+    }
+  } end;
+  w->show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(w));
+  CanvasField* script = w->ScriptField();
+  ASSERT_NE(script, nullptr);
+  script->ScriptFormat = true;
+  CanvasFieldPort::fillElementDictionary(*script);
+  script->setTextAndStyle(QStringLiteral("INT. HOUSE - DAY") + QChar(13) + QStringLiteral("Rain."),
+                          styleRecord(1, false, 1, true) + styleRecord(17, false, 2, true));
+  script->gotoScene(1, 0);
+  if (script->sluglinePics.isEmpty()) GTEST_SKIP() << "the script editor is not on screen in this layout";
+  EXPECT_EQ(w->sluglineTimer()->Mode(), 2);
+  EXPECT_EQ(w->sluglineTimer()->Period(), 5);
+  EXPECT_TRUE(QTest::qWaitFor([w] { return w->sluglineTimer()->Mode() == 0; }, 3000));
+  EXPECT_TRUE(script->sluglinePics.isEmpty());
 }
 
 }  // namespace
