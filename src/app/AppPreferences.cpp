@@ -4,6 +4,7 @@
 #include "app/App.h"
 #include "app/Methods.h"
 #include "app/UtilityModule.h"
+#include "platform/Cipher.h"
 #include "platform/System.h"
 
 namespace {
@@ -216,6 +217,9 @@ std::unique_ptr<PrefContainer> App::MakePreferences() {
 
   // Address of the plain-text version file the update check reads; empty turns the check off.
   s("UpdateURL", QString());
+
+  // The cipher password of project bodies; files written under another one do not open.
+  s("FilePassword", QString::fromLatin1(platform::kDefaultFilePassword));
 
   return prefs;
 }

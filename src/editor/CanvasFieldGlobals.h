@@ -46,6 +46,18 @@ inline QPointer<CanvasField> ACField;  // the editor that shows the suggestion
 inline QString ACText;                 // the suggested text not yet accepted
 inline QColor ACColor{128, 128, 128};  // colour of the suggested text
 
+// The completion lists the editors offer, in order; duplicates and empty items are kept. A
+// project file replaces them wholesale.
+inline QStringList ACCharacters;
+inline QStringList ACExtensions;
+inline QStringList ACIntros;
+inline QStringList ACLocations;
+inline QStringList ACTimes;
+inline QStringList ACTransitions;
+// Put between intro and location, and between location and time, in a completed scene heading.
+inline QString ACIntroSeparator;
+inline QString ACTimeSeparator;
+
 // Ends autocompletion: no completion active and the choices window closed.
 void ACOff();
 // Hides the choices window; set by the window when it is first made.

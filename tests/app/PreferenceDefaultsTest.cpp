@@ -211,7 +211,8 @@ ExportEncoding=10000
 PlainTextEncoding=0
 PrintOutline=100110100010
 PrintColor=0,0,0
-UpdateURL=)";
+UpdateURL=
+FilePassword=4711)";
 
 QList<QPair<QString, QString>> expectedDefaults() {
   QList<QPair<QString, QString>> out;

@@ -1,0 +1,771 @@
+#include "project/ProjectSections.h"
+
+#include <QColor>
+
+#include "app/App.h"
+#include "app/CanvasFieldPort.h"
+#include "app/Methods.h"
+#include "app/UtilityModule.h"
+#include "editor/CanvasField.h"
+#include "editor/CanvasFieldGlobals.h"
+#include "editor/Ruler.h"
+#include "mainwindow/OutlineWindow.h"
+#include "platform/RuntimeException.h"
+#include "project/ProjectFile.h"
+#include "undo/UndoableListbox.h"
+
+using ProjectFile::cleanField;
+using ProjectFile::cleanItem;
+using ProjectFile::field;
+using ProjectFile::number;
+
+namespace {
+
+const QChar kTab = QLatin1Char('\t');
+const QChar kNul = QChar(0);
+const QString kBlockSeparator = QStringLiteral("{{\t}}");
+
+PrefContainer& prefs() {
+  if (!App::exists() || !App::instance()->mPrefs) throw platform::NilObjectException(QStringLiteral("No preference store"));
+  return *App::instance()->mPrefs;
+}
+
+// Appends a value and its TAB.
+void put(QString& out, const QString& value) {
+  out += cleanField(value);
+  out += kTab;
+}
+void put(QString& out, int value) {
+  out += QString::number(value);
+  out += kTab;
+}
+void putFlag(QString& out, bool value) { put(out, CanvasFieldGlobals::getBooleanValue(value)); }
+
+bool flag(const QStringList& fields, int k) { return CanvasFieldGlobals::getBoolean(number(field(fields, k))); }
+
+// A colour field of exactly nine digits; anything else gives the fallback.
+QColor colourField(const QString& text, const QColor& fallback) {
+  if (text.size() != 9) return fallback;
+  for (const QChar c : text)
+    if (c < QLatin1Char('0') || c > QLatin1Char('9')) return fallback;
+  return CanvasFieldGlobals::getColor(text);
+}
+
+const char* const kElementPrefixes[] = {"General", "Slug",     "Action",     "Character",
+                                        "Parenthetical", "Dialogue", "Transition", "Shot"};
+const char* const kElementIntProperties[] = {"Alignment", "LS", "SB", "Return", "SK"};
+
+QString elementKey(int element, const char* property) {
+  return QString::fromLatin1(kElementPrefixes[element]) + QLatin1String(property);
+}
+
+const char* const kHFTexts[] = {"OutlineHeader", "OutlineFooter", "ScriptHeader", "ScriptFooter", "NotesHeader",
+                                "NotesFooter",   "OutlineHProps", "OutlineFProps", "ScriptHProps", "ScriptFProps",
+                                "NotesHProps",   "NotesFProps"};
+const char* const kHFSizes[] = {"OutlineHFontSize", "OutlineFFontSize", "ScriptHFontSize",
+                                "ScriptFFontSize",  "NotesHFontSize",   "NotesFFontSize"};
+const char* const kHFMargins[] = {"OutlineHLM", "OutlineFLM", "OutlineHRM", "OutlineFRM", "ScriptHLM", "ScriptFLM",
+                                  "ScriptHRM",  "ScriptFRM",  "NotesHLM",   "NotesFLM",   "NotesHRM",  "NotesFRM"};
+const char* const kHFFlags[] = {"OutlineShowHeader", "OutlineShowFooter",  "ScriptShowHeader",  "ScriptShowFooter",
+                                "NotesShowHeader",   "NotesShowFooter",    "ScriptHOnFirstPage", "ScriptFOnFirstPage"};
+constexpr int kDefaultFontSize = 12;
+
+const char* const kMCFlags[] = {"DialogueBottom", "DialogueTop", "SceneBottom", "SceneTop", "SceneContinueds"};
+const char* const kMCLabels[] = {"DBottomLabel", "DTopLabel", "SBottomLabel", "STopLabel"};
+
+QString key(const char* name) { return QString::fromLatin1(name); }
+
+// Progress on the main window's status bar, when there is a window.
+void progress(int n) {
+  if (OutlineWindow::exists()) Methods::updateProgressBar(n);
+}
+
+int dpi() { return CanvasFieldGlobals::screenDPI > 0 ? CanvasFieldGlobals::screenDPI : 72; }
+
+}  // namespace
+
+namespace ProjectSections {
+
+int elementDefault(int element, int property) {
+  static const int table[5][8] = {
+      {0, 0, 0, 0, 0, 0, 2, 0},  // Alignment
+      {0, 0, 0, 0, 0, 0, 0, 0},  // LS
+      {0, 1, 1, 1, 0, 0, 1, 1},  // SB
+      {0, 2, 2, 5, 5, 2, 1, 2},  // Return
+      {0, 1, 2, 3, 4, 5, 6, 7},  // SK
+  };
+  if (element < 0 || element > 7 || property < 0 || property > 4) return 0;
+  return table[property][element];
+}
+
+}  // namespace ProjectSections
+
+namespace Methods {
+
+// ---- Section 1 ----
+
+QString getProjectData() {
+  TW_TRAIL("Methods.getProjectData");
+  QString out;
+  for (const QString* value : {&ProjectTitle, &Author, &CreationDate, &Copyright, &Genre, &Theme, &Logline})
+    put(out, *value);
+  return out;
+}
+
+void setProjectData(const QString& section) {
+  TW_TRAIL("Methods.setProjectData");
+  const QStringList f = section.split(kTab);
+  QString* targets[] = {&ProjectTitle, &Author, &CreationDate, &Copyright, &Genre, &Theme, &Logline};
+  for (int k = 0; k < 7; ++k) *targets[k] = field(f, k + 1);
+}
+
+// ---- Section 6 ----
+
+QString getSelStartData(const ProjectViews& v) {
+  TW_TRAIL("Methods.getSelStartData");
+  QStringList out;
+  for (const CanvasField* editor : {v.TitleField, v.SceneField, v.ScriptField, v.NotesField})
+    out << QString::number(editor ? std::max(editor->SelStart, 1) : 1);
+  return out.join(kTab);
+}
+
+void setSelStartData(const ProjectViews& v, const QString& section) {
+  TW_TRAIL("Methods.setSelStartData");
+  const QStringList f = section.split(kTab);
+  int k = 1;
+  for (CanvasField* editor : {v.TitleField, v.SceneField, v.ScriptField, v.NotesField}) {
+    const int value = number(field(f, k++));
+    if (!editor) continue;
+    const int end = int(editor->Text.size()) + 1;
+    editor->SelStart = value <= 0 ? 1 : std::min(value, end);
+  }
+}
+
+// ---- Section 10 ----
+
+QString getElementData() {
+  TW_TRAIL("Methods.getElementData");
+  const PrefContainer& p = prefs();
+  QString out;
+  for (int e = 0; e < 8; ++e) {
+    for (const char* property : kElementIntProperties) put(out, p.GetInteger(elementKey(e, property)));
+    put(out, p.GetString(elementKey(e, "LM")));
+    put(out, p.GetString(elementKey(e, "RM")));
+  }
+  return out;
+}
+
+void setElements(const QString& section, CanvasField* script) {
+  TW_TRAIL("Methods.setElements");
+  PrefContainer& p = prefs();
+  const QStringList f = section.split(kTab);
+  for (int e = 0; e < 8; ++e) {
+    const int b = 7 * e + 1;
+    for (int i = 0; i < 5; ++i) {
+      int value = number(field(f, b + i));
+      // Return names the element that follows: one outside the table would leave the editor
+      // without a next element, so it takes the element's default.
+      if (i == 3 && (value < 0 || value > 7)) value = ProjectSections::elementDefault(e, 3);
+      p.PutInteger(elementKey(e, kElementIntProperties[i]), value);
+    }
+    p.PutString(elementKey(e, "LM"), field(f, b + 5));
+    p.PutString(elementKey(e, "RM"), field(f, b + 6));
+  }
+  if (script) CanvasFieldPort::fillElementDictionary(*script);
+}
+
+// ---- Section 11 ----
+
+QString getHFData(const CanvasField* script) {
+  TW_TRAIL("Methods.getHFData");
+  const PrefContainer& p = prefs();
+  QString out;
+  for (const char* k : kHFTexts) put(out, p.GetString(key(k)));
+  for (const char* k : kHFSizes) put(out, p.GetInteger(key(k)));
+  for (const char* k : kHFMargins) put(out, p.GetInteger(key(k)));
+  put(out, script ? script->HAlignment : 0);
+  put(out, script ? script->FAlignment : 0);
+  for (const char* k : kHFFlags) putFlag(out, p.GetBoolean(key(k)));
+  put(out, p.GetInteger(QStringLiteral("ScriptHFirstPage")));
+  return out;
+}
+
+void setHFData(const QString& section, CanvasField* script) {
+  TW_TRAIL("Methods.setdata");
+  PrefContainer& p = prefs();
+  const QStringList f = section.split(kTab);
+  int k = 1;
+  for (const char* name : kHFTexts) p.PutString(key(name), field(f, k++));
+  for (const char* name : kHFSizes) {
+    const int size = number(field(f, k++));
+    p.PutInteger(key(name), size > 0 ? size : kDefaultFontSize);  // a font of no size draws nothing
+  }
+  for (const char* name : kHFMargins) p.PutInteger(key(name), number(field(f, k++)));
+  const int hAlignment = number(field(f, 31));
+  const int fAlignment = number(field(f, 32));
+  k = 33;
+  for (const char* name : kHFFlags) p.PutBoolean(key(name), flag(f, k++));
+  p.PutInteger(QStringLiteral("ScriptHFirstPage"), number(field(f, 41)));
+  if (!script) return;
+  script->HFontSize = p.GetInteger(QStringLiteral("ScriptHFontSize"));
+  script->FFontSize = p.GetInteger(QStringLiteral("ScriptFFontSize"));
+  script->HOnFirstPage = p.GetBoolean(QStringLiteral("ScriptHOnFirstPage"));
+  script->FOnFirstPage = p.GetBoolean(QStringLiteral("ScriptFOnFirstPage"));
+  script->ShowHeader = p.GetBoolean(QStringLiteral("ScriptShowHeader"));
+  script->ShowFooter = p.GetBoolean(QStringLiteral("ScriptShowFooter"));
+  script->HLM = p.GetInteger(QStringLiteral("ScriptHLM"));
+  script->HRM = p.GetInteger(QStringLiteral("ScriptHRM"));
+  script->FLM = p.GetInteger(QStringLiteral("ScriptFLM"));
+  script->FRM = p.GetInteger(QStringLiteral("ScriptFRM"));
+  script->HAlignment = hAlignment;
+  script->FAlignment = fAlignment;
+  script->setHTextAndStyle(p.GetString(QStringLiteral("ScriptHeader")), p.GetString(QStringLiteral("ScriptHProps")));
+  script->setFTextAndStyle(p.GetString(QStringLiteral("ScriptFooter")), p.GetString(QStringLiteral("ScriptFProps")));
+}
+
+// ---- Section 12 ----
+
+QString getMCData() {
+  TW_TRAIL("Methods.getMCData");
+  const PrefContainer& p = prefs();
+  QString out;
+  for (const char* k : kMCFlags) putFlag(out, p.GetBoolean(key(k)));
+  for (const char* k : kMCLabels) put(out, p.GetString(key(k)));
+  return out;
+}
+
+void setMCData(const QString& section, CanvasField* script) {
+  TW_TRAIL("Methods.setMCData");
+  PrefContainer& p = prefs();
+  const QStringList f = section.split(kTab);
+  bool flags[5];
+  for (int i = 0; i < 5; ++i) flags[i] = flag(f, i + 1);
+  QString labels[4];
+  for (int i = 0; i < 4; ++i) labels[i] = field(f, i + 6);
+  if (script) {
+    script->showDBottom = flags[0];
+    script->showDTop = flags[1];
+    script->showSBottom = flags[2];
+    script->showSTop = flags[3];
+    script->numberContinueds = flags[4];
+    script->DBottomLabel = labels[0];
+    script->DTopLabel = labels[1];
+    script->SBottomLabel = labels[2];
+    script->STopLabel = labels[3];
+  }
+  for (int i = 0; i < 5; ++i) p.PutBoolean(key(kMCFlags[i]), flags[i]);
+  for (int i = 0; i < 4; ++i) p.PutString(key(kMCLabels[i]), labels[i]);
+}
+
+// ---- Section 13 ----
+
+QString getLayoutData() {
+  TW_TRAIL("Methods.getLayoutData");
+  const PrefContainer& p = prefs();
+  QString out;
+  for (const char* k : {"TM", "BM", "LM", "RM"}) put(out, p.GetString(key(k)));
+  putFlag(out, p.GetBoolean(QStringLiteral("USLetter")));
+  return out;
+}
+
+void setLayout(const QString& section, CanvasField* script, CanvasField* titlePage) {
+  TW_TRAIL("Methods.setLayout");
+  PrefContainer& p = prefs();
+  const QStringList f = section.split(kTab);
+  int k = 1;
+  for (const char* name : {"TM", "BM", "LM", "RM"}) p.PutString(key(name), field(f, k++));
+  p.PutBoolean(QStringLiteral("USLetter"), flag(f, 5));
+  const bool letter = p.GetBoolean(QStringLiteral("USLetter"));
+  const int d = dpi();
+  const int width = letter ? int(8.5 * d) : int(8.27 * d);
+  const int height = letter ? 11 * d : int(11.69 * d);
+  auto margin = [&](const char* name) { return ProjectFile::number(QString::number(p.GetDouble(key(name)) * d, 'f', 6)); };
+  for (CanvasField* editor : {script, titlePage}) {
+    if (!editor) continue;
+    editor->PageWidth = width;
+    editor->PageHeight = height;
+  }
+  for (CanvasField* editor : {script, titlePage})
+    if (editor) editor->setMargin(margin("LM"), margin("RM"), margin("TM"), margin("BM"), false);
+}
+
+// ---- Section 14 ----
+
+QString getACData() {
+  TW_TRAIL("Methods.getACData");
+  using namespace CanvasFieldGlobals;
+  QString out;
+  for (const QStringList* list : {&ACCharacters, &ACExtensions, &ACIntros, &ACLocations, &ACTimes, &ACTransitions}) {
+    for (const QString& item : *list) {
+      out += cleanItem(item);
+      out += kNul;
+    }
+    out += kTab;
+  }
+  put(out, ACIntroSeparator);
+  put(out, ACTimeSeparator);
+  put(out, getColorValue(ACColor));
+  return out;
+}
+
+void setAC(const QString& section) {
+  TW_TRAIL("Methods.setAC");
+  using namespace CanvasFieldGlobals;
+  const QStringList f = section.split(kTab);
+  QStringList* lists[] = {&ACCharacters, &ACExtensions, &ACIntros, &ACLocations, &ACTimes, &ACTransitions};
+  for (int n = 0; n < 6; ++n) {
+    QStringList items = field(f, n + 1).split(kNul);
+    items.removeLast();  // the text after the last NUL is no item
+    *lists[n] = items;
+  }
+  ACIntroSeparator = UtilityModule::convertText(field(f, 7));
+  ACTimeSeparator = UtilityModule::convertText(field(f, 8));
+  ACColor = colourField(field(f, 9), QColor(128, 128, 128));
+  prefs().PutColor(QStringLiteral("ACColor"), ACColor);
+}
+
+// ---- Section 15 ----
+
+QString getSettingsData(const ProjectViews& v, bool frambrook) {
+  TW_TRAIL("Methods.getSettingsData");
+  const PrefContainer& p = prefs();
+  const CanvasField* script = v.ScriptField;
+  const bool pageView = script && script->PageView;
+  const bool scriptFormat = script && script->ScriptFormat;
+  const bool slug = v.TitleField && v.TitleField->SlugFormat;
+  const QString highlight = CanvasFieldGlobals::getColorValue(p.GetColor(QStringLiteral("HighlightColor")));
+  QString out;
+  if (frambrook) {
+    put(out, p.GetString(QStringLiteral("ScriptZoom")));
+    putFlag(out, pageView);
+    putFlag(out, p.GetBoolean(QStringLiteral("ShowPageBreak")));
+    put(out, highlight);
+    put(out, QStringLiteral("3"));
+    put(out, QStringLiteral("0"));
+    putFlag(out, scriptFormat);
+    putFlag(out, slug);
+    for (int i = 0; i < 4; ++i) put(out, QStringLiteral("0"));
+    put(out, QStringLiteral("0.75"));
+    put(out, QStringLiteral("0.75"));
+    return out;
+  }
+  for (const char* k : {"OutlineZoom", "ScriptZoom", "NotesZoom", "GlossaryZoom", "TitlePageZoom", "ScratchPadZoom",
+                        "ScratchPadScriptZoom"})
+    put(out, p.GetString(key(k)));
+  putFlag(out, pageView);
+  putFlag(out, p.GetBoolean(QStringLiteral("ShowPageBreak")));
+  put(out, highlight);
+  putFlag(out, scriptFormat);
+  putFlag(out, slug);
+  putFlag(out, script && script->FullContentMode);
+  putFlag(out, script && script->sceneNumberLeft);
+  putFlag(out, script && script->sceneNumberRight);
+  putFlag(out, script && script->sceneNumberBold);
+  put(out, QString::number(script ? script->sceneNumberLM / dpi() : 0.75, 'f', 2));
+  put(out, QString::number(script ? script->sceneNumberRM / dpi() : 0.75, 'f', 2));
+  return out;
+}
+
+// ---- Section 16 ----
+
+QString getFontData(const ProjectViews& v, bool frambrook) {
+  TW_TRAIL("Methods.getFontData");
+  auto font = [](const CanvasField* e) { return e ? e->TextFont : QString(); };
+  auto size = [](const CanvasField* e) { return e ? e->TextSize : kDefaultFontSize; };
+  QString out;
+  if (frambrook) {
+    for (const CanvasField* e : {v.TitleField, v.ScriptField, v.NotesField, v.TitleField}) put(out, font(e));
+    for (const CanvasField* e : {v.TitleField, v.ScriptField, v.NotesField, v.TitleField}) put(out, size(e));
+    out += QString::number(size(v.TitleField));
+    return out;
+  }
+  for (const CanvasField* e : {v.TitleField, v.ScriptField, v.NotesField, v.GlossaryField}) put(out, font(e));
+  put(out, v.ScratchPadFont);
+  put(out, v.ScratchPadScriptFont);
+  for (const CanvasField* e : {v.TitleField, v.ScriptField, v.NotesField, v.GlossaryField}) put(out, size(e));
+  put(out, v.ScratchPadFontSize);
+  put(out, v.ScratchPadScriptFontSize);
+  return out;
+}
+
+// ---- Section 8 ----
+
+QString getTPData(const ProjectViews& v) {
+  TW_TRAIL("Methods.TPData");
+  const CanvasField* tp = v.TPField;
+  QString out;
+  if (!tp) return out;
+  put(out, tp->Text);
+  put(out, tp->getStyle());
+  put(out, tp->TextFont);
+  for (int value : {tp->TextSize, tp->LeftMargin, tp->RightMargin, tp->TopMargin, tp->BottomMargin, tp->SelStart})
+    put(out, value);
+  return out;
+}
+
+// ---- Section 9 ----
+
+QString getScratchPadData(ProjectViews& v) {
+  TW_TRAIL("Methods.getScratchPadData");
+  UndoableListbox* list = v.ScratchPadList;
+  if (!list) return {};
+  ProjectSections::saveScratchPad(v);
+  QString cells, open;
+  for (int row = 0; row < list->ListCount(); ++row) {
+    if (!list->IsFolder(row)) continue;
+    for (int c = 0; c < list->ColumnCount(); ++c) put(cells, list->CellForm(row, c));
+    open += list->Expanded(row) ? QStringLiteral("1:") : QStringLiteral("0:");
+  }
+  const QString caret = !v.ScratchPadField || v.ScratchPadField->ReadOnly ? QStringLiteral("1")
+                                                                          : QString::number(v.ScratchPadField->SelStart);
+  return cells + kBlockSeparator + open + kBlockSeparator + QString::number(list->ListIndex()) + kBlockSeparator +
+         caret;
+}
+
+}  // namespace Methods
+
+namespace ProjectSections {
+
+// ---- Section 7 ----
+
+QString getListboxData(const UndoableListbox* list) {
+  TW_TRAIL("OutlineWindow.getListboxData");
+  QString out;
+  if (!list) return out;
+  const int rows = list->ListCount();
+  for (int row = 0; row < rows; ++row) {
+    for (int c = 0; c < 10; ++c) put(out, c < list->ColumnCount() ? list->CellForm(row, c) : QString());
+    progress(1);
+  }
+  return out;
+}
+
+int setSteps(UndoableListbox* list, const QString& countSection, const QString& stepSection) {
+  TW_TRAIL("Methods.setSteps");
+  if (!list) return 0;
+  const int n = number(countSection);
+  const QStringList f = stepSection.split(kTab);
+  int added = 0;
+  int k = 1;
+  for (int i = 1; i <= n; ++i) {
+    progress(1);
+    QString first = field(f, k);
+    QString rest = first;
+    const qsizetype dot = rest.indexOf(QLatin1Char('.'));
+    if (dot >= 0) rest.remove(dot, 1);
+    if (number(rest) != i) break;
+    const int row = list->AddRow(first);
+    for (int j = 1; j <= 9 && j < list->ColumnCount(); ++j) list->setCell(row, j, field(f, k + j));
+    ++added;
+    k += 10;
+  }
+  return added;
+}
+
+// ---- Section 15 ----
+
+void applySettingsStep1(ProjectViews& v, const QString& section) {
+  TW_TRAIL("Methods.OpenOutline.settings");
+  const QStringList f = section.split(kTab);
+  if (CanvasField* script = v.ScriptField) script->ScriptFormat = flag(f, 11);
+  for (CanvasField* e : {v.ScriptField, v.TPField})
+    if (e) e->PageView = flag(f, 8);
+  for (CanvasField* e : {v.ScriptField, v.TPField})
+    if (e) e->ShowPageBreak = flag(f, 9);
+  if (CanvasField* script = v.ScriptField) {
+    auto margin = [&](int k) {
+      const double inches = PrefContainer::readNumber(field(f, k));
+      // Zero, negative or absurd margins put the number off the page: the default place instead.
+      return float((inches > 0 && inches < 100 ? inches : 0.75) * dpi());
+    };
+    script->sceneNumberLM = margin(17);
+    script->sceneNumberRM = margin(18);
+  }
+  if (v.TitleField) v.TitleField->SlugFormat = flag(f, 12);
+}
+
+void applySettingsStep2(ProjectViews& v, const QString& section) {
+  const QStringList f = section.split(kTab);
+  const QColor colour = colourField(field(f, 10), QColor(253, 227, 192));
+  v.highlightButtonColor = colour;
+  prefs().PutColor(QStringLiteral("HighlightColor"), colour);
+}
+
+namespace {
+// The factor of a zoom text ("125%" gives 1.25); 1 for a text that gives none above 0.
+float zoomFactor(const QString& text) {
+  QString t = text;
+  const qsizetype percent = t.indexOf(QLatin1Char('%'));
+  if (percent >= 0) t.remove(percent, 1);
+  const double factor = PrefContainer::readNumber(t) / 100.0;
+  return factor > 0 ? float(factor) : 1.0f;
+}
+}  // namespace
+
+void updateZoom(ProjectViews& v, const QString& section) {
+  TW_TRAIL("OutlineWindow.updateZoom");
+  if (section.isEmpty()) return;
+  const PrefContainer& p = prefs();
+  const QStringList f = section.split(kTab);
+  v.fileScriptZoom = field(f, 2);
+  v.fileTitlePageZoom = field(f, 5);
+  v.fileScratchPadZoom = field(f, 6);
+  v.fileScratchPadScriptZoom = field(f, 7);
+  for (CanvasField* e : {v.TitleField, v.SceneField})
+    if (e) e->setZoom(zoomFactor(field(f, 1)));
+  if (v.NotesField) v.NotesField->setZoom(zoomFactor(field(f, 3)));
+  if (v.GlossaryField) v.GlossaryField->setZoom(zoomFactor(field(f, 4)));
+  float pageWidth = 1.0f;
+  if (CanvasField* s = v.ScriptField) {
+    const int room = s->PageWidth + int(2.5 * s->BorderOffset);
+    if (room > 0 && s->width() > 0) pageWidth = float(s->width()) / float(room);
+  }
+  const QString pw = QStringLiteral("Page Width");
+  auto pick = [&](const QString& fileZoom, const char* setting, const QString& fieldText) {
+    if (fileZoom == pw || (fileZoom.isEmpty() && p.GetString(key(setting)) == pw)) return pageWidth;
+    return zoomFactor(fieldText);
+  };
+  if (v.ScriptField) v.ScriptField->setZoom(pick(v.fileScriptZoom, "ScriptZoom", field(f, 2)));
+  if (v.TPField) v.TPField->setZoom(pick(v.fileTitlePageZoom, "TitlePageZoom", field(f, 5)));
+  if (CanvasField* sp = v.ScratchPadField) {
+    if (sp->ScriptFormat)
+      sp->setZoom(pick(v.fileScratchPadScriptZoom, "ScratchPadScriptZoom", field(f, 7)));
+    else
+      sp->setZoom(zoomFactor(field(f, 6)));
+  }
+}
+
+// ---- Section 16 ----
+
+void setFonts(ProjectViews& v, const QString& section, bool frambrook) {
+  TW_TRAIL("OutlineWindow.setFonts");
+  const PrefContainer& p = prefs();
+  CanvasField* all[] = {v.TitleField, v.SceneField, v.ScriptField, v.NotesField, v.GlossaryField, v.TPField,
+                        v.ScratchPadField};
+  struct Hold {
+    CanvasField* e;
+    explicit Hold(CanvasField* f) : e(f) { if (e) e->dataChange = true; }
+    ~Hold() { if (e) e->dataChange = false; }
+  };
+  std::vector<std::unique_ptr<Hold>> held;
+  for (CanvasField* e : all) held.push_back(std::make_unique<Hold>(e));
+
+  auto settingSize = [&](const char* name) {
+    const int size = p.GetInteger(key(name));
+    return size > 0 ? size : kDefaultFontSize;
+  };
+  // A size of 0 or below from the file gives the size of the editor's setting.
+  auto apply = [&](CanvasField* e, const QString& font, int size, const char* sizeSetting) {
+    if (!e) return;
+    e->TextFont = font;
+    e->setSize(size > 0 ? size : settingSize(sizeSetting));
+  };
+  const QStringList f = section.split(kTab);
+  if (!section.isEmpty() && !frambrook) {
+    apply(v.TitleField, field(f, 1), number(field(f, 7)), "OutlineFontSize");
+    apply(v.SceneField, field(f, 1), number(field(f, 7)), "OutlineFontSize");
+    apply(v.ScriptField, field(f, 2), number(field(f, 8)), "ScriptFontSize");
+    apply(v.NotesField, field(f, 3), number(field(f, 9)), "NotesFontSize");
+    apply(v.GlossaryField, field(f, 4), number(field(f, 10)), "GlossaryFontSize");
+    v.ScratchPadFont = field(f, 5);
+    v.ScratchPadScriptFont = field(f, 6);
+    const int plain = number(field(f, 11)), script = number(field(f, 12));
+    v.ScratchPadFontSize = plain > 0 ? plain : settingSize("ScratchPadFontSize");
+    v.ScratchPadScriptFontSize = script > 0 ? script : settingSize("ScriptFontSize");
+    return;
+  }
+  if (!section.isEmpty()) {
+    apply(v.TitleField, field(f, 1), number(field(f, 5)), "OutlineFontSize");
+    apply(v.SceneField, field(f, 1), number(field(f, 5)), "OutlineFontSize");
+    apply(v.ScriptField, field(f, 2), number(field(f, 6)), "ScriptFontSize");
+    apply(v.NotesField, field(f, 3), number(field(f, 7)), "NotesFontSize");
+    apply(v.GlossaryField, p.GetString(QStringLiteral("GlossaryFont")), 0, "GlossaryFontSize");
+    apply(v.ScratchPadField, p.GetString(QStringLiteral("ScratchPadFont")), 0, "ScratchPadFontSize");
+  } else {
+    apply(v.TitleField, p.GetString(QStringLiteral("OutlineFont")), 0, "OutlineFontSize");
+    apply(v.SceneField, p.GetString(QStringLiteral("OutlineFont")), 0, "OutlineFontSize");
+    apply(v.ScriptField, p.GetString(QStringLiteral("ScriptFont")), 0, "ScriptFontSize");
+    apply(v.NotesField, p.GetString(QStringLiteral("NotesFont")), 0, "NotesFontSize");
+    apply(v.GlossaryField, p.GetString(QStringLiteral("GlossaryFont")), 0, "GlossaryFontSize");
+    apply(v.TPField, p.GetString(QStringLiteral("ScriptFont")), 0, "ScriptFontSize");
+    apply(v.ScratchPadField, p.GetString(QStringLiteral("ScratchPadFont")), 0, "ScratchPadFontSize");
+  }
+  v.ScratchPadFont = p.GetString(QStringLiteral("ScratchPadFont"));
+  v.ScratchPadFontSize = settingSize("ScratchPadFontSize");
+  v.ScratchPadScriptFont = p.GetString(QStringLiteral("ScriptFont"));
+  v.ScratchPadScriptFontSize = settingSize("ScriptFontSize");
+}
+
+// ---- Section 8 ----
+
+QString defaultTitlePageText() {
+  const QString cr(QLatin1Char('\r'));
+  return cr.repeated(6) + QStringLiteral("Project Title") + cr.repeated(2) + QStringLiteral("by") + cr.repeated(2) +
+         QStringLiteral("Project Author") + cr.repeated(22) + QStringLiteral("DRAFT #") + cr +
+         QStringLiteral("\u00A9 Draft Date") + cr.repeated(7) + QStringLiteral("Name") + cr +
+         QStringLiteral("Address") + cr + QStringLiteral("Phone") + cr + QStringLiteral("Email");
+}
+
+QString defaultTitlePageStyle() {
+  const QString text = defaultTitlePageText();
+  QString style;
+  for (int i = 0; i < text.size(); ++i) {
+    if (text.at(i) != QLatin1Char('\r')) continue;
+    const int position = i + 1;
+    style += QString::number(position) + QLatin1Char('|') +
+             (position <= 87 ? QStringLiteral("00000000000011100000.000.00") : QStringLiteral("00000000000001100000.000.00")) +
+             QChar(0x00AC);
+  }
+  return style;
+}
+
+void setTitlePage(ProjectViews& v, const QString& section) {
+  TW_TRAIL("OutlineWindow.setTitlePage");
+  CanvasField* tp = v.TPField;
+  if (!tp) return;
+  tp->updateBackground = true;
+  const PrefContainer& p = prefs();
+  if (!section.isEmpty()) {
+    const QStringList f = section.split(kTab);
+    tp->LeftMargin = number(field(f, 5));
+    tp->RightMargin = number(field(f, 6));
+    tp->TopMargin = number(field(f, 7));
+    tp->BottomMargin = number(field(f, 8));
+    if (tp->myRuler) tp->myRuler->rulerWidth = tp->PageWidth;
+    const QString text = UtilityModule::convertText(field(f, 1));
+    tp->TextFont = field(f, 3);
+    const int size = number(field(f, 4));
+    tp->TextSize = size > 0 ? size : (p.GetInteger(QStringLiteral("ScriptFontSize")) > 0 ? p.GetInteger(QStringLiteral("ScriptFontSize")) : kDefaultFontSize);
+    tp->createFontArrays();
+    tp->setTextAndStyle(text, field(f, 2));
+    const int caret = number(field(f, 9));
+    const int end = int(tp->Text.size()) + 1;
+    tp->SelStart = caret <= 0 ? 1 : std::min(caret, end);
+    return;
+  }
+  const int d = dpi();
+  tp->LeftMargin = tp->RightMargin = int(d * 0.75);
+  tp->TopMargin = tp->BottomMargin = int(d * 0.88);
+  if (tp->myRuler) tp->myRuler->rulerWidth = tp->PageWidth;
+  tp->PageView = p.GetBoolean(QStringLiteral("PageView"));
+  tp->ShowPageBreak = p.GetBoolean(QStringLiteral("ShowPageBreak"));
+  tp->setTextAndStyle(UtilityModule::convertText(defaultTitlePageText()), defaultTitlePageStyle());
+  tp->SelStart = 7;
+  Methods::ProjectModified = false;
+}
+
+// ---- Section 9 ----
+
+namespace {
+const char* const kCategoryKeys[] = {"General", "Character", "Script", "Story", "Plot", "Development", "Research"};
+const char* const kCategoryTitles[] = {"General Notes", "Character Notes",   "Script Snippets", "Story Ideas",
+                                       "Plot Lines",    "Development Notes", "Research Notes"};
+}  // namespace
+
+void resetScratchPad(ProjectViews& v) {
+  UndoableListbox* list = v.ScratchPadList;
+  if (!list) return;
+  list->DeleteAllRows();
+  for (int i = 0; i < 7; ++i) {
+    const int row = list->AddRow(QString::fromLatin1(kCategoryTitles[i]));
+    list->setCellTag(row, 0, QString::fromLatin1(kCategoryKeys[i]));
+  }
+  list->setListIndex(0);
+  v.currentScratchPadIndex = 0;
+  ToggleScratchPadField(v);
+}
+
+void saveScratchPad(ProjectViews& v) {
+  TW_TRAIL("OutlineWindow.saveScratchPad");
+  UndoableListbox* list = v.ScratchPadList;
+  if (!list) return;
+  const int selected = list->ListIndex();
+  if (selected >= 0 && selected < list->ListCount() && !list->IsFolder(selected) && v.ScratchPadField) {
+    list->setCell(selected, 1, v.ScratchPadField->Text);
+    list->setCell(selected, 2, v.ScratchPadField->getStyle());
+  }
+  for (int row = 0; row < list->ListCount(); ++row) {
+    if (!list->IsFolder(row) || !list->Expanded(row)) continue;
+    QString packed;
+    for (int note = row + 1; note < list->ListCount() && !list->IsFolder(note); ++note) {
+      for (int c = 0; c < list->ColumnCount(); ++c) {
+        if (c > 0) packed += UndoableListbox::kCellSeparator;
+        packed += list->CellForm(note, c);
+      }
+      packed += UndoableListbox::kNoteSeparator;
+    }
+    list->setCell(row, 1, packed);
+  }
+}
+
+void ToggleScratchPadField(ProjectViews& v) {
+  UndoableListbox* list = v.ScratchPadList;
+  CanvasField* note = v.ScratchPadField;
+  if (!list || !note) return;
+  const int row = list->ListIndex();
+  if (row >= 0 && row < list->ListCount() && !list->IsFolder(row)) {
+    note->ReadOnly = false;
+    const int parent = list->ParentRowIndex(row);
+    note->ScriptFormat = parent >= 0 && list->CellTag(parent, 0).toString() == QLatin1String("Script");
+    if (v.SPTitleField) v.SPTitleField->ReadOnly = false;
+    note->showWaterMark(QString());
+    return;
+  }
+  note->reset();
+  note->ReadOnly = true;
+  if (v.SPTitleField) {
+    v.SPTitleField->reset();
+    v.SPTitleField->ReadOnly = true;
+  }
+  note->showWaterMark(QStringLiteral("Use the Toolbar below the Category list to add a note to your Scratch Pad."));
+}
+
+void SetScratchPadFromFile(ProjectViews& v, const QString& section) {
+  TW_TRAIL("OutlineWindow.setScratchPadFromFile");
+  UndoableListbox* list = v.ScratchPadList;
+  if (!list) return;
+  const QStringList blocks = section.split(kBlockSeparator);
+  const QStringList cells = field(blocks, 1).split(kTab);
+  int stored = 0, caret = 0;
+  if (field(blocks, 1).isEmpty() || cells.size() - 1 < 1) {
+    resetScratchPad(v);
+  } else {
+    const int columns = list->ColumnCount();
+    int i = 1;
+    for (int group = 0; i <= cells.size() - 1; ++group) {
+      const int row = list->AddRow();
+      if (group < 7) list->setCellTag(row, 0, QString::fromLatin1(kCategoryKeys[group]));
+      for (int c = 0; c < columns; ++c, ++i) {
+        const QString text = field(cells, i);
+        if (list->isCheckboxCell(row, c))
+          list->setCellCheck(row, c, text == QLatin1String("TRUE"));
+        else
+          list->setCell(row, c, text);
+      }
+    }
+    const QStringList open = field(blocks, 2).split(QLatin1Char(':'));
+    int flagNo = 1;
+    for (int row = 0; row < list->ListCount(); ++row) {
+      if (!list->IsFolder(row)) continue;
+      if (field(open, flagNo++) == QLatin1String("1")) list->setExpanded(row, true);
+    }
+    stored = number(field(blocks, 3));
+    caret = number(field(blocks, 4));
+  }
+  if (stored < -1) stored = -1;  // the writer never stores one: read as no selection
+  list->setListIndex(stored <= list->ListCount() - 1 ? stored : 0);
+  v.currentScratchPadIndex = list->ListIndex();
+  ToggleScratchPadField(v);
+  const int row = list->ListIndex();
+  const bool note = row >= 0 && row < list->ListCount() && !list->IsFolder(row);
+  if (note && v.ScratchPadField) {
+    if (v.SPTitleField) v.SPTitleField->setText(list->Cell(row, 0), false);
+    v.ScratchPadField->setTextAndStyle(list->Cell(row, 1), list->Cell(row, 2));
+  }
+  if (note && v.ScratchPadField && !v.ScratchPadField->ReadOnly) {
+    const int end = int(v.ScratchPadField->Text.size()) + 1;
+    v.ScratchPadField->SelStart = caret >= 1 && caret <= end ? caret : end;
+  }
+}
+
+}  // namespace ProjectSections
