@@ -1,0 +1,110 @@
+#include "project/ProjectWindow.h"
+
+#include <QFileInfo>
+
+#include "app/CanvasFieldPort.h"
+#include "app/Methods.h"
+#include "controls/PagePanel.h"
+#include "controls/StatusBarClass.h"
+#include "editor/CanvasField.h"
+#include "mainwindow/OutlineWindow.h"
+#include "platform/RuntimeException.h"
+#include "project/FileTypes.h"
+#include "project/ProjectReader.h"
+
+namespace {
+
+// The window properties that travel with a project and that the window does not hold itself.
+ProjectViews& carried() {
+  static ProjectViews state = [] {
+    ProjectViews s;
+    s.ScratchPadFont = QStringLiteral("Arial");
+    s.ScratchPadScriptFont = QStringLiteral("Courier");
+    return s;
+  }();
+  return state;
+}
+
+CanvasField* field(OutlineWindow* w, EditorRole role) {
+  auto* port = dynamic_cast<CanvasFieldPort*>(w->editorPort(role));
+  return port ? port->field() : nullptr;
+}
+
+// The window's list panel numbers its pages 0 steps, 1 glossary, 2 scratch pad; the file's
+// numbers are 0 steps, 1 glossary, 2 scenes, 3 scratch pad.
+int panelFromFile(int list) { return list == 3 ? 2 : (list == 2 ? 0 : list); }
+int panelToFile(int page) { return page == 2 ? 3 : page; }
+
+}  // namespace
+
+namespace ProjectWindow {
+
+ProjectViews views() {
+  OutlineWindow* w = OutlineWindow::instance();
+  ProjectViews v = carried();
+  v.OutlineList = w->OutlineList();
+  v.GlossaryList = w->GlossaryList();
+  v.SceneList = w->SceneList();
+  v.ScratchPadList = w->ScratchPadList();
+  v.TitleField = field(w, EditorRole::Title);
+  v.SceneField = field(w, EditorRole::Scene);
+  v.ScriptField = field(w, EditorRole::Script);
+  v.NotesField = field(w, EditorRole::Notes);
+  v.GlossaryField = field(w, EditorRole::Glossary);
+  v.TPField = field(w, EditorRole::TitlePage);
+  v.ScratchPadField = field(w, EditorRole::ScratchPad);
+  v.TabsPanel = w->TabsPanel()->Value();
+  v.ListPanel = panelToFile(w->ListPanel()->Value());
+  return v;
+}
+
+void applyViews(const ProjectViews& v) {
+  carried() = v;
+  OutlineWindow* w = OutlineWindow::instance();
+  w->TabsPanel()->setValue(v.TabsPanel);
+  w->ListPanel()->setValue(panelFromFile(v.ListPanel));
+  if (v.focusField) v.focusField->setFocus();
+}
+
+}  // namespace ProjectWindow
+
+namespace Methods {
+
+void OpenOutline(const QString& file, const QString& callKind) {
+  TW_TRAIL("Methods.OpenOutline");
+  OutlineWindow* w = OutlineWindow::instance();
+  ProjectViews v = ProjectWindow::views();
+  ProjectReader::Hooks hooks;
+  hooks.setFieldsData = [w] { w->setFieldsData(true, true); };
+  const ProjectReader::Result result = ProjectReader::open(file, callKind, v, hooks);
+  if (result == ProjectReader::Result::Refused) return;
+  ProjectWindow::applyViews(v);
+  w->ResetUndo();
+  if (result == ProjectReader::Result::Failed) {
+    // No file behind the window: Save asks for a new one.
+    w->Document.clear();
+    w->setWindowTitle(QStringLiteral("Tellwick - ") + Methods::CurrentProject);
+    Methods::ShowStatusBar(true);
+    Methods::setProxyIcon(true);
+    return;
+  }
+  w->resetFieldsData();
+  w->setStepCanvas(Methods::CurrentStep);
+  const QString name = FileTypes::withExtension(QFileInfo(file).fileName(), QStringLiteral("Tellwick Project"));
+  w->setWindowTitle(QStringLiteral("Tellwick - ") + name);
+  Methods::CurrentProject = name;
+  w->Document = file;
+  Methods::addRecent(file);
+  Methods::ProjectModified = false;
+  Methods::ShowStatusBar(true);
+  Methods::setProxyIcon(true);
+}
+
+bool WriteProjectFile(const QString& file, QString* error) {
+  TW_TRAIL("OutlineWindow.SaveFile");
+  ProjectViews v = ProjectWindow::views();
+  if (OutlineWindow::exists()) OutlineWindow::instance()->StatusBar()->setMaximum(v.OutlineList->ListCount());
+  return ProjectReader::write(file, v, error);
+}
+
+}  // namespace Methods
