@@ -131,4 +131,11 @@ void SetProxyCreatorAndType(QWidget* window) {
   ensureModifiedPlaceholder(window);
 }
 
+QString ValidateFileName(const QString& text) {
+  QString out = text;
+  out.replace(QLatin1Char('"'), QLatin1Char('\''));
+  for (const QChar c : {QChar(u'|'), QChar(0x00AC), QChar(u'/'), QChar(u'<'), QChar(u':')}) out.replace(c, QLatin1Char(' '));
+  return out;
+}
+
 }  // namespace UtilityModule

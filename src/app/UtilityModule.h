@@ -22,6 +22,10 @@ constexpr bool winTargetOS() { return false; }
 // Shows the window and brings it to the front; nothing for null.
 void BringToFront(QWidget* window);
 
+// A text made usable as a file name: a double quote becomes an apostrophe; "|", "¬", "/", "<"
+// and ":" become spaces.
+QString ValidateFileName(const QString& text);
+
 // True when the text is found in "0123456789".
 bool Digit(const QString& text);
 

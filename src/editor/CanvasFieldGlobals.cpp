@@ -2,6 +2,9 @@
 
 #include <QRandomGenerator>
 
+#include "app/App.h"
+#include "app/UtilityModule.h"
+
 namespace CanvasFieldGlobals {
 
 void ACOff() {
@@ -64,6 +67,28 @@ QColor getColor(const QString& text) {
     return ok ? std::clamp(value, 0, 255) : 0;
   };
   return QColor(component(0), component(3), component(6));
+}
+
+void resetAC() {
+  for (QStringList* list : {&ACCharacters, &ACExtensions, &ACIntros, &ACTimes, &ACLocations, &ACTransitions})
+    list->clear();
+  ACIntros = {QStringLiteral("INT"), QStringLiteral("EXT"), QStringLiteral("I/E")};
+  ACExtensions = {QStringLiteral("(V.O.)"), QStringLiteral("(O.S.)"), QStringLiteral("(O.C.)"), QStringLiteral("(CONT'D)"),
+                  QStringLiteral("(SUBTITLE)")};
+  ACTimes = {QStringLiteral("DAY"),      QStringLiteral("NIGHT"),         QStringLiteral("MORNING"),
+             QStringLiteral("AFTERNOON"), QStringLiteral("EVENING"),      QStringLiteral("SUNRISE"),
+             QStringLiteral("SUNSET"),   QStringLiteral("DUSK"),          QStringLiteral("NEXT MORNING"),
+             QStringLiteral("NEXT DAY"), QStringLiteral("LATER"),         QStringLiteral("MOMENTS LATER"),
+             QStringLiteral("SAME"),     QStringLiteral("CONTINUOUS"),    QStringLiteral("INTERCUT")};
+  ACTransitions = {QStringLiteral("CUT TO:"),      QStringLiteral("DISSOLVE TO:"),  QStringLiteral("FADE TO:"),
+                   QStringLiteral("FADE IN:"),     QStringLiteral("FADE OUT."),     QStringLiteral("FADE TO BLACK."),
+                   QStringLiteral("CUT TO BLACK:"), QStringLiteral("JUMP CUT TO:"), QStringLiteral("SLAM CUT TO:"),
+                   QStringLiteral("MATCH CUT TO:"), QStringLiteral("MATCH CUT:"),   QStringLiteral("INTERCUT:"),
+                   QStringLiteral("BACK TO:")};
+  ACColor = QColor(128, 128, 128);
+  if (App::exists() && App::instance()->mPrefs) App::instance()->mPrefs->PutColor(QStringLiteral("ACColor"), ACColor);
+  ACTimeSeparator = UtilityModule::convertText(QStringLiteral(" - "));
+  ACIntroSeparator = UtilityModule::convertText(QStringLiteral(". "));
 }
 
 }  // namespace CanvasFieldGlobals

@@ -57,6 +57,9 @@ inline QStringList ACTransitions;
 // Put between intro and location, and between location and time, in a completed scene heading.
 inline QString ACIntroSeparator;
 inline QString ACTimeSeparator;
+// The built-in completion lists, separators and suggestion colour; the colour is also stored as
+// the "ACColor" preference.
+void resetAC();
 
 // Ends autocompletion: no completion active and the choices window closed.
 void ACOff();

@@ -18,6 +18,7 @@ using ProjectFile::cleanField;
 using ProjectFile::cleanItem;
 using ProjectFile::field;
 using ProjectFile::number;
+using ProjectSections::isColourText;
 
 namespace {
 
@@ -43,12 +44,20 @@ void putFlag(QString& out, bool value) { put(out, CanvasFieldGlobals::getBoolean
 
 bool flag(const QStringList& fields, int k) { return CanvasFieldGlobals::getBoolean(number(field(fields, k))); }
 
+}  // namespace
+
+bool ProjectSections::isColourText(const QString& text) {
+  if (text.size() != 9) return false;
+  for (const QChar c : text)
+    if (c < QLatin1Char('0') || c > QLatin1Char('9')) return false;
+  return true;
+}
+
+namespace {
+
 // A colour field of exactly nine digits; anything else gives the fallback.
 QColor colourField(const QString& text, const QColor& fallback) {
-  if (text.size() != 9) return fallback;
-  for (const QChar c : text)
-    if (c < QLatin1Char('0') || c > QLatin1Char('9')) return fallback;
-  return CanvasFieldGlobals::getColor(text);
+  return ProjectSections::isColourText(text) ? CanvasFieldGlobals::getColor(text) : fallback;
 }
 
 const char* const kElementPrefixes[] = {"General", "Slug",     "Action",     "Character",
@@ -456,6 +465,7 @@ int setSteps(UndoableListbox* list, const QString& countSection, const QString& 
     if (number(rest) != i) break;
     const int row = list->AddRow(first);
     for (int j = 1; j <= 9 && j < list->ColumnCount(); ++j) list->setCell(row, j, field(f, k + j));
+    if (!list->Cell(row, 5).isEmpty() && !isColourText(list->Cell(row, 5))) list->setCell(row, 5, QString());
     ++added;
     k += 10;
   }
@@ -504,13 +514,20 @@ float zoomFactor(const QString& text) {
 
 void updateZoom(ProjectViews& v, const QString& section) {
   TW_TRAIL("OutlineWindow.updateZoom");
-  if (section.isEmpty()) return;
   const PrefContainer& p = prefs();
-  const QStringList f = section.split(kTab);
-  v.fileScriptZoom = field(f, 2);
-  v.fileTitlePageZoom = field(f, 5);
-  v.fileScratchPadZoom = field(f, 6);
-  v.fileScratchPadScriptZoom = field(f, 7);
+  QStringList f;
+  if (section.isEmpty()) {
+    // No zooms in the file: every view takes its setting's.
+    for (const char* k : {"OutlineZoom", "ScriptZoom", "NotesZoom", "GlossaryZoom", "TitlePageZoom", "ScratchPadZoom",
+                          "ScratchPadScriptZoom"})
+      f << p.GetString(key(k));
+  } else {
+    f = section.split(kTab);
+    v.fileScriptZoom = field(f, 2);
+    v.fileTitlePageZoom = field(f, 5);
+    v.fileScratchPadZoom = field(f, 6);
+    v.fileScratchPadScriptZoom = field(f, 7);
+  }
   for (CanvasField* e : {v.TitleField, v.SceneField})
     if (e) e->setZoom(zoomFactor(field(f, 1)));
   if (v.NotesField) v.NotesField->setZoom(zoomFactor(field(f, 3)));

@@ -75,6 +75,9 @@ void saveScratchPad(ProjectViews& views);
 void ToggleScratchPadField(ProjectViews& views);
 void SetScratchPadFromFile(ProjectViews& views, const QString& section);
 
+// True for a colour text of exactly nine digits.
+bool isColourText(const QString& text);
+
 // The default of one element setting ("GeneralReturn", "SlugSK", ...), as the preferences hold it.
 int elementDefault(int element, int property);
 

@@ -1,9 +1,15 @@
 #include "project/ProjectWindow.h"
 
+#include <QDir>
+#include <QFileDialog>
 #include <QFileInfo>
+#include <QStandardPaths>
 
 #include "app/CanvasFieldPort.h"
 #include "app/Methods.h"
+#include "app/UtilityModule.h"
+#include "editor/ScopedFlag.h"
+#include "project/Frambrook.h"
 #include "controls/PagePanel.h"
 #include "controls/StatusBarClass.h"
 #include "editor/CanvasField.h"
@@ -105,6 +111,64 @@ bool WriteProjectFile(const QString& file, QString* error) {
   ProjectViews v = ProjectWindow::views();
   if (OutlineWindow::exists()) OutlineWindow::instance()->StatusBar()->setMaximum(v.OutlineList->ListCount());
   return ProjectReader::write(file, v, error);
+}
+
+void OpenFrambrook(const QString& file) {
+  TW_TRAIL("Methods.OpenFrambrook");
+  OutlineWindow* w = OutlineWindow::instance();
+  ProjectViews v = ProjectWindow::views();
+  ProjectReader::Hooks hooks;
+  hooks.setFieldsData = [w] { w->setFieldsData(true, true); };
+  const ProjectReader::Result result = Frambrook::open(file, v, hooks);
+  if (result == ProjectReader::Result::Refused) return;
+  ProjectWindow::applyViews(v);
+  w->ResetUndo();
+  // The project has no file of its own format yet: Save asks where.
+  w->Document.clear();
+  if (result == ProjectReader::Result::Opened) {
+    w->resetFieldsData();
+    w->setStepCanvas(Methods::CurrentStep);
+  }
+  w->setWindowTitle(QStringLiteral("Tellwick - ") + Methods::CurrentProject);
+  Methods::ProjectModified = false;
+  Methods::ShowStatusBar(true);
+  Methods::setProxyIcon(true);
+}
+
+bool SaveFrambrookFileTo(const QString& file) {
+  TW_TRAIL("OutlineWindow.SaveFrambrookFile");
+  OutlineWindow* w = OutlineWindow::instance();
+  ScopedFlag processing(Methods::ProcessingData);
+  ProjectViews v = ProjectWindow::views();
+  Methods::ShowStatusBar(false);
+  w->StatusBar()->setMaximum(v.OutlineList->ListCount());
+  const QString path = FileTypes::withExtension(file, QStringLiteral("Frambrook Project"));
+  QString error;
+  const bool written = Frambrook::write(path, v, &error);
+  if (!written)
+    UtilityModule::DisplayMessage(QStringLiteral("There was an error saving the file."),
+                                  QStringLiteral("Please try again or choose another location to save to."), w);
+  else
+    UtilityModule::DisplayMessage(QStringLiteral("Frambrook Project Saved."),
+                                  QStringLiteral("Location: ") + QFileInfo(path).absoluteFilePath(), w);
+  Methods::ShowStatusBar(true);
+  return written;
+}
+
+void SaveFrambrookFile() {
+  TW_TRAIL("OutlineWindow.SaveFrambrookFile");
+  OutlineWindow* w = OutlineWindow::instance();
+  w->SaveData();
+  const QString base = Methods::ProjectTitle.isEmpty() ? QStringLiteral("Untitled Project") : Methods::ProjectTitle;
+  const QString suggested = UtilityModule::ValidateFileName(base + QStringLiteral(".fbo"));
+  const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+  const QString projects = QDir(documents).filePath(QStringLiteral("Frambrook Documents/Projects"));
+  const QString folder = QFileInfo(projects).isDir() ? projects : documents;
+  const QString file = QFileDialog::getSaveFileName(w, QStringLiteral("Save As Frambrook Project"),
+                                                    QDir(folder).filePath(suggested),
+                                                    FileTypes::dialogFilter(QStringLiteral("Frambrook Project")));
+  if (file.isEmpty()) return;
+  SaveFrambrookFileTo(file);
 }
 
 }  // namespace Methods

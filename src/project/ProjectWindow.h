@@ -26,4 +26,12 @@ void OpenOutline(const QString& file, const QString& callKind);
 // *error, when it could not be written; the file on disk is then unchanged.
 bool WriteProjectFile(const QString& file, QString* error);
 
+// Opens a Frambrook project file as a new untitled project named after the file.
+void OpenFrambrook(const QString& file);
+// Asks for a place and writes the main window's project as a Frambrook file; the open project
+// keeps its own file, title and unsaved state.
+void SaveFrambrookFile();
+// The same without the dialog: writes to the file and says how it went.
+bool SaveFrambrookFileTo(const QString& file);
+
 }  // namespace Methods
