@@ -498,6 +498,7 @@ ProjectReader::Result openBytes(const QByteArray& bytes, const QString& fileName
                         1, QStringLiteral("&OK"), nullptr, false);
     return ProjectReader::Result::Failed;
   }
+  ProjectReader::redrawWorkingField();
   Methods::Steps = v.OutlineList ? v.OutlineList->ListCount() : 0;
   QString name = fileName;
   if (name.right(4).compare(QLatin1String(".fbo"), Qt::CaseInsensitive) == 0) name.chop(4);

@@ -21,6 +21,17 @@ void message(const QString& text, const QString& explanation = {}) {
   Methods::showMsgBox(text, text, explanation, 1, QStringLiteral("&OK"), nullptr, false);
 }
 
+}  // namespace
+
+void redrawWorkingField() {
+  CanvasField* working = CanvasFieldGlobals::WorkingCanvasField;
+  if (!working) return;
+  ScopedFlag spell(working->updateSpell);
+  working->redrawField(true);
+}
+
+namespace {
+
 void defaultSetFieldsData(ProjectViews& v) {
   const int row = v.OutlineList ? v.OutlineList->ListIndex() : -1;
   struct Slot {
@@ -107,6 +118,7 @@ void rebuild(const QStringList& s, const QString& callKind, ProjectViews& v, con
     return c;
   }();
   if (selected <= rows - 1) Methods::setSelStartData(v, s.at(5));
+  redrawWorkingField();
   Methods::Steps = rows;
   if (hooks.showView) hooks.showView();
 }

@@ -30,6 +30,9 @@ Result open(const QString& path, const QString& callKind, ProjectViews& views, c
 // The same on bytes already read (fuzzing, tests).
 Result openBytes(const QByteArray& bytes, const QString& callKind, ProjectViews& views, const Hooks& hooks = {});
 
+// The editor with the focus redrawn in full with its spelling marks checked again.
+void redrawWorkingField();
+
 // Empties the views to a new untitled project: no steps, the default title page and scratch pad.
 void resetToUntitled(ProjectViews& views);
 

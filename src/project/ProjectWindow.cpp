@@ -106,11 +106,13 @@ void OpenOutline(const QString& file, const QString& callKind) {
   Methods::setProxyIcon(true);
 }
 
-bool WriteProjectFile(const QString& file, QString* error) {
+bool WriteProjectFile(const QString& file, QString* error, QString* written) {
   TW_TRAIL("OutlineWindow.SaveFile");
   ProjectViews v = ProjectWindow::views();
-  if (OutlineWindow::exists()) OutlineWindow::instance()->StatusBar()->setMaximum(v.OutlineList->ListCount());
-  return ProjectReader::write(file, v, error);
+  OutlineWindow::instance()->StatusBar()->setMaximum(v.OutlineList->ListCount());
+  const QString path = FileTypes::withExtension(file, QStringLiteral("Tellwick Project"));
+  if (written) *written = path;
+  return ProjectReader::write(path, v, error);
 }
 
 void OpenFrambrook(const QString& file) {

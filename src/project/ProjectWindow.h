@@ -22,9 +22,10 @@ namespace Methods {
 // was. A file that fails midway leaves an empty untitled project, not tied to any file, so a
 // later Save cannot write a half-read project over it.
 void OpenOutline(const QString& file, const QString& callKind);
-// Writes the main window's project to the file through a save file. False, with the reason in
-// *error, when it could not be written; the file on disk is then unchanged.
-bool WriteProjectFile(const QString& file, QString* error);
+// Writes the main window's project through a save file, to the file with ".twk" appended when
+// its name lacks it; *written receives that path. False, with the reason in *error, when it
+// could not be written; the file on disk is then unchanged.
+bool WriteProjectFile(const QString& file, QString* error, QString* written = nullptr);
 
 // Opens a Frambrook project file as a new untitled project named after the file.
 void OpenFrambrook(const QString& file);

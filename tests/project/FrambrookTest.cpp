@@ -4,6 +4,7 @@
 
 #include "ProjectTestSupport.h"
 #include "platform/Cipher.h"
+#include "platform/RuntimeException.h"
 #include "project/Frambrook.h"
 #include "project/ProjectFile.h"
 #include "project/ProjectSections.h"
@@ -306,6 +307,22 @@ TEST_F(FrambrookFiles, CharactersAndTasksBecomeNotes) {
                                    UndoableListbox::kCellSeparator + UndoableListbox::kNoteSeparator);
   Methods::createScratchPadNotes(p.v, QStringLiteral("Other"), QStringLiteral("x\t"), false);
   EXPECT_EQ(p.pad->ListCount(), 7);
+}
+
+TEST_F(FrambrookFiles, FailureMidwayLeavesAnUntitledProjectAndClearsTheFlags) {
+  Project p;
+  threeSteps(p);
+  const QByteArray file = Frambrook::makeFile(p.v, ProjectFile::filePassword());
+  Project q;
+  ProjectReader::Hooks hooks;
+  hooks.setFieldsData = [] { throw platform::RuntimeException(QStringLiteral("editor failed")); };
+  EXPECT_EQ(Frambrook::openBytes(file, QStringLiteral("Draft.fbo"), q.v, hooks), ProjectReader::Result::Failed);
+  EXPECT_EQ(messages.size(), 1);
+  EXPECT_EQ(q.outline->ListCount(), 0);
+  EXPECT_EQ(q.pad->ListCount(), 7);
+  EXPECT_EQ(Methods::CurrentProject, QStringLiteral("Untitled Project"));
+  EXPECT_FALSE(Methods::ProcessingData);
+  EXPECT_FALSE(Methods::loadingFile);
 }
 
 TEST_F(FrambrookFiles, FileNamesAreMadeValid) {
