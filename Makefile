@@ -1,7 +1,8 @@
 # make run   builds and starts Tellwick
 # make test  builds and runs every test
 # make bench runs the benchmarks; make fuzz runs each fuzz target for a bounded time, starting
-# from its seeds in fuzz/seeds/<target> when there are any
+# from its seeds in fuzz/seeds/<target> and the inputs that once crashed it in
+# fuzz/regressions/<target>, which the unit tests replay as well
 BUILD ?= build
 FUZZ_SECONDS ?= 60
 CMAKE_FLAGS ?=
@@ -35,7 +36,7 @@ bench: setup
 fuzz: setup
 	@CXX=clang++ cmake -S . -B $(BUILD)-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTELLWICK_TESTS=OFF -DTELLWICK_FUZZ=ON >/dev/null
 	@cmake --build $(BUILD)-fuzz
-	@for f in $(BUILD)-fuzz/fuzz/fuzz_*; do [ -f "$$f" ] && [ -x "$$f" ] || continue; mkdir -p $(BUILD)-fuzz/corpus-$$(basename $$f); ASAN_OPTIONS=detect_leaks=0 QT_QPA_PLATFORM=offscreen "$$f" -max_total_time=$(FUZZ_SECONDS) -timeout=10 $(BUILD)-fuzz/corpus-$$(basename $$f) $$(ls -d fuzz/seeds/$$(basename $$f) 2>/dev/null) || exit 1; done
+	@for f in $(BUILD)-fuzz/fuzz/fuzz_*; do [ -f "$$f" ] && [ -x "$$f" ] || continue; mkdir -p $(BUILD)-fuzz/corpus-$$(basename $$f); ASAN_OPTIONS=detect_leaks=0 QT_QPA_PLATFORM=offscreen "$$f" -max_total_time=$(FUZZ_SECONDS) -timeout=10 $(BUILD)-fuzz/corpus-$$(basename $$f) $$(ls -d fuzz/seeds/$$(basename $$f) fuzz/regressions/$$(basename $$f) 2>/dev/null) || exit 1; done
 
 clean:
 	rm -rf $(BUILD) $(BUILD)-bench $(BUILD)-fuzz
