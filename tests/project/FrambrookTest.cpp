@@ -109,8 +109,10 @@ TEST_F(FrambrookFiles, WrittenFileReadsBack) {
   CanvasFieldGlobals::ACCharacters = {QStringLiteral("ANN")};
   const QString path = dir.filePath(QStringLiteral("Draft.FBO"));
   QString error;
+  p.outline->setCell(2, 8, QStringLiteral("typed\ttab"));  // written as a space: nothing shifts
   ASSERT_TRUE(Frambrook::write(path, p.v, &error));
-  const QStringList rows = p.stepRows();
+  QStringList rows = p.stepRows();
+  rows[2].replace(QLatin1Char('\t'), QLatin1Char(' '));
 
   prefs().PutString(QStringLiteral("DBottomLabel"), QStringLiteral("x"));
   CanvasFieldGlobals::ACCharacters.clear();
