@@ -3,6 +3,7 @@
 #include "app/App.h"
 #include "app/Application.h"
 #include "platform/Fonts.h"
+#include "project/FileTypes.h"
 
 int main(int argc, char** argv) {
   const bool headless = qEnvironmentVariableIsEmpty("DISPLAY") && qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY") &&
@@ -14,6 +15,7 @@ int main(int argc, char** argv) {
   }
   Application application(argc, argv);
   platform::installFonts();
+  FileTypes::_Initialize();  // the document kinds exist before any dialog opens
   App* app = App::instance();
   int status = 0;
   try {
