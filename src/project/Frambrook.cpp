@@ -218,6 +218,7 @@ void readOldLayout(const QStringList& f, ProjectViews& v, const ProjectReader::H
   if (v.TitleField) v.TitleField->SlugFormat = false;
   v.highlightButtonColor = QColor(253, 227, 192);
   App::instance()->mPrefs->PutColor(QStringLiteral("HighlightColor"), v.highlightButtonColor);
+  v.resetTitleTypingStyle = true;
   ProjectSections::setFonts(v, QString(), false);
   ProjectSections::setTitlePage(v, QString());
   v.TabsPanel = 0;

@@ -35,4 +35,6 @@ struct ProjectViews {
   QString fileScriptZoom, fileTitlePageZoom, fileScratchPadZoom, fileScratchPadScriptZoom;
   int currentScratchPadIndex = -1;
   QColor highlightButtonColor;  // the swatch of the toolbar's "highlight" button
+  // An old Frambrook file was read: the step title's typing style goes back to plain bold black.
+  bool resetTitleTypingStyle = false;
 };
