@@ -24,6 +24,7 @@
 #include "mainwindow/OutlineWindow.h"
 #include "mainwindow/WindowMembers.h"
 #include "platform/RuntimeException.h"
+#include "project/ProjectWindow.h"
 #include "undo/UndoableListbox.h"
 
 namespace {
@@ -205,7 +206,12 @@ bool OutlineWindow::_FormatFontZoom_Action() { return false; }
 
 bool OutlineWindow::_FileOpenFrambrookProject_Action() { return false; }
 
-bool OutlineWindow::_FileSaveAsFrambrookProject_Action() { return false; }
+bool OutlineWindow::_FileSaveAsFrambrookProject_Action() {
+  if (!Methods::Controls) return false;
+  CanvasFieldGlobals::ACOff();
+  Methods::SaveFrambrookFile();
+  return false;
+}
 
 // ---- Editors' events ----
 

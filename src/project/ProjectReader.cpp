@@ -163,7 +163,18 @@ void resetToUntitled(ProjectViews& v) {
   for (QString* value : {&Methods::ProjectTitle, &Methods::Author, &Methods::CreationDate, &Methods::Copyright,
                          &Methods::Genre, &Methods::Theme, &Methods::Logline})
     value->clear();
-  emptyViews(v);
+  // This runs when something already failed: every list and editor is emptied on its own, so
+  // one that fails again cannot leave the others holding the half-read project.
+  for (ListBox* list : {static_cast<ListBox*>(v.OutlineList), v.SceneList, static_cast<ListBox*>(v.ScratchPadList)})
+    if (list) list->DeleteAllRows();
+  for (CanvasField* e : {v.TitleField, v.SceneField, v.ScriptField, v.NotesField, v.ScratchPadField, v.TPField}) {
+    if (!e) continue;
+    try {
+      e->reset();
+    } catch (platform::RuntimeException&) {
+      // The editor keeps its text, but the window is tied to no file, so nothing is overwritten.
+    }
+  }
   try {
     ProjectSections::setTitlePage(v, QString());
     ProjectSections::resetScratchPad(v);

@@ -724,6 +724,7 @@ void ToggleScratchPadField(ProjectViews& v) {
     note->ReadOnly = false;
     const int parent = list->ParentRowIndex(row);
     note->ScriptFormat = parent >= 0 && list->CellTag(parent, 0).toString() == QLatin1String("Script");
+    if (note->ScriptFormat && note->elementDict.count() == 0) CanvasFieldPort::fillElementDictionary(*note);
     if (v.SPTitleField) v.SPTitleField->ReadOnly = false;
     note->showWaterMark(QString());
     return;

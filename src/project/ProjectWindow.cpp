@@ -10,6 +10,8 @@
 #include "app/UtilityModule.h"
 #include "editor/ScopedFlag.h"
 #include "project/Frambrook.h"
+#include "controls/Canvas.h"
+#include "controls/KillerToolBar.h"
 #include "controls/PagePanel.h"
 #include "controls/StatusBarClass.h"
 #include "editor/CanvasField.h"
@@ -20,26 +22,16 @@
 
 namespace {
 
-// The window properties that travel with a project and that the window does not hold itself.
-ProjectViews& carried() {
-  static ProjectViews state = [] {
-    ProjectViews s;
-    s.ScratchPadFont = QStringLiteral("Arial");
-    s.ScratchPadScriptFont = QStringLiteral("Courier");
-    return s;
-  }();
-  return state;
+// The window's list panel has a page per list of the file's numbering (0 steps, 1 glossary,
+// 2 scenes, 3 scratch pad); a panel of three pages has no scene page.
+int panelFromFile(const PagePanel* panel, int list) {
+  if (panel->count() >= 4) return list;
+  return list == 3 ? 2 : (list == 2 ? 0 : list);
 }
-
-CanvasField* field(OutlineWindow* w, EditorRole role) {
-  auto* port = dynamic_cast<CanvasFieldPort*>(w->editorPort(role));
-  return port ? port->field() : nullptr;
+int panelToFile(const PagePanel* panel, int page) {
+  if (panel->count() >= 4) return page;
+  return page == 2 ? 3 : page;
 }
-
-// The window's list panel numbers its pages 0 steps, 1 glossary, 2 scratch pad; the file's
-// numbers are 0 steps, 1 glossary, 2 scenes, 3 scratch pad.
-int panelFromFile(int list) { return list == 3 ? 2 : (list == 2 ? 0 : list); }
-int panelToFile(int page) { return page == 2 ? 3 : page; }
 
 }  // namespace
 
@@ -47,29 +39,64 @@ namespace ProjectWindow {
 
 ProjectViews views() {
   OutlineWindow* w = OutlineWindow::instance();
-  ProjectViews v = carried();
+  ProjectViews v;
   v.OutlineList = w->OutlineList();
   v.GlossaryList = w->GlossaryList();
   v.SceneList = w->SceneList();
   v.ScratchPadList = w->ScratchPadList();
-  v.TitleField = field(w, EditorRole::Title);
-  v.SceneField = field(w, EditorRole::Scene);
-  v.ScriptField = field(w, EditorRole::Script);
-  v.NotesField = field(w, EditorRole::Notes);
-  v.GlossaryField = field(w, EditorRole::Glossary);
-  v.TPField = field(w, EditorRole::TitlePage);
-  v.ScratchPadField = field(w, EditorRole::ScratchPad);
+  v.TitleField = w->TitleField();
+  v.SceneField = w->SceneField();
+  v.ScriptField = w->ScriptField();
+  v.NotesField = w->NotesField();
+  v.GlossaryField = w->GlossaryField();
+  v.TPField = w->TPField();
+  v.ScratchPadField = w->ScratchPadField();
+  v.SPTitleField = w->SPTitleField();
+  // An editor on a page never shown has not had its Open yet; the reader lays every editor out.
+  for (CanvasField* e : {v.TitleField, v.SceneField, v.ScriptField, v.NotesField, v.GlossaryField, v.TPField,
+                         v.ScratchPadField, v.SPTitleField})
+    if (e && !e->isOpened()) e->Event_Open();
+  // The script editor lays out by its element table, which the window's set-up gives it.
+  if (v.ScriptField && v.ScriptField->elementDict.count() == 0) CanvasFieldPort::fillElementDictionary(*v.ScriptField);
+  v.ActiveField = w->ActiveField;
   v.TabsPanel = w->TabsPanel()->Value();
-  v.ListPanel = panelToFile(w->ListPanel()->Value());
+  v.ListPanel = panelToFile(w->ListPanel(), w->ListPanel()->Value());
+  v.ScratchPadFont = w->ScratchPadFont;
+  v.ScratchPadFontSize = w->ScratchPadFontSize;
+  v.ScratchPadScriptFont = w->ScratchPadScriptFont;
+  v.ScratchPadScriptFontSize = w->ScratchPadScriptFontSize;
+  v.fileScriptZoom = w->fileScriptZoom;
+  v.fileTitlePageZoom = w->fileTitlePageZoom;
+  v.fileScratchPadZoom = w->fileScratchPadZoom;
+  v.fileScratchPadScriptZoom = w->fileScratchPadScriptZoom;
+  v.currentScratchPadIndex = w->currentScratchPadIndex;
   return v;
 }
 
 void applyViews(const ProjectViews& v) {
-  carried() = v;
   OutlineWindow* w = OutlineWindow::instance();
+  w->ScratchPadFont = v.ScratchPadFont;
+  w->ScratchPadFontSize = v.ScratchPadFontSize;
+  w->ScratchPadScriptFont = v.ScratchPadScriptFont;
+  w->ScratchPadScriptFontSize = v.ScratchPadScriptFontSize;
+  w->fileScriptZoom = v.fileScriptZoom;
+  w->fileTitlePageZoom = v.fileTitlePageZoom;
+  w->fileScratchPadZoom = v.fileScratchPadZoom;
+  w->fileScratchPadScriptZoom = v.fileScratchPadScriptZoom;
+  w->currentScratchPadIndex = v.currentScratchPadIndex;
+  if (v.highlightButtonColor.isValid() && w->topToolbar())
+    w->topToolbar()->setButtonColor(QStringLiteral("highlight"), v.highlightButtonColor, true);
+  if (v.resetTitleTypingStyle) {
+    w->StyleBold = true;
+    w->StyleItalic = false;
+    w->StyleUnderline = false;
+    w->StyleColor = QColor(0, 0, 0);
+  }
+  if (w->ACIcon()) w->ACIcon()->update();  // shows the step title's scene-heading switch
   w->TabsPanel()->setValue(v.TabsPanel);
-  w->ListPanel()->setValue(panelFromFile(v.ListPanel));
-  if (v.focusField) v.focusField->setFocus();
+  w->ListPanel()->setValue(panelFromFile(w->ListPanel(), v.ListPanel));
+  w->ActiveField = v.ActiveField;
+  if (v.focusField) v.focusField->setFocus(Qt::OtherFocusReason);
 }
 
 }  // namespace ProjectWindow

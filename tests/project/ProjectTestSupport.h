@@ -95,12 +95,15 @@ class ProjectTest : public ::testing::Test {
     for (QString* s : {&Methods::ProjectTitle, &Methods::Author, &Methods::CreationDate, &Methods::Copyright,
                        &Methods::Genre, &Methods::Theme, &Methods::Logline})
       s->clear();
-    Methods::msgBoxHook = [this](const Methods::MsgBoxRequest& r) { messages.append(r.message); };
+    Methods::msgBoxHook = [this](const Methods::MsgBoxRequest& r) {
+      messages.append(r.message);
+      details.append(r.explanation);
+    };
   }
   void TearDown() override { Methods::msgBoxHook = nullptr; }
   PrefContainer& prefs() { return *App::instance()->mPrefs; }
 
-  QStringList messages;
+  QStringList messages, details;
   QTemporaryDir dir;
 };
 
