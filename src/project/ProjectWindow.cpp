@@ -127,6 +127,7 @@ void OpenOutline(const QString& file, const QString& callKind) {
   w->setWindowTitle(QStringLiteral("Tellwick - ") + name);
   Methods::CurrentProject = name;
   w->Document = file;
+  w->setListBoxes();
   Methods::addRecent(file);
   Methods::ProjectModified = false;
   Methods::ShowStatusBar(true);
@@ -157,6 +158,7 @@ void OpenFrambrook(const QString& file) {
   if (result == ProjectReader::Result::Opened) {
     w->resetFieldsData();
     w->setStepCanvas(Methods::CurrentStep);
+    w->setListBoxes();
   }
   w->setWindowTitle(QStringLiteral("Tellwick - ") + Methods::CurrentProject);
   Methods::ProjectModified = false;
