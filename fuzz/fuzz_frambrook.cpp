@@ -48,14 +48,12 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
   views->GlossaryList = new ListBox(1, host);
   views->SceneList = new ListBox(1, host);
   views->TitleField = editor(host, false);
-  views->SceneField = editor(host, true);
+  // One editor of each kind the decoders treat differently; the views' other editors stay null,
+  // which the readers allow, so each run stays quick.
   views->ScriptField = editor(host, true);
   views->ScriptField->ScriptFormat = true;
-  views->NotesField = editor(host, true);
-  views->GlossaryField = editor(host, true);
   views->TPField = editor(host, true);
   views->ScratchPadField = editor(host, true);
-  views->SPTitleField = editor(host, false);
   return 0;
 }
 
