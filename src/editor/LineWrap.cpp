@@ -207,6 +207,7 @@ void CanvasField::wrapText(const QString& mode, const QString& addedText, bool s
   int lastHeadingBreak = 0, lastCueBreak = 0, anchor = 0;
   bool parenthetical = false;
   int pageFirstLine = startLine;
+  QList<int> lineBottom;  // running height at the bottom of each line of the page being filled
   bool stoppedEarly = false;
 
   auto keepTogether = [&](int g, int e) {
@@ -422,6 +423,8 @@ void CanvasField::wrapText(const QString& mode, const QString& addedText, bool s
 
     furthest = std::max(furthest, reached);
 
+    put(lineBottom, line, running);
+
     // Page step: a line that ends below the page bottom opens the next page.
     if (running > pageBottom) {
       int F = line, P = g;
@@ -430,8 +433,15 @@ void CanvasField::wrapText(const QString& mode, const QString& addedText, bool s
         // Only a carriage return is a paragraph start the page may break at.
         const int L = lastParaBreak >= 1 && lastParaBreak <= len && T.at(lastParaBreak - 1) == CR ? lastParaBreak : 0;
         const int S = sentenceStart, A = anchor, E = lastForcedBreak;
-        // A moved break must leave the page it ends with at least one line of its own.
-        auto fits = [&](int first) { return first > pageFirstLine && first <= line; };
+        // A moved break must leave the page it ends with at least one line of its own, and what
+        // it carries must leave the next page room for one more line. The pass cannot see whether
+        // the kept text ends on the current line; when the carried lines alone fill the next page
+        // it would overflow again inside the same text, split there anyway, and leave behind a
+        // page that holds little more than a heading or a cue.
+        auto fits = [&](int first) {
+          return first > pageFirstLine && first <= line &&
+                 pageTop + running - lineBottom.at(first) + lineHeight <= pageBottom;
+        };
         int rule = 6;
         if (L > 0 && S <= L && A == 0 && L != E && fits(lineOf(L) + 1))
           rule = 1;
@@ -457,7 +467,11 @@ void CanvasField::wrapText(const QString& mode, const QString& addedText, bool s
         }
         if (rule != 6) {
           rec(P).forceBreak = true;
-          formatFull(rec(getLastBreak(P)), false);
+          // The paragraph measured again is the one that holds P: the keep-together update at its
+          // end must see it as the previous paragraph, or a cue or heading moved with its text
+          // would be parted from it again at the next page.
+          lastParaBreak = getLastBreak(P);
+          formatFull(rec(lastParaBreak), false);
           upper = ScriptFormat && isUpperElement(element);
           lastForcedBreak = P;
           measuring = true;

@@ -198,6 +198,93 @@ TEST_F(SmartBreakTest, MarkedBreaksAreTakenBackWhenTheTextBeforeThemChanges) {
   expectSameAsFullPass(f, "after adding filler lines");
 }
 
+// Ten lines to a page: a heading, cue or parenthetical kept with a text longer than a page.
+class LongKeptTextTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    openLayoutField(f, true);
+    openLayoutField(f, true, 612, 36 + 10 * f.zoomlineheight + 36);
+    f.SmartBreaks = true;
+  }
+  // Lays the paragraphs out; answers the position of each paragraph's first character.
+  QList<int> load(const QList<std::pair<int, QString>>& paragraphs) {
+    QString text, style;
+    QList<int> starts;
+    for (const auto& [element, body] : paragraphs) {
+      style += styleRecord(text.isEmpty() ? 1 : int(text.size()) + 1, false, element, true);
+      if (!text.isEmpty()) text += CR;
+      starts << int(text.size()) + 1;
+      text += body;
+    }
+    f.setTextAndStyle(text, style);
+    return starts;
+  }
+  int pageOf(int position) { return f.PageAtLine.at(f.getLine(position)); }
+  LayoutField f;
+};
+
+// Words without a full stop, so that no sentence offers a break.
+QString words(const QString& stem, int count) {
+  QStringList list;
+  for (int i = 0; i < count; ++i) list << stem + QString::number(i);
+  return list.join(QLatin1Char(' '));
+}
+
+TEST_F(LongKeptTextTest, TheLongTextIsSplitAndNeverPartedFromWhatItKeeps) {
+  const QString heading = QStringLiteral("INT. ROOM - DAY");
+  const QString cue = QStringLiteral("ANNA");
+  struct Case {
+    const char* name;
+    QList<std::pair<int, QString>> script;
+    int kept;         // paragraph that must share a page with the first line of the next one
+    int pageOfKept;   // the page it ends on
+  };
+  const Case cases[] = {
+      {"a speech of 14 lines after its heading and cue, from the top of the page",
+       {{1, heading}, {3, cue}, {5, words(QStringLiteral("word"), 70)}}, 1, 1},
+      {"the same with a parenthetical",
+       {{1, heading}, {3, cue}, {4, QStringLiteral("(quietly)")}, {5, words(QStringLiteral("word"), 70)}}, 2, 1},
+      {"a cue low on the page before a speech longer than a page",
+       {{1, heading}, {2, QStringLiteral("One")}, {2, QStringLiteral("Two")}, {2, QStringLiteral("Three")},
+        {2, QStringLiteral("Four")}, {3, cue}, {5, words(QStringLiteral("word"), 70)}}, 5, 2},
+      {"a cue and parenthetical low on the page before a speech longer than a page",
+       {{1, heading}, {2, QStringLiteral("One")}, {2, QStringLiteral("Two")}, {2, QStringLiteral("Three")},
+        {3, cue}, {4, QStringLiteral("(quietly)")}, {5, words(QStringLiteral("word"), 70)}}, 5, 2},
+      {"a heading before an action longer than a page",
+       {{0, QStringLiteral("One")}, {1, heading}, {2, words(QStringLiteral("act"), 200)}}, 1, 1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const QList<int> starts = load(c.script);
+    const int text = c.kept + 1;
+    ASSERT_GT(f.getLine(int(f.Text.size())) - f.getLine(starts.at(text)) + 1, 10) << "the text is longer than a page";
+    EXPECT_EQ(pageOf(starts.at(c.kept)), c.pageOfKept);
+    EXPECT_EQ(pageOf(starts.at(text)), c.pageOfKept) << "the text begins on the page of what it keeps";
+    EXPECT_GT(pageOf(int(f.Text.size())), c.pageOfKept) << "and is split over the break";
+    // No page holds only headings, cues and parentheticals.
+    for (int page = 1; page <= f.Pages; ++page) {
+      bool content = false;
+      for (int k = 1; k <= f.lines; ++k)
+        if (f.PageAtLine.at(k) == page && f.props.at(f.nLines.at(k))->element != 1 &&
+            f.props.at(f.nLines.at(k))->element != 3 && f.props.at(f.nLines.at(k))->element != 4)
+          content = true;
+      EXPECT_TRUE(content) << "page " << page << " of " << f.Pages;
+    }
+    expectSameAsFullPass(f, "after loading");
+    // Edits inside the long text keep the incremental pass equal to a full one.
+    typeAt(f, int(f.Text.size()) + 1, QStringLiteral(" and more words"));
+    expectSameAsFullPass(f, "after typing at the end");
+    typeAt(f, starts.at(text), QStringLiteral("so "));
+    expectSameAsFullPass(f, "after typing at the start of the text");
+    removeAt(f, starts.at(text) + 20, 30);
+    expectSameAsFullPass(f, "after deleting inside the text");
+  }
+  // The first case on its own: the page holds the heading, the cue and eight lines of the speech.
+  load(cases[0].script);
+  EXPECT_EQ(f.getLastLineOfPage(1), 10);
+  EXPECT_EQ(f.Pages, 2);
+}
+
 TEST(EarlyStopTest, AnEditStopsAtTheSecondUnchangedPageStart) {
   LayoutField f;
   openLayoutField(f, false);
