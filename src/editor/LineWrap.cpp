@@ -230,6 +230,28 @@ void CanvasField::wrapText(const QString& mode, const QString& addedText, bool s
         anchor = 0;
     }
   };
+  // A pass that starts inside the text takes up the keep-together state a full pass would have
+  // there, so that a cue or heading at the top of the page still holds its text. The paragraphs
+  // are replayed from the last heading, shot or cue before the start, which resets the state.
+  if (ScriptFormat && startPos > 1) {
+    // The last carriage return before a position, 0 for none.
+    auto breakBefore = [&](int p) { return p > 1 ? int(T.lastIndexOf(CR, p - 2)) + 1 : 0; };
+    int from = 1;
+    for (int i = breakBefore(startPos); i >= 1; i = breakBefore(i)) {
+      const int e = rec(i).element;
+      if (e == 1 || e == 3 || e == 7) {
+        from = i;
+        break;
+      }
+    }
+    const int startBreak = lastParaBreak;
+    lastParaBreak = 1;
+    for (int i = int(T.indexOf(CR, from - 1)) + 1; i >= 1 && i < startPos; i = int(T.indexOf(CR, i)) + 1) {
+      keepTogether(i, rec(i).element);
+      lastParaBreak = i;
+    }
+    lastParaBreak = startBreak;
+  }
 
   // Furthest position this pass has stamped: a record at or before it carries this pass's line,
   // not the previous layout's, and cannot show that a page start is unchanged.

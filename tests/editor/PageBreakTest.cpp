@@ -285,6 +285,72 @@ TEST_F(LongKeptTextTest, TheLongTextIsSplitAndNeverPartedFromWhatItKeeps) {
   EXPECT_EQ(f.Pages, 2);
 }
 
+TEST_F(LongKeptTextTest, APassStartingAtAMovedCueKeepsItWithItsText) {
+  // Seven filler lines put the cue low on page 1; a moved break takes the cue, its parenthetical
+  // and the first lines of its speech to the top of page 2, and the speech runs on past page 2.
+  QList<std::pair<int, QString>> script;
+  for (int i = 0; i < 7; ++i) script.append({0, QStringLiteral("x")});
+  script.append({3, QStringLiteral("ANNA")});
+  script.append({4, QStringLiteral("(quietly)")});
+  script.append({5, words(QStringLiteral("word"), 70)});
+  for (int i = 0; i < 60; ++i) script.append({0, QStringLiteral("y")});
+  const QList<int> starts = load(script);
+  const int cue = starts.at(7), speech = starts.at(9);
+  ASSERT_EQ(pageOf(cue), 2);
+  ASSERT_EQ(f.getLineOnPage(f.getLine(cue)), 1);
+  EXPECT_EQ(pageOf(speech), 2);
+  const LayoutSnapshot before = snapshot(f);
+  // A character typed 52 lines below the cue: the pass starts at the top of page 2, where the
+  // cue's paragraph break lies behind it.
+  const int below = f.nLines.at(f.getLine(cue) + 52);
+  f.currentline = f.getLine(below);
+  ASSERT_EQ(f.getStartWrap(), f.getLine(cue));
+  typeAt(f, below, QStringLiteral("z"));
+  EXPECT_EQ(pageOf(speech), 2) << "the speech still begins on the cue's page";
+  EXPECT_EQ(f.PageAtLine.mid(1, f.getLine(below) - 1), before.pageAtLine.mid(1, f.getLine(below) - 1));
+  expectSameAsFullPass(f, "after typing below");
+}
+
+// Short pages and scripts with long speeches, parentheticals and actions: after random edits the
+// incremental pass gives the layout of a full pass.
+TEST(IncrementalWrapProperty, MatchesAFullPassOnShortPagesWithLongParagraphs) {
+  QRandomGenerator rng(3);
+  const int elements[] = {1, 2, 3, 4, 5, 3, 5, 2, 0, 6, 7};
+  for (int round = 0; round < 40; ++round) {
+    LayoutField f;
+    openLayoutField(f, true);
+    openLayoutField(f, true, 612, 72 + (8 + int(rng.bounded(10))) * f.zoomlineheight);
+    f.SmartBreaks = true;
+    QString text, style;
+    const int paragraphs = 10 + int(rng.bounded(30));
+    for (int p = 0; p < paragraphs; ++p) {
+      style += styleRecord(text.isEmpty() ? 1 : int(text.size()) + 1, false, elements[rng.bounded(11)], true, false,
+                           int(rng.bounded(2)));
+      if (!text.isEmpty()) text += CR;
+      const int count = 1 + int(rng.bounded(rng.bounded(3) == 0 ? 150 : 15));
+      QStringList list;
+      for (int i = 0; i < count; ++i) list << QStringLiteral("w%1").arg(i) + (rng.bounded(20) == 0 ? "." : "");
+      text += list.join(QLatin1Char(' '));
+    }
+    f.setTextAndStyle(text, style);
+    for (int edit = 0; edit < 15; ++edit) {
+      const int len = int(f.Text.size());
+      const int position = 1 + int(rng.bounded(std::max(1, len)));
+      const int kind = int(rng.bounded(4));
+      if (kind == 0)
+        typeAt(f, position, QStringLiteral("more words "));
+      else if (kind == 1)
+        typeAt(f, position, QStringLiteral("x"));
+      else if (kind == 2 && position < len)
+        removeAt(f, position, 1 + int(rng.bounded(std::min(40, len - position))));
+      else
+        typeAt(f, position, QString(CR));
+      expectSameAsFullPass(f, "round " + std::to_string(round) + ", edit " + std::to_string(edit));
+      if (HasFailure()) return;
+    }
+  }
+}
+
 TEST(EarlyStopTest, AnEditStopsAtTheSecondUnchangedPageStart) {
   LayoutField f;
   openLayoutField(f, false);
