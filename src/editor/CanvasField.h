@@ -247,6 +247,11 @@ class CanvasField : public QWidget, public UndoProvider {
   QString getElementRM(int element) const;
   void setAlignment(int alignment);
   void setElement(int element);
+  // Line spacing code (0 single, 1 one and a half, 2 double) of the caret's or the selected
+  // paragraphs, as one undo step "Line Spacing"; the caret paragraph's own value changes nothing.
+  virtual void setLineSpacing(int spacing);
+  // Font and size of the whole field, as one undo step "Font Change".
+  void setFontAndSize(const QString& font, int size);
   // Blank lines before the caret's paragraph or every paragraph the selection touches, as one
   // undo step "Space Before"; a value equal to the caret paragraph's changes nothing.
   virtual void setSpaceBefore(int value);
@@ -413,8 +418,16 @@ class CanvasField : public QWidget, public UndoProvider {
   void ToggleSelectionBold();
   void ToggleSelectionItalic();
   void ToggleSelectionUnderline();
-  // Bold (0), italic (1) or underline (2) of the typing style and the selection.
+  void ToggleSelectionStrikeOut();
+  // The colour of the typing style and of the selected characters, one undo step "Text Color".
+  void SetSelColor(const QColor& color);
+  // The selected characters lose bold, italic, underline, strike-out and colour, one undo step
+  // "Plain Text"; nothing selected changes and records nothing.
+  void PlainText();
+  // Bold (0), italic (1), underline (2) or strike-out (3) of the typing style and the selection.
   void toggleSelectionStyle(int which, bool& selFlag);
+  // Applies `change` to each selected character's record and records one "StyleAction".
+  void applySelectionStyle(const QString& menuText, const std::function<void(charProps&)>& change);
   // The style the selected characters share, into SelBold ... SelStrikeOut.
   void checkStyle();
   // Puts the caret at a position and shows it.
@@ -732,10 +745,20 @@ class CanvasField : public QWidget, public UndoProvider {
   // one undo step under menuText, re-wraps and shows the result.
   void applyParagraphFormat(const QString& menuText, bool includeLast, const std::function<void(charProps&)>& change);
   void afterParagraphFormat();
-  void undoFormat(const std::shared_ptr<class FormatAction>& action);
-  void undoChange(const ChangeActionRef& change);
-  void undoDrag(const std::shared_ptr<class DragAction>& action, int entryPageCount);
-  void undoFormatElements(const std::shared_ptr<class FormatElementsAction>& action);
+  // The branches of Undo, one per record class; each records the inverse and applies the record.
+  struct UndoBranchFlags;
+  struct PlainInsertion;
+  void undoChange(const class ChangeAction& record, bool modeSwitch);
+  void undoModeSwitch(const class ChangeAction& record);
+  void undoDrag(const class DragAction& record);
+  void undoStyle(const class StyleAction& record);
+  void undoFormat(const class FormatAction& record);
+  void undoElement(const class ElementAction& record);
+  void undoFormatElements(const class FormatElementsAction& record);
+  // Caret, selection lines and redraw after an undo branch changed the text or its records.
+  void undoCaretAndRedraw();
+  // lastPageCount as Undo began: a branch's scroll check compares the new page count with it.
+  int undoEntryPageCount = 0;
   void reloadAfterElements(const QString* style, bool selected, int start, int length);
   // The step list whose column 7 holds each step's script style string; none without a main
   // window.

@@ -9,6 +9,7 @@
 #include "platform/RuntimeException.h"
 #include "undo/UndoStack.h"
 #include "editor/ChangeAction.h"
+#include "editor/ScopedFlag.h"
 
 namespace {
 const QChar CR(13);
@@ -22,31 +23,15 @@ QString CanvasField::elementPrefix(int element) {
   return element >= 0 && element < 8 ? QString::fromLatin1(prefixes[element]) : QString();
 }
 
-namespace {
-// The line-break records of the paragraphs that hold the characters from `first` to `last`.
-QList<int> paragraphBreaks(const CanvasField& field, int first, int last) {
-  QList<int> breaks{field.getLastBreak(std::max(first - 1, 1))};
-  for (int q = std::max(first, breaks.first() + 1); q <= last - 1 && q <= field.Text.size(); ++q)
-    if (field.Text.at(q - 1) == CR) breaks.append(q);
-  return breaks;
-}
-}  // namespace
-
 void CanvasField::setAlignment(int alignment) {
   TW_TRAIL("CanvasField.setAlignment");
   if (propsUBound() < 1) return;
   alignment = std::clamp(alignment, 0, 3);
-  const int last = TextSelected ? SelStart + SelLength - 1 : SelStart;
-  for (int b : paragraphBreaks(*this, SelStart, last))
-    if (b <= propsUBound() && props.at(b)) {
-      if (FullContentMode) saveParagraphStepChanges(b);
-      props.at(b)->alignment = alignment;
-    }
   SelAlignment = alignment;
-  formatCall = true;
-  wrapText(QString(), QString(), false, int(Text.size()));
-  renderText(true);
-  drawTextPic();
+  ScopedFlag formatting(formatCall);
+  applyParagraphFormat(QStringLiteral("Alignment Change"), false,
+                       [alignment](charProps& r) { r.alignment = alignment; });
+  SetPic();
 }
 
 void CanvasField::setElement(int element) {
@@ -80,48 +65,25 @@ void CanvasField::setElement(int element) {
       return;
     }
   }
-  // One undo step: the range's text stands again with its records as they were.
-  ChangeActionRef action;
-  const int spanLength = std::max(rangeEnd - rangeStart, 0);
-  if (Undoable) {
-    EndCurrentAction();
-    const QString span = Text.mid(rangeStart - 1, spanLength);
-    action = std::make_shared<ChangeAction>(this, rangeStart, span, span);
-    action->menuText = QStringLiteral("Element Change");
-    action->oldStyle = styleCopies(rangeStart, std::max(spanLength, 1));
-    action->oldStartPos = action->newStartPos = SelStart;
-  }
-  const int last = TextSelected ? SelStart + SelLength - 1 : SelStart;
-  for (int b : paragraphBreaks(*this, SelStart, last)) {
-    if (b > propsUBound() || !props.at(b)) continue;
-    if (FullContentMode) saveParagraphStepChanges(b);
-    charProps& r = *props.at(b);
-    r.element = element;
-    r.alignment = getAlignment(element);
-    r.spacebefore = getSpaceBefore(element);
-    r.linespacing = float(getLineSpacing(element));
-    r.LM = r.RM = QStringLiteral("0.00");
-    // The characters of the paragraph carry its element too.
-    const int end = std::min(getNextBreak(b), propsUBound() + 1);
-    for (int q = b + 1; q < end; ++q)
-      if (props.at(q)) {
-        props.at(q)->element = element;
-        props.at(q)->alignment = r.alignment;
-      }
-  }
+  // Every other switch changes the paragraph break records only.
   SelElement = element;
   SelAlignment = getAlignment(element);
   SelSpaceBefore = getSpaceBefore(element);
   SelLineSpacing = getLineSpacing(element);
   SelLM = SelRM = QStringLiteral("0.00");
-  if (action) {
-    action->newStyle = styleCopies(rangeStart, std::max(spanLength, 1));
-    if (UndoStack* stack = undoStack()) stack->Record(action, QString());
-  }
-  wrapText(QString(), QString(), false, int(Text.size()));
-  renderText(true);
-  drawTextPic();
-  raise(FieldModified);
+  applyParagraphFormat(QStringLiteral("Element Change"), false,
+                       [this, element](charProps& r) { writeElementFormat(r, element); });
+  SetPic();
+}
+
+void CanvasField::setLineSpacing(int spacing) {
+  TW_TRAIL("CanvasField.setLineSpacing");
+  spacing = std::clamp(spacing, 0, 2);
+  if (ReadOnly || !(Multiline || PageView) || spacing == SelLineSpacing) return;
+  SelLineSpacing = spacing;
+  applyParagraphFormat(QStringLiteral("Line Spacing"), true,
+                       [spacing](charProps& r) { r.linespacing = float(spacing); });
+  SetPic();
 }
 
 // ---- Style at the caret ----

@@ -174,36 +174,3 @@ void CanvasField::reloadAfterElements(const QString* style, bool selected, int s
   raise(FieldModified);
   SetPic();
 }
-
-// Undo and redo: the element table and the step rows' style strings of one side go back, and the
-// editor is re-loaded from the current row.
-void CanvasField::undoFormatElements(const std::shared_ptr<FormatElementsAction>& action) {
-  auto inverse = std::make_shared<FormatElementsAction>(*action);
-  std::swap(inverse->oldStyle, inverse->newStyle);
-  for (int e = 0; e < 8; ++e) std::swap(*inverse->formatString(e, true), *inverse->formatString(e, false));
-  FireModifiedEvent(inverse, QString());
-
-  PrefContainer* prefs = App::instance()->mPrefs.get();
-  for (int e = 0; e < 8; ++e) {
-    FormatElementsAction::ElementFormat f;
-    // A string that does not read leaves that element's settings as they are.
-    if (!FormatElementsAction::read(*action->formatString(e, true), f)) continue;
-    const QString p = elementPrefix(e);
-    const int values[5] = {f.alignment, f.lineSpacing, f.spaceBefore, f.returnElement, f.shortcut};
-    const char* keys[5] = {"Alignment", "LS", "SB", "Return", "SK"};
-    for (int k = 0; k < 5; ++k) {
-      elementDict.insert(p + QLatin1String(keys[k]), double(values[k]));
-      if (prefs) prefs->PutInteger(p + QLatin1String(keys[k]), values[k]);
-    }
-    elementDict.insert(p + QStringLiteral("LM"), f.lm);
-    elementDict.insert(p + QStringLiteral("RM"), f.rm);
-    if (prefs) {
-      prefs->PutString(p + QStringLiteral("LM"), f.lm);
-      prefs->PutString(p + QStringLiteral("RM"), f.rm);
-    }
-  }
-  if (ListBox* rows = stepRows())
-    for (int row = 0; row < rows->ListCount() && row < action->oldStyle.size(); ++row)
-      rows->setCell(row, 7, action->oldStyle.at(row));
-  reloadAfterElements(nullptr, action->length > 0, action->pos, action->length);
-}

@@ -9,6 +9,12 @@
 class FormatElementsAction : public UndoableAction {
  public:
   FormatElementsAction(UndoProvider* sender, int pos, int length) : UndoableAction(sender), pos(pos), length(length) {}
+  FormatElementsAction(UndoProvider* sender, int pos, int length, const QStringList& oldList,
+                       const QStringList& newList)
+      : FormatElementsAction(sender, pos, length) {
+    oldStyle += oldList;
+    newStyle += newList;
+  }
   QString ClassName() const override { return QStringLiteral("FormatElementsAction"); }
 
   int pos = 0;
@@ -26,6 +32,10 @@ class FormatElementsAction : public UndoableAction {
                         &newParenthetical, &newDialogue, &newTransition, &newShot};
     if (element < 0 || element > 7) return nullptr;
     return old ? olds[element] : news[element];
+  }
+
+  QString formatString(int element, bool old) const {
+    return element < 0 || element > 7 ? QString() : *const_cast<FormatElementsAction*>(this)->formatString(element, old);
   }
 
   // Alignment, LS, SB, Return and SK as decimal numbers, then the LM and RM texts:

@@ -13,6 +13,8 @@
 #include "app/UtilityModule.h"
 #include "editor/CanvasField.h"
 #include "editor/ScopedFlag.h"
+#include "editor/ChangeAction.h"
+#include "editor/StyleAction.h"
 #include "editor/CanvasFieldGlobals.h"
 #include "platform/Keyboard.h"
 #include "platform/RuntimeException.h"
@@ -474,28 +476,42 @@ QString CanvasField::checkSpace() { return QStringLiteral(" "); }
 
 
 
-// ---- Style toggles of the Command keys ----
+// ---- Character style commands ----
 
-// Flips one style of the typing style and, when text is selected, of every selected character.
+void CanvasField::applySelectionStyle(const QString& menuText, const std::function<void(charProps&)>& change) {
+  const bool record = Undoable;
+  if (record) EndCurrentAction();
+  charPropsArray before, after;
+  const int last = std::min(SelStart + SelLength - 1, propsUBound());
+  for (int p = std::max(SelStart, 1); p <= last; ++p) {
+    const charPropsRef& r = props.at(p);
+    if (record) before.append(ChangeAction::styleCopy(r));
+    if (FullContentMode) saveStepChanges(p);  // the step's row takes the new style when saved
+    if (r) change(*r);
+    if (record) after.append(ChangeAction::styleCopy(r));
+  }
+  if (record) FireModifiedEvent(std::make_shared<StyleAction>(this, std::max(SelStart, 1), before, after), menuText);
+  Redraw = true;
+  renderText(true);
+  renderSelection();
+  raise(FieldModified);
+}
+
+// Flips one style of the typing style and, when text is selected, of every selected character
+// but the paragraph breaks after the first.
 void CanvasField::toggleSelectionStyle(int which, bool& selFlag) {
-  if (TextSelected) checkStyle();
+  static const char* const names[4] = {"Bold", "Italic", "Underline", "Strikeout"};
+  const bool selected = TextSelected && SelLength > 0;
+  if (selected) checkStyle();
   const bool on = !selFlag;
-  if (TextSelected) {
-    for (int p = SelStart; p < SelStart + SelLength && p < props.size(); ++p) {
-      charProps* r = props.at(p).get();
-      if (!r) continue;
-      if (FullContentMode) saveStepChanges(p);  // the step's row takes the new style when saved
-      (which == 0 ? r->bold : which == 1 ? r->italic : r->underline) = on;
-      r->hasStyle = r->bold || r->italic || r->underline || r->strikeout || r->textcolor != TextColor;
-    }
-  }
   selFlag = on;
-  if (TextSelected) {
-    Redraw = true;
-    renderText(true);
-    renderSelection();
-    raise(FieldModified);
-  }
+  if (!selected) return;
+  const QColor plain = TextColor;
+  applySelectionStyle(QString::fromLatin1(names[which]), [this, which, on, plain](charProps& r) {
+    if (r.isLineBreak && &r != props.value(1).get()) return;
+    (which == 0 ? r.bold : which == 1 ? r.italic : which == 2 ? r.underline : r.strikeout) = on;
+    r.hasStyle = r.bold || r.italic || r.underline || r.strikeout || r.textcolor != plain;
+  });
 }
 
 void CanvasField::ToggleSelectionBold() {
@@ -511,4 +527,35 @@ void CanvasField::ToggleSelectionItalic() {
 void CanvasField::ToggleSelectionUnderline() {
   TW_TRAIL("CanvasField.ToggleSelectionUnderline");
   toggleSelectionStyle(2, SelUnderline);
+}
+
+void CanvasField::ToggleSelectionStrikeOut() {
+  TW_TRAIL("CanvasField.ToggleSelectionStrikeOut");
+  toggleSelectionStyle(3, SelStrikeOut);
+}
+
+void CanvasField::SetSelColor(const QColor& color) {
+  TW_TRAIL("CanvasField.SetSelColor");
+  SelColor = color;
+  if (!TextSelected || SelLength <= 0) return;
+  const QColor plain = TextColor;
+  applySelectionStyle(QStringLiteral("Text Color"), [this, color, plain](charProps& r) {
+    if (r.isLineBreak && &r != props.value(1).get()) return;
+    r.textcolor = color;
+    r.hasStyle = r.bold || r.italic || r.underline || r.strikeout || r.textcolor != plain;
+  });
+}
+
+void CanvasField::PlainText() {
+  TW_TRAIL("CanvasField.PlainText");
+  SelBold = SelItalic = SelUnderline = SelStrikeOut = false;
+  SelColor = TextColor;
+  // Nothing selected: only the typing style changes, and there is nothing to undo.
+  if (!TextSelected || SelLength <= 0) return;
+  const QColor plain = TextColor;
+  applySelectionStyle(QStringLiteral("Plain Text"), [plain](charProps& r) {
+    r.bold = r.italic = r.underline = r.strikeout = false;
+    r.textcolor = plain;
+    r.hasStyle = false;
+  });
 }

@@ -24,8 +24,8 @@ QString inchText(float inches) { return QString::number(double(inches), 'f', 2);
 
 void CanvasField::applyParagraphFormat(const QString& menuText, bool includeLast,
                                        const std::function<void(charProps&)>& change) {
-  // An empty text has no paragraph break to change; its format is the selection style alone.
-  if (Text.isEmpty()) return;
+  // An empty text still has the record of its one paragraph.
+  if (propsUBound() < 1) return;
   FormatActionRef action;
   if (Undoable) {
     EndCurrentAction();
@@ -43,10 +43,7 @@ void CanvasField::applyParagraphFormat(const QString& menuText, bool includeLast
     if (FullContentMode) saveParagraphStepChanges(i);
     if (action) action->oldStyle.append(ChangeAction::styleCopy(r));
     change(*r);
-    if (action) {
-      action->newStyle.append(ChangeAction::styleCopy(r));
-      action->positions.append(i);
-    }
+    if (action) action->newStyle.append(ChangeAction::styleCopy(r));
   }
   if (action) {
     action->firstBreak = first;
@@ -130,45 +127,4 @@ void CanvasField::updateRuler(int position) {
     throw;
   }
   zoomratio = zoom;
-}
-
-// ---- Undo of a format record ----
-
-void CanvasField::undoFormat(const std::shared_ptr<FormatAction>& action) {
-  auto inverse = std::make_shared<FormatAction>(this, action->pos, action->length);
-  inverse->menuText = action->menuText;
-  inverse->firstBreak = action->firstBreak;
-  inverse->positions = action->positions;
-  inverse->oldStyle = action->newStyle;
-  inverse->newStyle = action->oldStyle;
-  FireModifiedEvent(inverse, QString());
-  // A record without copies (or with copies for records that are gone) changes what it can.
-  const int n = std::min<int>({int(action->positions.size()), int(action->oldStyle.size())});
-  for (int k = 0; k < n; ++k) {
-    const int p = action->positions.at(k);
-    const charProps* from = action->oldStyle.at(k).get();
-    if (!from || p < 1 || p > propsUBound() || !props.at(p)) continue;
-    charProps& to = *props.at(p);
-    to.alignment = from->alignment;
-    to.element = from->element;
-    to.bold = from->bold;
-    to.italic = from->italic;
-    to.underline = from->underline;
-    to.textcolor = from->textcolor;
-    to.strikeout = from->strikeout;
-    to.hasStyle = from->hasStyle;
-    to.spacebefore = from->spacebefore;
-    to.linespacing = from->linespacing;
-    to.LM = from->LM;
-    to.RM = from->RM;
-  }
-  if (Text.isEmpty()) return;
-  if (TextSelected) DeselectText();
-  const int length = int(Text.size());
-  SelStart = std::clamp(action->pos, 1, length + 1);
-  if (action->length > 0) setSelection(SelStart, std::min(action->length, length - SelStart + 1), false);
-  currentline = getLine(std::clamp(action->firstBreak, 1, length));
-  wrapText(QString(), QString(), false, getBreakAfter(SelStart));
-  afterParagraphFormat();
-  SetPic();
 }

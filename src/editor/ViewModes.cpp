@@ -4,6 +4,7 @@
 #include <QFontMetricsF>
 
 #include "editor/CanvasField.h"
+#include "editor/FontAction.h"
 #include "editor/EditorScrollBars.h"
 #include "editor/LayoutUnits.h"
 #include "platform/RuntimeException.h"
@@ -53,6 +54,20 @@ void CanvasField::setFont(const QString& name) {
   Redraw = true;
   if (Undoable) EndCurrentAction();
   TextFont = name;
+  createFontArrays();
+  fullRelayout(6);
+  update();
+  raise(FieldModified);
+  SetPic();
+  if (focusPolicy() != Qt::NoFocus) setFocus();
+}
+
+void CanvasField::setFontAndSize(const QString& font, int size) {
+  TW_TRAIL("CanvasField.setFontAndSize");
+  Redraw = true;
+  if (Undoable) FireModifiedEvent(std::make_shared<FontAction>(this, TextFont, TextSize, font, size), QStringLiteral("Font Change"));
+  TextFont = font;
+  TextSize = size;
   createFontArrays();
   fullRelayout(6);
   update();

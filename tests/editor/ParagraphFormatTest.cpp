@@ -183,7 +183,7 @@ TEST_F(ParagraphFormatTest, FormatUndoToleratesARecordWithoutCopies) {
   history().Record(empty, QString());
   // Copies for records that are gone since are passed over too.
   auto stale = std::make_shared<FormatAction>(f, 40, 3);
-  stale->positions = {40};
+  stale->firstBreak = 40;
   stale->oldStyle = {newCharProps()};
   stale->newStyle = {newCharProps()};
   history().Record(stale, QString());
