@@ -259,13 +259,15 @@ void CanvasField::undoDrag(const DragAction& R) {
   rebuilt.reserve(wanted);
   rebuilt.append(props.isEmpty() ? charPropsRef() : props.at(0));
   for (int i = 1; i < R.oldstyle.size() && i < wanted; ++i) rebuilt.append(ChangeAction::styleCopy(R.oldstyle.at(i)));
-  // A damaged record with too few entries still leaves one record per character.
+  // A damaged record with too few entries still leaves one record per character, and the
+  // first record and every carriage return's open a paragraph.
   while (rebuilt.size() < wanted) {
     charPropsRef blank = newCharProps();
-    blank->isLineBreak = rebuilt.size() == 1;
     blank->stepNumber = 1;
     rebuilt.append(blank);
   }
+  for (int i = 1; i < wanted; ++i)
+    if (rebuilt.at(i)) rebuilt.at(i)->isLineBreak = i == 1 || (i <= text.size() && text.at(i - 1) == QChar(13));
 
   dataChange = true;
   TextSelected = false;
