@@ -7,6 +7,7 @@
 #include "EditTestSupport.h"
 #include "ScriptGenerator.h"
 #include "app/Methods.h"
+#include "controls/ListBox.h"
 #include "editor/DragAction.h"
 #include "editor/ElementAction.h"
 #include "editor/FontAction.h"
@@ -749,6 +750,55 @@ TEST_F(EditorUndo, ModeSwitchUndoFlipsFullContentMode) {
   EXPECT_EQ(f->SelStart, 14) << "the caret may stand behind the final marker";
   EXPECT_EQ(currentMenuText(), QStringLiteral("Script Mode Change"));
   f->FullContentMode = false;
+}
+
+// An editor whose step list is the test's own.
+class RowsField : public EditField {
+ public:
+  ListBox* rows = nullptr;
+
+ protected:
+  ListBox* stepRows() const override { return rows; }
+};
+
+TEST_F(EditorUndo, SceneModeUndoFillsAnUnfilledViewOnlyFromASelectedStep) {
+  const QHash<int, bool> views = Methods::setViews;
+  for (const bool rowSelected : {true, false}) {
+    SCOPED_TRACE(rowSelected);
+    delete host;
+    host = new EditHost;
+    auto* layout = new QHBoxLayout(host);
+    auto* field = new RowsField;
+    field->setFixedSize(400, 200);
+    field->Multiline = field->Styled = field->AllowSelection = field->Undoable = true;
+    field->TextFont = QStringLiteral("Courier Prime");
+    field->TextSize = 12;
+    auto* rows = new ListBox(8, host);
+    field->rows = rows;
+    layout->addWidget(field);
+    host->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(host));
+    f = field;
+    rows->AddRow(QStringLiteral("1"));
+    rows->setCell(0, 6, QStringLiteral("one step"));
+    rows->setCell(0, 7, QString());
+    rows->setListIndex(rowSelected ? 0 : -1);
+    // The view shows something stale; a switch from the whole script to the step was recorded.
+    load(QStringLiteral("stale"));
+    Methods::setViews.insert(1, false);
+    history().Reset();
+    auto record = std::make_shared<ChangeAction>(f, 1, para("one step|two|"), QStringLiteral("one step"));
+    for (int i = 0; i < 13; ++i) record->oldStyle.append(newCharProps());
+    record->menuText = QStringLiteral("Scene Mode Change");
+    history().Record(record, QString());
+    history().Undo();
+    EXPECT_TRUE(f->FullContentMode);
+    EXPECT_EQ(f->Text, para("one step|two|"));
+    EXPECT_EQ(Methods::setViews.value(1), rowSelected);
+    expectModelInvariant(*f);
+    f->FullContentMode = false;
+  }
+  Methods::setViews = views;
 }
 
 // ---- Random edits on a generated script ----

@@ -6,6 +6,9 @@
 #include "app/PrefContainer.h"
 #include "controls/ListBox.h"
 #include "editor/FormatElementsAction.h"
+#include "app/Methods.h"
+#include <QTemporaryDir>
+#include <QFile>
 
 namespace {
 
@@ -227,6 +230,68 @@ TEST_F(ElementUpdateTest, RecordsTheProgramNeverWritesComeOutAsTheyWere) {
   f->elementDict.insert(QStringLiteral("GeneralSB"), 2);
   field->updateElements(true, false, QString());
   EXPECT_EQ(rows->Cell(2, 7), odd);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(ElementUpdateTest, UndoWritesThePreferencesAndReloadsOnlyFromASelectedStep) {
+  openSteps();
+  QTemporaryDir folder;
+  ASSERT_TRUE(folder.isValid());
+  PrefContainer& prefs = *App::instance()->mPrefs;
+  prefs.SetPrefFileName(QStringLiteral("Prefs.dat"));
+  Methods::PreferenceFile = folder.filePath(QStringLiteral("Prefs.dat"));
+  history().Reset();
+  changeTable();
+  field->updateElements(false, true, QString());
+  // The dialog then stores the new table.
+  prefs.PutInteger(QStringLiteral("CharacterAlignment"), newAlign);
+  history().Undo();
+  EXPECT_EQ(prefs.GetInteger(QStringLiteral("CharacterAlignment")), oldAlign);
+  QFile written(Methods::PreferenceFile);
+  ASSERT_TRUE(written.open(QIODevice::ReadOnly));
+  EXPECT_TRUE(QString::fromUtf8(written.readAll())
+                  .contains(QStringLiteral("CharacterAlignment = ") + QString::number(oldAlign)));
+  written.close();
+  history().Redo();
+  EXPECT_EQ(prefs.GetInteger(QStringLiteral("CharacterAlignment")), newAlign);
+  EXPECT_EQ(alignments(), (QList<int>{newAlign, handAlign}));
+
+  // With no step selected there is no style string that belongs to the text: the editor keeps
+  // what it shows while the rows, the table and the preferences go back.
+  rows->setListIndex(-1);
+  const QStringList shown = recordsOf(*f);
+  history().Undo();
+  EXPECT_EQ(recordsOf(*f), shown);
+  EXPECT_EQ(rows->Cell(0, 7), row0);
+  EXPECT_EQ(f->getAlignment(3), oldAlign);
+  EXPECT_EQ(prefs.GetInteger(QStringLiteral("CharacterAlignment")), oldAlign);
+  Methods::PreferenceFile.clear();
+}
+
+TEST_F(ElementUpdateTest, ARecordWithMoreRowsThanTheListWritesTheRowsThereAre) {
+  openSteps();
+  history().Reset();
+  select(2, 3);
+  auto record = std::make_shared<FormatElementsAction>(f, 5, 0, QStringList{row1, row0, QString(), row1},
+                                                       QStringList{});
+  record->menuText = QStringLiteral("Format Elements");
+  history().Record(record, QString());
+  ASSERT_NO_THROW(history().Undo());
+  EXPECT_EQ(rows->Cell(0, 7), row1);
+  EXPECT_EQ(rows->Cell(1, 7), row0);
+  EXPECT_EQ(rows->ListCount(), 3);
+  EXPECT_FALSE(f->TextSelected);
+  EXPECT_EQ(f->SelStart, 5);
+  // The inverse holds the lists the other way round under the same menu text.
+  const auto inverse = std::dynamic_pointer_cast<FormatElementsAction>(history().actions.at(0));
+  ASSERT_TRUE(inverse);
+  EXPECT_EQ(inverse->newStyle.size(), 4);
+  EXPECT_TRUE(inverse->oldStyle.isEmpty());
+  EXPECT_EQ(inverse->menuText, QStringLiteral("Format Elements"));
+  expectModelInvariant(*f);
 }
 
 }  // namespace
