@@ -12,6 +12,13 @@
 class ChangeAction : public UndoableAction {
  public:
   ChangeAction() = default;
+  explicit ChangeAction(UndoProvider* sender) : UndoableAction(sender) {}
+  ChangeAction(UndoProvider* sender, const QVariant& oldContents) : UndoableAction(sender), oldContents(oldContents) {}
+  ChangeAction(UndoProvider* sender, int position, const QVariant& oldContents)
+      : UndoableAction(sender), oldContents(oldContents), pos(position) {}
+  // A list's whole contents before and after.
+  ChangeAction(UndoProvider* sender, const QString& oldText, const QString& newText)
+      : UndoableAction(sender), oldContents(oldText), newContents(newText), action(QStringLiteral("Contents")) {}
   // An editor record: sender, the position of the change, the text it replaced and the text
   // that stands there now.
   ChangeAction(UndoProvider* sender, int position, const QVariant& oldContents, const QVariant& newContents)
@@ -35,6 +42,12 @@ class ChangeAction : public UndoableAction {
   }
 
   QString ClassName() const override { return QStringLiteral("ChangeAction"); }
+  void Changed(const QVariant& contents) { oldContents = contents; }
+  void Changed(int position, const QVariant& oldValue, const QVariant& newValue) {
+    pos = position;
+    oldContents = oldValue;
+    newContents = newValue;
+  }
 
   // A new record with the style and paragraph fields of `source`; layout, page and spelling
   // fields keep their blank values. A missing source gives a blank record.

@@ -75,6 +75,81 @@ public:
   }
 };
 
+// ---- The records ----
+
+TEST_F(EditorUndo, RecordsKeepUndoCopiesOfTheFourteenFieldsOnly) {
+  charPropsRef source = newCharProps();
+  source->bold = source->italic = source->underline = source->strikeout = source->hasStyle = true;
+  source->textcolor = QColor(1, 2, 3);
+  source->isLineBreak = true;
+  source->alignment = 2;
+  source->element = 5;
+  source->linespacing = 1;
+  source->LM = QStringLiteral("1.25");
+  source->RM = QStringLiteral("0.50");
+  source->spacebefore = 2;
+  source->stepNumber = 4;
+  source->linenum = 9;
+  source->lineStart = source->forceBreak = source->misSpelled = source->unMarked = true;
+  source->ID = QStringLiteral("ABCDEFGHIJ");
+  source->wordLength = 6;
+  const auto expectCopy = [&](const charPropsRef& c) {
+    ASSERT_TRUE(c);
+    EXPECT_NE(c, source);
+    EXPECT_TRUE(c->bold && c->italic && c->underline && c->strikeout && c->hasStyle && c->isLineBreak);
+    EXPECT_EQ(c->textcolor, source->textcolor);
+    EXPECT_EQ(c->alignment, 2);
+    EXPECT_EQ(c->element, 5);
+    EXPECT_EQ(c->linespacing, 1.0f);
+    EXPECT_EQ(c->LM, QStringLiteral("1.25"));
+    EXPECT_EQ(c->RM, QStringLiteral("0.50"));
+    EXPECT_EQ(c->spacebefore, 2);
+    EXPECT_EQ(c->stepNumber, 4);
+    EXPECT_EQ(c->linenum, 0);
+    EXPECT_FALSE(c->lineStart || c->forceBreak || c->misSpelled || c->unMarked);
+    EXPECT_TRUE(c->ID.isEmpty());
+    EXPECT_EQ(c->wordLength, 0);
+  };
+  const charPropsArray one{source};
+  ChangeAction change(nullptr, 3, QStringLiteral("a"), QStringLiteral("b"), one, one, true, 7, 8, source, nullptr);
+  expectCopy(change.oldStyle.at(0));
+  expectCopy(change.newStyle.at(0));
+  expectCopy(change.posBeforeOldProps);
+  EXPECT_EQ(change.posBeforeNewProps, nullptr);
+  EXPECT_EQ(change.oldStartPos, 7);
+  EXPECT_EQ(change.newStartPos, 8);
+  expectCopy(DragAction(nullptr, 1, 2, QString(), QString(), one, one, 0, 0).newStyle.at(0));
+  expectCopy(StyleAction(nullptr, 1, one, one).oldStyle.at(0));
+  expectCopy(FormatAction(nullptr, 1, 0, one, one).oldStyle.at(0));
+  expectCopy(ElementAction(nullptr, 1, QString(), QString(), one, one, 0).newStyle.at(0));
+  // Changing the source afterwards leaves the records alone.
+  source->bold = false;
+  EXPECT_TRUE(change.oldStyle.at(0)->bold);
+  // A snapshot's first entry is blank whatever the editor's holds.
+  const charPropsArray snap = DragAction::image(charPropsArray{source, source});
+  ASSERT_EQ(snap.size(), 2);
+  EXPECT_FALSE(snap.at(0)->isLineBreak);
+  EXPECT_EQ(snap.at(0)->element, 0);
+
+  // The other forms of a text change record.
+  const ChangeAction blank(nullptr);
+  EXPECT_TRUE(blank.oldContents.isNull() && blank.newContents.isNull());
+  EXPECT_EQ(blank.pos, 0);
+  EXPECT_FALSE(blank.isSelected);
+  EXPECT_TRUE(blank.action.isEmpty() && blank.oldStyle.isEmpty() && blank.newStyle.isEmpty());
+  const ChangeAction contents(nullptr, QStringLiteral("before"), QStringLiteral("after"));
+  EXPECT_EQ(contents.action, QStringLiteral("Contents"));
+  EXPECT_TRUE(contents.menuText.isEmpty());
+  ChangeAction changed(nullptr, 4, QStringLiteral("x"));
+  changed.Changed(QStringLiteral("y"));
+  EXPECT_EQ(changed.pos, 4);
+  EXPECT_EQ(changed.oldContents.toString(), QStringLiteral("y"));
+  EXPECT_EQ(ChangeAction().ClassName(), QStringLiteral("ChangeAction"));
+  EXPECT_EQ(DragAction().ClassName(), QStringLiteral("DragAction"));
+  EXPECT_EQ(StyleAction().ClassName(), QStringLiteral("StyleAction"));
+  EXPECT_EQ(FontAction().ClassName(), QStringLiteral("FontAction"));
+}
+
 // ---- Recording keystrokes ----
 
 TEST_F(EditorUndo, KeystrokesGroupIntoRunsByTheRecordingRules) {
