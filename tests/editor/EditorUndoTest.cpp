@@ -986,3 +986,103 @@ TEST_F(EditorUndo, RandomEditsUndoneToTheStartAndRedoneToTheEnd) {
 }
 
 }  // namespace
+
+namespace {
+
+// The whole script of several steps: every edit and its undo keep each character's step.
+TEST_F(EditorUndo, RandomEditsOfAWholeScriptKeepEveryStepThroughUndoAndRedo) {
+  open([](EditField& e) {
+    e.FullContentMode = true;
+    e.setFixedSize(500, 300);
+  });
+  const auto stepsOf = [this] {
+    QString s;
+    for (int i = 1; i <= f->propsUBound(); ++i) s += QString::number(f->props.at(i)->stepNumber) + QLatin1Char(',');
+    return s;
+  };
+  for (unsigned seed : {21u, 22u}) {
+    SCOPED_TRACE(seed);
+    const testsupport::GeneratedScript script = testsupport::generateScript(1, seed);
+    // Six steps of a few paragraphs each, loaded as the main window loads them.
+    QStringList steps;
+    for (int k = 0; k < script.paragraphs.size(); ++k) {
+      const int step = std::min(k / 4, 5);
+      if (steps.size() <= step) steps.append(QString());
+      if (!steps[step].isEmpty()) steps[step] += CR;
+      steps[step] += script.paragraphs.at(k).text;
+    }
+    int loaded = 0;
+    for (int k = 0; k < steps.size(); ++k) {
+      QString style;
+      if (k == 0) style += styleRecord(1, false, 0, true);
+      loaded += int(steps.at(k).size()) + 1;
+      style += styleRecord(loaded, false, 0, true);
+      f->setStepTextAndStyle(steps.at(k) + CR, style, k + 1, int(steps.size()), 1);
+    }
+    history().Reset();
+    const QString startText = f->Text, startStyle = f->getStyle(), startSteps = stepsOf();
+    QRandomGenerator random(seed);
+    QStringList edits;
+    Methods::msgBoxHook = [&](const Methods::MsgBoxRequest& box) {
+      ADD_FAILURE() << box.explanation.toStdString() << " after " << edits.join(QLatin1Char(' ')).toStdString();
+    };
+    for (int edit = 0; edit < 40; ++edit) {
+      const int length = int(f->Text.size());
+      const int at = 1 + int(random.bounded(quint32(std::max(length - 1, 1))));
+      const int span = std::min(1 + int(random.bounded(30u)), length - at);
+      const int choice = int(random.bounded(6u));
+      edits << QStringLiteral("%1@%2+%3").arg(choice).arg(at).arg(span);
+      switch (choice) {
+        case 0:
+          caretAt(at);
+          type(QStringLiteral("new words "));
+          break;
+        case 1:
+          caretAt(at);
+          key(Qt::Key_Backspace);
+          key(Qt::Key_Backspace);
+          break;
+        case 2:
+          if (span > 0) {
+            select(at, span);
+            key(Qt::Key_Backspace);
+          }
+          break;
+        case 3:
+          if (span > 0) {
+            select(at, span);
+            type(QStringLiteral("Y"));
+          }
+          break;
+        case 4:
+          if (span > 0) {
+            select(at, span);
+            key(Qt::Key_I, Qt::ControlModifier);
+          }
+          break;
+        case 5:
+          caretAt(at);
+          f->setAlignment(int(random.bounded(4u)));
+          break;
+      }
+      f->EndCurrentAction();
+      expectModelInvariant(*f);
+      ASSERT_TRUE(f->Text.endsWith(CR)) << "the final step end marker stays";
+    }
+    const QString endText = f->Text, endStyle = f->getStyle(), endSteps = stepsOf();
+    EXPECT_NE(endText, startText);
+    EXPECT_GT(history().actions.size(), 20);
+    while (history().HasUndo()) history().Undo();
+    EXPECT_EQ(f->Text, startText);
+    EXPECT_EQ(f->getStyle(), startStyle);
+    EXPECT_EQ(stepsOf(), startSteps);
+    while (history().HasRedo()) history().Redo();
+    EXPECT_EQ(f->Text, endText);
+    EXPECT_EQ(f->getStyle(), endStyle);
+    EXPECT_EQ(stepsOf(), endSteps);
+    Methods::msgBoxHook = nullptr;
+  }
+  f->FullContentMode = false;
+}
+
+}  // namespace
