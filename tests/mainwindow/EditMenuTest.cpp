@@ -91,3 +91,29 @@ TEST_F(EditMenu, ShortcutsReachTheEditorAndEnablingFollowsItsState) {
   QTest::keyClick(field, Qt::Key_C, Qt::ControlModifier);
   EXPECT_EQ(QGuiApplication::clipboard()->text(), QStringLiteral("other"));
 }
+
+TEST_F(EditMenu, UndoAndRedoTakeBackAnEditorsChangesUnderTheirNames) {
+  ASSERT_NE(item("EditUndo"), nullptr);
+  ASSERT_NE(item("EditRedo"), nullptr);
+  field->updateCharPos(12, true);
+  QTest::keyClicks(field, QStringLiteral(" you"));
+  field->setSelection(1, 5, true);
+  QTest::keyClick(field, Qt::Key_B, Qt::ControlModifier);
+  ASSERT_TRUE(field->props[1]->bold);
+  main->uMgr.HasUndo();
+  EXPECT_EQ(item("EditUndo")->text(), QStringLiteral("Undo Bold"));
+
+  item("EditUndo")->trigger();
+  EXPECT_FALSE(field->props[1]->bold);
+  main->uMgr.HasUndo();
+  main->uMgr.HasRedo();
+  EXPECT_EQ(item("EditUndo")->text(), QStringLiteral("Undo Typing"));
+  EXPECT_EQ(item("EditRedo")->text(), QStringLiteral("Redo Bold"));
+  QTest::keyClick(field, Qt::Key_Z, Qt::ControlModifier);
+  EXPECT_EQ(field->Text, QStringLiteral("Hello there"));
+  QTest::keyClick(field, Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+  EXPECT_EQ(field->Text, QStringLiteral("Hello there you"));
+  item("EditRedo")->trigger();
+  EXPECT_TRUE(field->props[1]->bold);
+  EXPECT_EQ(main->uMgr.actions.size(), 2);
+}
