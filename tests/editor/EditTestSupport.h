@@ -42,6 +42,7 @@ class EditField : public LayoutField {
   using CanvasField::wordDeleting;
   using CanvasField::stepBreakProps;
   using CanvasField::stepBreakText;
+  using CanvasField::formatCall;
 };
 
 // Every style and paragraph field of every record, one line per position, for comparing states.

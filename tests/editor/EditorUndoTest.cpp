@@ -495,6 +495,13 @@ TEST_F(EditorUndo, ParagraphCommandsCoverTheBreaksOfTheirRange) {
   EXPECT_EQ(f->SelLength, 9);
 }
 
+TEST_F(EditorUndo, AnAlignmentChangeLeavesTheLiveSpellingRedrawOn) {
+  open([](EditField& e) { e.ScriptFormat = true; });
+  loadScript(*f, {{2, "walks"}});
+  f->setAlignment(1);
+  EXPECT_FALSE(f->formatCall);
+}
+
 TEST_F(EditorUndo, CompletionStaysOpenOnlyForAnUndoThatKeepsTheCaretParagraphsElement) {
   open([](EditField& e) { e.ScriptFormat = true; });
   struct Case {
