@@ -889,6 +889,7 @@ TEST_F(EditorUndo, RandomEditsUndoneToTheStartAndRedoneToTheEnd) {
   open([](EditField& e) {
     e.ScriptFormat = true;
     e.setFixedSize(500, 300);
+    e.myVerticalScrollbar = new VerticalScrollbar(&e);
   });
   for (unsigned seed : {11u, 12u, 13u}) {
     SCOPED_TRACE(seed);
@@ -970,8 +971,8 @@ TEST_F(EditorUndo, RandomEditsUndoneToTheStartAndRedoneToTheEnd) {
           break;
         }
       }
-      // A click elsewhere ends the run, as the next edit's caret move does.
-      f->EndCurrentAction();
+      // A caret key ends the run, and finds its line wherever the edit left the view.
+      key(Qt::Key_Right);
       expectModelInvariant(*f);
     }
     f->EndCurrentAction();
