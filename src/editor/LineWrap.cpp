@@ -177,6 +177,12 @@ void CanvasField::wrapText(const QString& mode, const QString& addedText, bool s
   }
   const int startWidth = wrapWidth;
   takeOwnMargins(startRecord);
+  // Measuring that resumes inside a Parenthetical, past its first line, takes the narrower width
+  // its continuation lines get in a pass over the whole paragraph.
+  auto continuationWidth = [&](int p) {
+    if (ScriptFormat && element == 4 && p > 1 && T.at(p - 2) != CR) wrapWidth = elWidth[4] - bracketWidth;
+  };
+  continuationWidth(startPos);
 
   // Paragraph format from a break record: steps 1-2 (element, line height), 3-4 (widths) and 5.
   auto formatWidths = [&](const charProps& r, bool startWidthStep) {
@@ -283,6 +289,7 @@ void CanvasField::wrapText(const QString& mode, const QString& addedText, bool s
           takeBack = true;
           measuring = true;
           takeElementRow(element);
+          continuationWidth(g);
           upper = ScriptFormat && isUpperElement(element);
         }
       } else if (r.lineStart) {
@@ -427,6 +434,7 @@ void CanvasField::wrapText(const QString& mode, const QString& addedText, bool s
         element = rec(curLineStart).element;
         alignment = rec(curLineStart).alignment;
         takeElementRow(element);
+        continuationWidth(curLineStart);
         upper = ScriptFormat && isUpperElement(element);
         widthSum = breakAt = 0;
         g = curLineStart - 1;
@@ -494,6 +502,7 @@ void CanvasField::wrapText(const QString& mode, const QString& addedText, bool s
           // would be parted from it again at the next page.
           lastParaBreak = getLastBreak(P);
           formatFull(rec(lastParaBreak), false);
+          continuationWidth(P + 1);
           upper = ScriptFormat && isUpperElement(element);
           lastForcedBreak = P;
           measuring = true;

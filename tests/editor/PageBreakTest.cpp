@@ -2,6 +2,7 @@
 // forced-break marks and their take-backs, the early stop of an incremental pass, and a property
 // test that an incremental pass after any edit gives exactly the layout of a full pass.
 #include <QRandomGenerator>
+#include <vector>
 #include <gtest/gtest.h>
 
 #include "LayoutTestSupport.h"
@@ -312,9 +313,11 @@ TEST_F(LongKeptTextTest, APassStartingAtAMovedCueKeepsItWithItsText) {
 }
 
 // Short pages and scripts with long speeches, parentheticals and actions: after random edits the
-// incremental pass gives the layout of a full pass.
-TEST(IncrementalWrapProperty, MatchesAFullPassOnShortPagesWithLongParagraphs) {
-  QRandomGenerator rng(3);
+// incremental pass gives the layout of a full pass. Most of the seeds once found a fault.
+class ShortPageWrapProperty : public ::testing::TestWithParam<quint32> {};
+
+TEST_P(ShortPageWrapProperty, MatchesAFullPassOnShortPagesWithLongParagraphs) {
+  QRandomGenerator rng(GetParam());
   const int elements[] = {1, 2, 3, 4, 5, 3, 5, 2, 0, 6, 7};
   for (int round = 0; round < 40; ++round) {
     LayoutField f;
@@ -350,6 +353,9 @@ TEST(IncrementalWrapProperty, MatchesAFullPassOnShortPagesWithLongParagraphs) {
     }
   }
 }
+
+INSTANTIATE_TEST_SUITE_P(IncrementalWrapProperty, ShortPageWrapProperty,
+                         ::testing::ValuesIn(std::vector<quint32>{3, 4, 15, 21}));
 
 TEST(EarlyStopTest, AnEditStopsAtTheSecondUnchangedPageStart) {
   LayoutField f;
