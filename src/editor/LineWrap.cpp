@@ -386,6 +386,10 @@ void CanvasField::wrapText(const QString& mode, const QString& addedText, bool s
             }
             put(nLines, line, breakAt + 1);
             put(PageAtLine, line, Pages);
+            // The overrun past the break stamped its characters as inside a line. A page step
+            // right after this line end may move the pass elsewhere before it measures them
+            // again, and a walk later in the pass must still find the line start here.
+            rec(breakAt + 1).lineStart = true;
             g = breakAt;
           } else {
             if (sentenceStart == g + 1) {
