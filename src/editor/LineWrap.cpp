@@ -259,6 +259,40 @@ void CanvasField::wrapText(const QString& mode, const QString& addedText, bool s
     lastParaBreak = startBreak;
   }
 
+  // Sentence starts, where a long paragraph may break its page. In the paragraphs where they are
+  // tracked, a character that is not the paragraph's break counts with its paragraph's element.
+  auto trackSentence = [&](int g, int e) {
+    if (!ScriptFormat || (e != 0 && e != 2 && e != 5)) return;
+    const QChar c = T.at(g - 1);
+    if (c == QLatin1Char('.')) {
+      sentenceStart = fullStopMark = g;
+    } else if (fullStopMark >= 1 && c != QLatin1Char(' ')) {
+      sentenceStart = g;
+      fullStopMark = 0;
+    } else if (fullStopMark > 0 && c == QLatin1Char(' ') && g < len && T.at(g) != QLatin1Char(' ')) {
+      sentenceStart = g + 1;
+      fullStopMark = 0;
+    }
+  };
+  // The sentence start is never reset at a paragraph, so a pass that starts inside the text takes
+  // it up as a full pass has it there: replayed from the last full stop that counts.
+  if (ScriptFormat && startPos > 1) {
+    auto elementAt = [&](int p) {
+      const int cr = int(T.lastIndexOf(CR, p - 1)) + 1;
+      return cr >= 1 ? rec(cr).element : rec(1).isLineBreak ? rec(1).element : 0;
+    };
+    int dot = int(T.lastIndexOf(QLatin1Char('.'), startPos - 2)) + 1, e = 0;
+    while (dot >= 1) {
+      e = elementAt(dot);
+      if (e == 0 || e == 2 || e == 5) break;
+      dot = dot > 1 ? int(T.lastIndexOf(QLatin1Char('.'), dot - 2)) + 1 : 0;
+    }
+    for (int i = std::max(dot, 1); dot >= 1 && i < startPos; ++i) {
+      trackSentence(i, e);
+      if (T.at(i - 1) == CR) e = rec(i).element;
+    }
+  }
+
   // Furthest position this pass has stamped: a record at or before it carries this pass's line,
   // not the previous layout's, and cannot show that a page start is unchanged.
   int furthest = startPos - 1;
@@ -318,18 +352,7 @@ void CanvasField::wrapText(const QString& mode, const QString& addedText, bool s
       pageOpened = false;
     }
 
-    // Sentence starts, where a long paragraph may break its page.
-    if (ScriptFormat && (element == 0 || element == 2 || element == 5)) {
-      if (c == QLatin1Char('.')) {
-        sentenceStart = fullStopMark = g;
-      } else if (fullStopMark >= 1 && c != QLatin1Char(' ')) {
-        sentenceStart = g;
-        fullStopMark = 0;
-      } else if (fullStopMark > 0 && c == QLatin1Char(' ') && g < len && T.at(g) != QLatin1Char(' ')) {
-        sentenceStart = g + 1;
-        fullStopMark = 0;
-      }
-    }
+    trackSentence(g, element);
 
     if (measuring) {
       if (isPrimaryBreak(c) &&

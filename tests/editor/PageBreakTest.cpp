@@ -355,7 +355,7 @@ TEST_P(ShortPageWrapProperty, MatchesAFullPassOnShortPagesWithLongParagraphs) {
 }
 
 INSTANTIATE_TEST_SUITE_P(IncrementalWrapProperty, ShortPageWrapProperty,
-                         ::testing::ValuesIn(std::vector<quint32>{3, 4, 6, 8, 15, 21}));
+                         ::testing::ValuesIn(std::vector<quint32>{3, 4, 6, 8, 11, 15, 21}));
 
 TEST(EarlyStopTest, AnEditStopsAtTheSecondUnchangedPageStart) {
   LayoutField f;
