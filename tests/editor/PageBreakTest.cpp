@@ -312,6 +312,25 @@ TEST_F(LongKeptTextTest, APassStartingAtAMovedCueKeepsItWithItsText) {
   expectSameAsFullPass(f, "after typing below");
 }
 
+TEST_F(LongKeptTextTest, APassStartingInsideAParentheticalKeepsItsContinuationWidth) {
+  // A parenthetical of about a hundred lines whose words fill a first line to the last column:
+  // page 2 begins in the middle of it, and an edit fifty
+  // lines further on starts the pass there, on a continuation line one bracket narrower than the
+  // paragraph's first line.
+  load({{4, QStringList(800, QStringLiteral("ab a")).join(QLatin1Char(' '))}});
+  ASSERT_GE(f.Pages, 7);
+  const int pageTwo = f.getLastLineOfPage(1) + 1;
+  ASSERT_NE(f.Text.at(f.nLines.at(pageTwo) - 2), CR);
+  for (const int offset : {0, 1, 3, 6}) {
+    SCOPED_TRACE(offset);
+    const int position = f.nLines.at(pageTwo + 50 + offset) + 2;
+    f.currentline = f.getLine(position);
+    ASSERT_EQ(f.getStartWrap(), pageTwo);
+    typeAt(f, position, QStringLiteral("x"));
+    expectSameAsFullPass(f, "after typing below page 2");
+  }
+}
+
 // Short pages and scripts with long speeches, parentheticals and actions: after random edits the
 // incremental pass gives the layout of a full pass. Most of the seeds once found a fault.
 class ShortPageWrapProperty : public ::testing::TestWithParam<quint32> {};
