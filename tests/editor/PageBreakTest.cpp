@@ -313,10 +313,9 @@ TEST_F(LongKeptTextTest, APassStartingAtAMovedCueKeepsItWithItsText) {
 }
 
 TEST_F(LongKeptTextTest, APassStartingInsideAParentheticalKeepsItsContinuationWidth) {
-  // A parenthetical of about a hundred lines whose words fill a first line to the last column:
-  // page 2 begins in the middle of it, and an edit fifty
-  // lines further on starts the pass there, on a continuation line one bracket narrower than the
-  // paragraph's first line.
+  // A parenthetical of about a hundred lines whose words fill a first line to its last column:
+  // page 2 begins in the middle of it, and an edit fifty lines further on starts the pass there,
+  // on a continuation line one bracket narrower than the paragraph's first line.
   load({{4, QStringList(800, QStringLiteral("ab a")).join(QLatin1Char(' '))}});
   ASSERT_GE(f.Pages, 7);
   const int pageTwo = f.getLastLineOfPage(1) + 1;
