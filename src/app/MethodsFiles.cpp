@@ -39,7 +39,8 @@ bool copyFile(const QString& from, const QString& to) {
   QFile in(from);
   if (!in.open(QIODevice::ReadOnly)) return false;
   QSaveFile out(to);
-  if (!out.open(QIODevice::WriteOnly)) return false;
+  // Unbuffered: a failed write is seen at once, never left for the commit to miss.
+  if (!out.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) return false;
   while (!in.atEnd()) {
     const QByteArray chunk = in.read(1 << 20);
     if (chunk.isEmpty() && in.error() != QFileDevice::NoError) {

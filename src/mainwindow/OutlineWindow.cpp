@@ -42,6 +42,7 @@ OutlineWindow::OutlineWindow() {
   Layout();
   CreateControls();
   AddMenuHandlers();
+  registerDocumentActions();
   EnableMenuItems = [this] { OutlineWindow_EnableMenuItems(); };
   Close = [this] { OutlineWindow_Close(); };
   CancelClose = [this](bool quitting) { return OutlineWindow_CancelClose(quitting); };
@@ -199,19 +200,6 @@ void OutlineWindow::closeEvent(QCloseEvent* event) {
   event->accept();
 }
 
-void OutlineWindow::OpenFile(const QString& path, const QString& source, bool sibling) {
-  TW_TRAIL("OutlineWindow.OpenFile");
-  if (source != QLatin1String("Recent")) return;  // the Open dialog arrives with the document lifecycle
-  if (!QFileInfo(path).isFile()) {
-    UtilityModule::DisplayMessage(QStringLiteral("Can't Open File."), QStringLiteral("The file path no longer exists."),
-                                  this);
-    return;
-  }
-  openFilePath = path;
-  openFileSource = source;
-  runGlitchTimer(sibling ? QStringLiteral("OpenFrambrookFile") : QStringLiteral("OpenFile"));
-}
-
 void OutlineWindow::startUpThread_Run(WindowThread*) {
   TW_TRAIL("OutlineWindow.startUpThread");
   struct StartingUp {
@@ -260,7 +248,7 @@ void OutlineWindow::startUpThread_Run(WindowThread*) {
 void OutlineWindow::runGlitchTimer(const QString& action) {
   // The scene list is rebuilt by its own means once its timer exists.
   if (action == QLatin1String("updateSceneList") && sceneListTimer_) return;
-  if (!glitchTimer_) return;
+  if (!glitchTimer_ || closing_) return;
   glitchQueue_.append(action);
   GlitchAction = action;
   if (!glitchTimer_->isRunning()) {
@@ -274,7 +262,7 @@ void OutlineWindow::setDeferredAction(const QString& action, std::function<void(
 }
 
 void OutlineWindow::GlitchTimer_Action(WindowTimer*) {
-  if (glitchQueue_.isEmpty()) return;
+  if (glitchQueue_.isEmpty() || closing_) return;
   const QString action = glitchQueue_.takeFirst();
   GlitchAction = glitchQueue_.isEmpty() ? QString() : glitchQueue_.last();
   if (!glitchQueue_.isEmpty()) glitchTimer_->setMode(1);

@@ -444,17 +444,36 @@ class OutlineWindow : public QMainWindow, public UndoWindow {
   // The editor ActiveField names; null for 0 and values outside 1 to 7.
   CanvasField* activeFieldEditor() const;
   void setListBoxes();
+  // The selected step row the editors write back into on losing the focus; -1 while a bulk
+  // operation runs or no step is selected.
+  int stepRowForWriteBack() const;
   void updateZoom(bool apply, const QString& zoomData);
   void ToggleListbox();
   void setScriptField();
   void updateSceneList(int, bool);
 
-  // Opens a project: with the source "Recent" the path names the file; queues "OpenFile"
-  // ("OpenFrambrookFile" for the sibling format) or says the file no longer exists.
+  // ---- Document lifecycle ----
+  // Writes the project to its file, asking for one when saveAs is set, when the project has none
+  // or when its file cannot be written. True only when the file on disk now holds the project.
+  bool SaveFile(bool saveAs);
+  // Every cell of every row, each followed by a TAB; with rowMarks two more TABs end each row.
+  static QString getListboxData(const ListBox* list, bool progress, bool rowMarks);
+  // Offers to save unsaved changes: true when the caller may go on (saved, or not wanted).
+  bool offerToSave(const QString& question);
+  // Opens a project after the save question: with the source "Recent" the path names the file,
+  // any other source asks with the Open dialog. Queues "OpenFile" ("OpenFrambrookFile" for the
+  // sibling format) or says the file no longer exists.
   void OpenFile(const QString& path, const QString& source, bool sibling);
-  // The request the deferred "OpenFile" action works on.
-  QString openFilePath;
-  QString openFileSource;
+  // Opens a sample project, copying it into the projects folder on first use.
+  void OpenSampleProject(const QString& name);
+  // Turns the window into a new untitled project with one empty step.
+  void NewFile();
+  // Closes the tool windows that work on the open project (find, spelling, thesaurus, names).
+  std::function<void()> closeToolWindows;
+  // Writes the full script's edited steps back into their rows (the full-script mode sets it).
+  std::function<void()> saveStepData;
+  // How closing the window ends the program; unset: the application quits.
+  static inline std::function<void()> quitApplication;
 
   // The crash report's view of the window.
   void fillCrashState(CrashReport::ProgramState& state) const;
@@ -554,6 +573,11 @@ class OutlineWindow : public QMainWindow, public UndoWindow {
   QMenu* editMenu_ = nullptr;
   std::map<EditorRole, EditorPort*> editorPorts_;
   std::map<EditorRole, std::unique_ptr<CanvasFieldPort>> ownPorts_;
+  // The save dialog for a project with this title; empty when cancelled.
+  QString askForProjectFile(const QString& title);
+  void registerDocumentActions();
+  // The window has been closed: no deferred action runs any more.
+  bool closing_ = false;
   QStringList glitchQueue_;
   std::map<QString, std::function<void()>> deferredActions_;
   QTimer* resizedTimer_ = nullptr;

@@ -106,19 +106,11 @@ std::function<bool()> OutlineWindow::menuHandler(const QString& itemName) const 
 }
 
 
-bool OutlineWindow::_FileSave_Action() { return false; }
-
-bool OutlineWindow::_FileSaveAs_Action() { return false; }
-
 bool OutlineWindow::_EditFind_Action() { return false; }
-
-bool OutlineWindow::_FileOpen_Action() { return false; }
 
 bool OutlineWindow::_OptionsPreferences_Action() { return false; }
 
 bool OutlineWindow::_Help_Action() { return false; }
-
-bool OutlineWindow::_FileNew_Action() { return false; }
 
 bool OutlineWindow::_ToolsWordCount_Action() { return false; }
 
@@ -204,8 +196,6 @@ bool OutlineWindow::_ToolsCharacterNameWizard_Action() { return false; }
 
 bool OutlineWindow::_FormatFontZoom_Action() { return false; }
 
-bool OutlineWindow::_FileOpenFrambrookProject_Action() { return false; }
-
 bool OutlineWindow::_FileSaveAsFrambrookProject_Action() {
   if (!Methods::Controls) return false;
   CanvasFieldGlobals::ACOff();
@@ -215,7 +205,7 @@ bool OutlineWindow::_FileSaveAsFrambrookProject_Action() {
 
 // ---- Editors' events ----
 
-void OutlineWindow::TitleField_FieldModified(CanvasField*) {}
+void OutlineWindow::TitleField_FieldModified(CanvasField*) { Methods::ProjectModified = true; }
 
 void OutlineWindow::TitleField_ChangeField(CanvasField*) {}
 
@@ -225,7 +215,7 @@ void OutlineWindow::TitleField_Open(CanvasField* f) {
   f->BorderColor = kBorder;
 }
 
-void OutlineWindow::TitleField_TextChange(CanvasField*) {}
+void OutlineWindow::TitleField_TextChange(CanvasField*) { Methods::ProjectModified = true; }
 
 void OutlineWindow::TitleField_SelChange(CanvasField* f) {
   setCutCopy(f->TextSelected);
@@ -234,20 +224,26 @@ void OutlineWindow::TitleField_SelChange(CanvasField* f) {
 void OutlineWindow::TitleField_MouseDown(CanvasField*, int, int) {}
 
 void OutlineWindow::TitleField_LostFocus(CanvasField* f) {
-  setCutCopy(f->TextSelected);
+  if (SelectedText) setCutCopy(false);
+  if (stepRowForWriteBack() >= 0) {
+    const int row = outlineList_->ListIndex();
+    outlineList_->setCell(row, 1, f->SlugFormat ? f->Text.toUpper() : f->Text);
+    outlineList_->setCell(row, 2, f->getStyle());
+  }
+  Methods::ShowStatusBar(true);
 }
 
 void OutlineWindow::TitleField_GotFocus(CanvasField*) {
   ActiveField = 1;
 }
 
-void OutlineWindow::SceneField_FieldModified(CanvasField*) {}
+void OutlineWindow::SceneField_FieldModified(CanvasField*) { Methods::ProjectModified = true; }
 
 void OutlineWindow::SceneField_MenuAction(CanvasField*, const QString&) {}
 
 void OutlineWindow::SceneField_KeyDown(CanvasField*, const QString&) {}
 
-void OutlineWindow::SceneField_TextChange(CanvasField*) {}
+void OutlineWindow::SceneField_TextChange(CanvasField*) { Methods::ProjectModified = true; }
 
 void OutlineWindow::SceneField_SelChange(CanvasField* f) {
   setCutCopy(f->TextSelected);
@@ -256,7 +252,11 @@ void OutlineWindow::SceneField_SelChange(CanvasField* f) {
 void OutlineWindow::SceneField_MouseDown(CanvasField*, int, int) {}
 
 void OutlineWindow::SceneField_LostFocus(CanvasField* f) {
-  setCutCopy(f->TextSelected);
+  if (SelectedText) setCutCopy(false);
+  if (const int row = stepRowForWriteBack(); row >= 0) {
+    outlineList_->setCell(row, 3, f->Text);
+    outlineList_->setCell(row, 4, f->getStyle());
+  }
 }
 
 void OutlineWindow::SceneField_GotFocus(CanvasField*) {
@@ -289,25 +289,30 @@ void OutlineWindow::ScriptField_SetControls(CanvasField* f) {
   f->myRuler = scriptRuler_;
 }
 
-void OutlineWindow::ScriptField_FieldModified(CanvasField*) {}
+void OutlineWindow::ScriptField_FieldModified(CanvasField*) { Methods::ProjectModified = true; }
 
 void OutlineWindow::ScriptField_SelChange(CanvasField* f) {
   setCutCopy(f->TextSelected);
 }
 
-void OutlineWindow::ScriptField_TextChange(CanvasField*) {}
+void OutlineWindow::ScriptField_TextChange(CanvasField*) { Methods::ProjectModified = true; }
 
 void OutlineWindow::ScriptField_UpdateField(CanvasField*, const QString&) {}
 
 void OutlineWindow::ScriptField_UpdateStatusBar(CanvasField*, const QString&) {}
 
 void OutlineWindow::ScriptField_LostFocus(CanvasField* f) {
-  setCutCopy(f->TextSelected);
+  if (SelectedText) setCutCopy(false);
+  if (const int row = stepRowForWriteBack(); row >= 0 && !f->FullContentMode) {
+    outlineList_->setCell(row, 6, f->Text);
+    outlineList_->setCell(row, 7, f->getStyle());
+    UpdateListbox();
+  }
 }
 
 void OutlineWindow::NotesField_MouseDown(CanvasField*, int, int) {}
 
-void OutlineWindow::NotesField_FieldModified(CanvasField*) {}
+void OutlineWindow::NotesField_FieldModified(CanvasField*) { Methods::ProjectModified = true; }
 
 void OutlineWindow::NotesField_MenuAction(CanvasField*, const QString&) {}
 
@@ -317,10 +322,15 @@ void OutlineWindow::NotesField_SelChange(CanvasField* f) {
   setCutCopy(f->TextSelected);
 }
 
-void OutlineWindow::NotesField_TextChange(CanvasField*) {}
+void OutlineWindow::NotesField_TextChange(CanvasField*) { Methods::ProjectModified = true; }
 
 void OutlineWindow::NotesField_LostFocus(CanvasField* f) {
-  setCutCopy(f->TextSelected);
+  if (SelectedText) setCutCopy(false);
+  if (const int row = stepRowForWriteBack(); row >= 0) {
+    outlineList_->setCell(row, 8, f->Text);
+    outlineList_->setCell(row, 9, f->getStyle());
+    UpdateListbox();
+  }
 }
 
 void OutlineWindow::NotesField_GotFocus(CanvasField*) {
@@ -337,7 +347,7 @@ void OutlineWindow::NotesField_Open(CanvasField* f) {
 
 void OutlineWindow::TPField_MouseDown(CanvasField*, int, int) {}
 
-void OutlineWindow::TPField_FieldModified(CanvasField*) {}
+void OutlineWindow::TPField_FieldModified(CanvasField*) { Methods::ProjectModified = true; }
 
 void OutlineWindow::TPField_UpdateStatusBar(CanvasField*, const QString&) {}
 
@@ -353,7 +363,7 @@ void OutlineWindow::TPField_SelChange(CanvasField* f) {
   setCutCopy(f->TextSelected);
 }
 
-void OutlineWindow::TPField_TextChange(CanvasField*) {}
+void OutlineWindow::TPField_TextChange(CanvasField*) { Methods::ProjectModified = true; }
 
 void OutlineWindow::TPField_GotFocus(CanvasField*) {
   ActiveField = 6;
@@ -408,11 +418,11 @@ void OutlineWindow::ScratchPadField_SetControls(CanvasField* f) {
 
 void OutlineWindow::ScratchPadField_UpdateStatusBar(CanvasField*, const QString&) {}
 
-void OutlineWindow::ScratchPadField_FieldModified(CanvasField*) {}
+void OutlineWindow::ScratchPadField_FieldModified(CanvasField*) { Methods::ProjectModified = true; }
 
 void OutlineWindow::ScratchPadField_MenuAction(CanvasField*, const QString&) {}
 
-void OutlineWindow::ScratchPadField_TextChange(CanvasField*) {}
+void OutlineWindow::ScratchPadField_TextChange(CanvasField*) { Methods::ProjectModified = true; }
 
 void OutlineWindow::ScratchPadField_UpdateField(CanvasField*, const QString&) {}
 
@@ -675,23 +685,6 @@ void OutlineWindow::createNotesMenus() {
 
 // ---- Timers and threads ----
 
-void OutlineWindow::AutoSaveTimer_Action(WindowTimer*) {
-  if (Methods::ProjectModified) AutoSave();
-}
-
-void OutlineWindow::AutoSave() {
-  // Saving arrives with the document's own commands; the timer waits while it would run.
-}
-
-void OutlineWindow::setAutoSave() {
-  PrefContainer* prefs = App::exists() ? App::instance()->mPrefs.get() : nullptr;
-  if (!prefs) return;
-  static const int periods[] = {300000, 600000, 900000, 1200000, 1800000, 2400000, 3600000};
-  const int index = prefs->GetInteger(QStringLiteral("AutoSaveIndex"));
-  if (index >= 0 && index <= 6) autoSaveTimer_->setPeriod(periods[index]);
-  autoSaveTimer_->setMode(prefs->GetBoolean(QStringLiteral("AutoSave")) ? 2 : 0);
-}
-
 void OutlineWindow::stopTimers() {
   TW_TRAIL("OutlineWindow.stopTimers");
   for (CanvasField* field : {titleField_, sceneField_, scriptField_, notesField_, tpField_, glossaryField_,
@@ -699,6 +692,9 @@ void OutlineWindow::stopTimers() {
     if (field->myTimer) field->myTimer->stop();
   for (WindowTimer* timer : {keyboardTimer_, autoSaveTimer_, sceneListTimer_, glitchTimer_, sluglineTimer_})
     timer->setMode(0);
+  // Whatever was still waiting never runs on a closed window.
+  glitchQueue_.clear();
+  GlitchAction.clear();
 }
 
 void OutlineWindow::spellThread_Run(WindowThread*) {
@@ -722,13 +718,61 @@ void OutlineWindow::sluglineTimer_Action(WindowTimer*) {
 
 // ---- Project operations that later work fills in ----
 
-void OutlineWindow::SaveData() {}
+int OutlineWindow::stepRowForWriteBack() const {
+  if (Methods::ProcessingData) return -1;
+  const int row = outlineList_->ListIndex();
+  return row < outlineList_->ListCount() ? row : -1;
+}
 
-void OutlineWindow::setFieldsData(bool, bool) {}
+void OutlineWindow::setFieldsData(bool, bool) {
+  const int keep = ActiveField;
+  const int row = outlineList_->ListIndex();
+  const bool step = row >= 0 && row < outlineList_->ListCount();
+  auto load = [this, row](CanvasField* f, int column) {
+    f->setTextAndStyle(outlineList_->Cell(row, column), outlineList_->Cell(row, column + 1));
+  };
+  switch (tabsPanel_->Value()) {
+    case 0:
+      if (!step) break;
+      load(titleField_, 1);
+      load(sceneField_, 3);
+      Methods::setViews[0] = true;
+      break;
+    case 1:
+      if (!step) break;
+      load(scriptField_, 6);
+      Methods::setViews[1] = true;
+      break;
+    case 2:
+      if (!step) break;
+      load(notesField_, 8);
+      Methods::setViews[2] = true;
+      break;
+    case 5: {
+      const int note = scratchPadList_->ListIndex();
+      if (note >= 0 && note < scratchPadList_->ListCount() && !scratchPadList_->IsFolder(note)) {
+        spTitleField_->setText(scratchPadList_->Cell(note, 0), false);
+        scratchPadField_->setTextAndStyle(scratchPadList_->Cell(note, 1), scratchPadList_->Cell(note, 2));
+      }
+      break;
+    }
+    default:
+      break;
+  }
+  ActiveField = keep;
+  if (CanvasField* working = CanvasFieldGlobals::WorkingCanvasField.data()) working->SetPic();
+}
 
-void OutlineWindow::resetFieldsData() {}
+void OutlineWindow::resetFieldsData() {
+  const int view = tabsPanel_->Value();
+  for (int v = 0; v <= 2; ++v) Methods::setViews[v] = v == view;
+}
 
-void OutlineWindow::setStepCanvas(int) {}
+void OutlineWindow::setStepCanvas(int step) {
+  const int count = outlineList_->ListCount();
+  Methods::CurrentStep = step >= 1 && step <= count ? step : (count < step ? count : 1);
+  stepCanvas_->update();
+}
 
 void OutlineWindow::UpdateListbox() {
   outlineList_->viewport()->update();

@@ -53,6 +53,7 @@ void OutlineWindow::resizeEvent(QResizeEvent* event) {
 
 void OutlineWindow::showEvent(QShowEvent* event) {
   QMainWindow::showEvent(event);
+  closing_ = false;
   if (shownOnce_) return;
   shownOnce_ = true;
   // The window's first opening: the divider takes its stored place.
@@ -163,15 +164,6 @@ bool OutlineWindow::Event_MouseWheel(int, int, int deltaX, int deltaY) {
 QString OutlineWindow::windowSettingsText() const {
   const QPoint at = pos();
   return QStringLiteral("%1:%2:%3:%4").arg(at.y()).arg(at.x()).arg(contentWidth()).arg(contentHeight());
-}
-
-bool OutlineWindow::OutlineWindow_CancelClose(bool quitting) {
-  TW_TRAIL("OutlineWindow.CancelClose");
-  // Asking to save the project comes with the document's own commands; here the window stops its
-  // timers before it goes.
-  Q_UNUSED(quitting);
-  stopTimers();
-  return false;
 }
 
 void OutlineWindow::OutlineWindow_Close() {

@@ -113,7 +113,15 @@ Contents readFile(const QByteArray& file, const QString& password, const Version
 
 bool writeFile(const QString& path, const QByteArray& bytes, QString* error) {
   QSaveFile out(path);
-  if (!out.open(QIODevice::WriteOnly) || out.write(bytes) != bytes.size() || !out.commit()) {
+  // Unbuffered, every write reaches the file at once and its failure is seen here: a failure
+  // left in a write buffer until the commit could otherwise put a cut-off file in place.
+  if (!out.open(QIODevice::WriteOnly | QIODevice::Unbuffered) || out.write(bytes) != bytes.size() ||
+      out.error() != QFileDevice::NoError) {
+    if (error) *error = out.errorString();
+    out.cancelWriting();
+    return false;
+  }
+  if (!out.commit()) {
     if (error) *error = out.errorString();
     return false;
   }

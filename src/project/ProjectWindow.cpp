@@ -1,7 +1,6 @@
 #include "project/ProjectWindow.h"
 
 #include <QDir>
-#include <QFileDialog>
 #include <QFileInfo>
 #include <QStandardPaths>
 
@@ -16,6 +15,7 @@
 #include "controls/StatusBarClass.h"
 #include "editor/CanvasField.h"
 #include "mainwindow/OutlineWindow.h"
+#include "platform/FileDialogs.h"
 #include "platform/RuntimeException.h"
 #include "project/FileTypes.h"
 #include "project/ProjectReader.h"
@@ -195,9 +195,13 @@ void SaveFrambrookFile() {
   const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
   const QString projects = QDir(documents).filePath(QStringLiteral("Frambrook Documents/Projects"));
   const QString folder = QFileInfo(projects).isDir() ? projects : documents;
-  const QString file = QFileDialog::getSaveFileName(w, QStringLiteral("Save As Frambrook Project"),
-                                                    QDir(folder).filePath(suggested),
-                                                    FileTypes::dialogFilter(QStringLiteral("Frambrook Project")));
+  platform::FileDialogRequest request;
+  request.parent = w;
+  request.title = QStringLiteral("Save As Frambrook Project");
+  request.folder = folder;
+  request.name = suggested;
+  request.filter = FileTypes::dialogFilter(QStringLiteral("Frambrook Project"));
+  const QString file = platform::getSaveFileName(request);
   if (file.isEmpty()) return;
   SaveFrambrookFileTo(file);
 }

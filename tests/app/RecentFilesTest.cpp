@@ -150,14 +150,15 @@ TEST_F(RecentFiles, ChoosingAnItemOpensItOnceTheControlsAreReady) {
   const QString a = file(QStringLiteral("a.twk"));
   Methods::addRecent(a);
   OutlineWindow* main = OutlineWindow::instance();
-  main->openFilePath.clear();
+  Methods::FiletoLoad.clear();
+  Methods::ProjectModified = false;
   Methods::Controls = false;
   Methods::Recents.first()->trigger();
-  EXPECT_TRUE(main->openFilePath.isEmpty());
+  EXPECT_TRUE(Methods::FiletoLoad.isEmpty());
   Methods::Controls = true;
   Methods::Recents.first()->trigger();
-  EXPECT_EQ(main->openFilePath, a);
-  EXPECT_EQ(main->openFileSource, QStringLiteral("Recent"));
+  EXPECT_EQ(Methods::FiletoLoad, a);
+  EXPECT_EQ(Methods::FileCall, QStringLiteral("Recent"));
   Methods::Controls = false;
 }
 

@@ -28,6 +28,7 @@ void resetStartState() {
   Methods::ApplicationLaunched = false;
   Methods::startingUp = false;
   Methods::windowSettings.clear();
+  Methods::ProjectModified = false;
 }
 
 class Startup : public ::testing::Test {
@@ -152,7 +153,7 @@ TEST_F(Startup, OpeningAMissingRecentFileSaysSoAndQueuesNothing) {
   const QString real = QDir(folders.documents()).filePath(QStringLiteral("here.twk"));
   QFile(real).open(QIODevice::WriteOnly);
   main->OpenFile(real, QStringLiteral("Recent"), false);
-  EXPECT_EQ(main->openFilePath, real);
+  EXPECT_EQ(Methods::FiletoLoad, real);
   EXPECT_EQ(main->pendingActions(), QStringList{QStringLiteral("OpenFile")});
 }
 

@@ -1,0 +1,27 @@
+#pragma once
+// The program's Open and Save dialogs. Tests and headless runs answer them through the hooks
+// instead of a modal dialog; unset, the toolkit's dialogs are shown.
+
+#include <QString>
+#include <functional>
+
+class QWidget;
+
+namespace platform {
+
+struct FileDialogRequest {
+  QWidget* parent = nullptr;
+  QString title;   // empty: the dialog's own
+  QString folder;  // where it opens; empty: its own default
+  QString name;    // the suggested file name (Save only)
+  QString filter;  // e.g. "Tellwick Project (*.twk)"
+};
+
+// The chosen file, or empty when the user cancelled.
+QString getSaveFileName(const FileDialogRequest& request);
+QString getOpenFileName(const FileDialogRequest& request);
+
+inline std::function<QString(const FileDialogRequest&)> saveDialogHook;
+inline std::function<QString(const FileDialogRequest&)> openDialogHook;
+
+}  // namespace platform
