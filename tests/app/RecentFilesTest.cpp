@@ -149,7 +149,7 @@ TEST_F(RecentFiles, AmpersandsShowAsText) {
 TEST_F(RecentFiles, ChoosingAnItemOpensItOnceTheControlsAreReady) {
   const QString a = file(QStringLiteral("a.twk"));
   Methods::addRecent(a);
-  OutlineWindow* main = OutlineWindow::instance();
+  OutlineWindow::instance();  // the window the item opens into
   Methods::FiletoLoad.clear();
   Methods::ProjectModified = false;
   Methods::Controls = false;
