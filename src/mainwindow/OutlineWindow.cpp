@@ -14,6 +14,7 @@
 #include "app/HPSocket.h"
 #include "app/Methods.h"
 #include "app/UtilityModule.h"
+#include "controls/KillerToolBar.h"
 #include "controls/ListBox.h"
 #include "controls/PagePanel.h"
 #include "controls/StatusBarClass.h"
@@ -23,6 +24,9 @@
 #include "mainwindow/WindowMembers.h"
 #include "platform/Folders.h"
 #include "platform/RuntimeException.h"
+#include "platform/System.h"
+#include "project/ProjectSections.h"
+#include "project/ProjectWindow.h"
 #include "undo/UndoableListbox.h"
 
 namespace {
@@ -222,6 +226,19 @@ void OutlineWindow::startUpThread_Run(WindowThread*) {
   consoleEnabled = true;
   Methods::CreationDate = QLocale::system().toString(QDate::currentDate(), QLocale::ShortFormat);
   Methods::CurrentDate = Methods::CreationDate;
+  if (prefs)
+    prefs->PutString(QStringLiteral("Version"), QStringLiteral("%1.%2.%3")
+                                                    .arg(platform::majorVersion())
+                                                    .arg(platform::minorVersion())
+                                                    .arg(platform::bugVersion()));
+  // Opens the editors and gives the script editor its element table before anything lays out.
+  ProjectViews views = ProjectWindow::views();
+  ProjectSections::setFonts(views, QString(), false);
+  if (prefs) {
+    titleField_->AutoCompletable = prefs->GetBoolean(QStringLiteral("TitleAC"));
+    titleField_->showACWindow = prefs->GetBoolean(QStringLiteral("TitleACWindow"));
+  }
+  titleField_->setFocus(Qt::OtherFocusReason);
   Methods::createRecentMenu();
   // The three step views hold the (empty) first step.
   Methods::setViews.clear();
@@ -231,17 +248,24 @@ void OutlineWindow::startUpThread_Run(WindowThread*) {
   StyleUnderline = titleField_->SelUnderline;
   StyleColor = titleField_->SelColor;
   ColorTBColor = QColor(0, 0, 0);
+  if (prefs) topToolbar_->setButtonColor(QStringLiteral("highlight"), prefs->GetColor(QStringLiteral("HighlightColor")), true);
   ShowHighlights = true;
+  setStepCanvas(1);
+  ProjectSections::resetScratchPad(views);
   if (prefs && prefs->GetBoolean(QStringLiteral("contentIcons"))) ToggleListbox();
   spellThread_->Run();
   setScriptField();
+  ProjectSections::setTitlePage(views, QString());
+  if (prefs && prefs->GetBoolean(QStringLiteral("ResetHeaders"))) App::PutHeaderFooterDefaults(*prefs);
+  if (prefs && prefs->GetBoolean(QStringLiteral("titleSlug"))) titleField_->SlugFormat = true;
+  CanvasFieldGlobals::WorkingCanvasField = titleField_;
+  ResetUndo();
   if (!Methods::ClickedFile.isEmpty()) {
     runGlitchTimer(QStringLiteral("OpenClickedFile"));
   } else if (prefs && prefs->GetBoolean(QStringLiteral("OpenLastProject")) &&
              !(QGuiApplication::queryKeyboardModifiers() & Qt::ControlModifier)) {
     runGlitchTimer(QStringLiteral("OpenLastProject"));
   }
-  if (prefs && prefs->GetBoolean(QStringLiteral("ResetHeaders"))) App::PutHeaderFooterDefaults(*prefs);
   setAutoSave();
 }
 

@@ -399,8 +399,14 @@ void OutlineWindow::registerDocumentActions() {
     if (setting("AutoSave")) autoSaveTimer_->setMode(2);
   });
   setDeferredAction(QStringLiteral("askAutoSave"), [this] { AutoSave(); });
-  setDeferredAction(QStringLiteral("OpenClickedFile"), [] {
-    if (!Methods::ClickedFile.isEmpty()) Methods::OpenOutline(Methods::ClickedFile, QStringLiteral("ClickedFile"));
+  setDeferredAction(QStringLiteral("OpenClickedFile"), [this] {
+    if (Methods::ClickedFile.isEmpty()) return;
+    if (!QFileInfo(Methods::ClickedFile).isFile()) {
+      UtilityModule::DisplayMessage(QStringLiteral("Can't Open File."),
+                                    QStringLiteral("The file path no longer exists."), this);
+      return;
+    }
+    Methods::OpenOutline(Methods::ClickedFile, QStringLiteral("ClickedFile"));
   });
   setDeferredAction(QStringLiteral("OpenLastProject"), [] {
     if (Methods::Recents.isEmpty()) return;

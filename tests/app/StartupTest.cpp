@@ -33,12 +33,17 @@ void resetStartState() {
 
 class Startup : public ::testing::Test {
  protected:
-  void SetUp() override { resetStartState(); }
+  void SetUp() override {
+    resetStartState();
+    // Openings queued by start-up may report on files the tests only name.
+    Methods::msgBoxHook = [](const Methods::MsgBoxRequest&) {};
+  }
   void TearDown() override {
     OutlineWindow::destroy();
     if (SplashWindow::exists()) delete SplashWindow::instance();
     App::destroy();
     resetStartState();
+    Methods::msgBoxHook = nullptr;
   }
   testsupport::TempFolders folders;
   QString ours() const { return QDir(folders.preferences()).filePath(QStringLiteral("Tellwick")); }
