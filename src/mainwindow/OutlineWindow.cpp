@@ -84,17 +84,18 @@ void OutlineWindow::buildFileMenu() {
     action->setEnabled(false);  // each command is enabled once its handler is in place
     return action;
   };
-  item("FileNew", "New", QKeySequence::New);
-  item("FileOpen", "Open...", QKeySequence::Open);
-  item("FileSave", "Save", QKeySequence::Save);
-  item("FileSaveAs", "Save As...", QKeySequence::SaveAs);
+  // The document's own commands are always there.
+  item("FileNew", "New", QKeySequence::New)->setEnabled(true);
+  item("FileOpen", "Open...", QKeySequence::Open)->setEnabled(true);
+  item("FileSave", "Save", QKeySequence::Save)->setEnabled(true);
+  item("FileSaveAs", "Save As...", QKeySequence::SaveAs)->setEnabled(true);
   fileMenu_->addSeparator();
   QMenu* samples = fileMenu_->addMenu(QStringLiteral("Sample Projects"));
   samples->menuAction()->setObjectName(QStringLiteral("FileSamples"));
   samples->menuAction()->setEnabled(false);
   fileMenu_->addSeparator();
-  item("FileOpenSibling", "Open Frambrook Project...");
-  item("FileSaveAsSibling", "Save As Frambrook Project...");
+  item("FileOpenFrambrookProject", "Open Frambrook Project...")->setEnabled(true);
+  item("FileSaveAsFrambrookProject", "Save As Frambrook Project...")->setEnabled(true);
   fileMenu_->addSeparator();
   item("FileImport", "Import");
   item("FileExport", "Export");

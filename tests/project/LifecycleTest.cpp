@@ -1,6 +1,7 @@
 // The document's life in the main window: committing the editors, saving and Save As, opening,
 // a new project, the deferred actions, auto-save, start-up openings and closing the window.
 #include <QApplication>
+#include <QAction>
 #include <QCheckBox>
 #include <QDir>
 #include <QFile>
@@ -658,4 +659,27 @@ TEST_F(Lifecycle, ClosingAndDontSaveWritesNothing) {
   EXPECT_EQ(quits, 1);
   EXPECT_TRUE(saveRequests.isEmpty());
   EXPECT_FALSE(Methods::ProjectModified);
+}
+
+TEST_F(Lifecycle, TheFileMenuReachesTheDocumentCommands) {
+  auto action = [this](const char* name) {
+    for (QAction* a : main->FileMenu()->actions())
+      if (a->objectName() == QLatin1String(name)) return a;
+    return static_cast<QAction*>(nullptr);
+  };
+  for (const char* name : {"FileNew", "FileOpen", "FileSave", "FileSaveAs", "FileOpenFrambrookProject",
+                           "FileSaveAsFrambrookProject"}) {
+    ASSERT_NE(action(name), nullptr) << name;
+    EXPECT_TRUE(action(name)->isEnabled()) << name;
+  }
+  saveAnswer = path(QStringLiteral("Menu.twk"));
+  action("FileSaveAs")->trigger();
+  EXPECT_EQ(main->Document, saveAnswer);
+  openAnswer.clear();
+  action("FileOpenFrambrookProject")->trigger();
+  ASSERT_EQ(openRequests.size(), 1);
+  EXPECT_EQ(openRequests[0].title, QStringLiteral("Open Frambrook Project"));
+  action("FileNew")->trigger();
+  EXPECT_EQ(main->pendingActions(), QStringList{QStringLiteral("NewFile")});
+  settle();
 }
