@@ -683,3 +683,32 @@ TEST_F(Lifecycle, TheFileMenuReachesTheDocumentCommands) {
   EXPECT_EQ(main->pendingActions(), QStringList{QStringLiteral("NewFile")});
   settle();
 }
+
+TEST_F(Lifecycle, AFailureInsideASaveOrANewProjectLeavesNoBusyFlagOrProgressBehind) {
+  // The save fails after it has raised its busy flag (the dialog throws).
+  platform::saveDialogHook = [](const platform::FileDialogRequest&) -> QString {
+    throw platform::IOException(QStringLiteral("dialog gone"));
+  };
+  Methods::ProjectModified = true;
+  try {
+    main->SaveFile(false);
+    ADD_FAILURE() << "no failure";
+  } catch (platform::RuntimeException& e) {
+    EXPECT_TRUE(e.message().endsWith(QStringLiteral("\rSave Project File: Failed - OutlineWindow.SaveFile")))
+        << e.message().toStdString();
+  }
+  EXPECT_FALSE(Methods::ProcessingData);
+  EXPECT_FALSE(main->StatusBar()->ProgressActive);
+  EXPECT_TRUE(Methods::ProjectModified);
+  EXPECT_TRUE(main->Document.isEmpty());
+
+  // A new project that fails midway.
+  main->closeToolWindows = [] { throw platform::RuntimeException(QStringLiteral("tool window")); };
+  try {
+    main->NewFile();
+    ADD_FAILURE() << "no failure";
+  } catch (platform::RuntimeException& e) {
+    EXPECT_TRUE(e.message().endsWith(QStringLiteral("\rOutlineWindow.NewFile"))) << e.message().toStdString();
+  }
+  EXPECT_FALSE(Methods::ProcessingData);
+}
