@@ -154,7 +154,8 @@ bool appendToLog(const QString& path, const QString& report) {
     if (kept.size() > kMaxKeptLog) kept.clear();
   }
   QSaveFile file(path);
-  if (!file.open(QIODevice::WriteOnly)) return false;
+  // Unbuffered: a failed write is seen here, never left for the commit to miss.
+  if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) return false;
   const QByteArray data = (kept + report).toUtf8();
   if (file.write(data) != data.size()) {
     file.cancelWriting();

@@ -338,7 +338,8 @@ bool PrefContainer::Write() {
   }
   // Written beside the old file and renamed over it: a crash or a full disk never loses the settings.
   QSaveFile file(Methods::PreferenceFile);
-  if (!file.open(QIODevice::WriteOnly)) return false;
+  // Unbuffered: a failed write is seen here, never left for the commit to miss.
+  if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) return false;
   if (file.write(data) != data.size()) {
     file.cancelWriting();
     return false;

@@ -248,6 +248,19 @@ TEST_F(PrefFile, FirstWriteCreatesTheFolderAndTheFile) {
   EXPECT_EQ(readFile(file()), QByteArray("AutoSave = 1\nNote = two%20words\n"));
 }
 
+TEST_F(PrefFile, AFullDiskLeavesTheOldFileWhole) {
+  OpenPrefs p;
+  p.Put(S("Note"), S("first"));
+  ASSERT_TRUE(p.Write());
+  const QByteArray old = readFile(file());
+  p.Put(S("Note"), QString(S("much longer text ")).repeated(20));
+  {
+    testsupport::FileSizeLimit full(old.size() + 10);
+    EXPECT_FALSE(p.Write());
+  }
+  EXPECT_EQ(readFile(file()), old);
+}
+
 TEST_F(PrefFile, ReadOverlaysTheFileOnTheDefaults) {
   QDir(folders.preferences()).mkdir(S("Tellwick"));
   writeFile(file(), "# comment\r\n\r\nautosave=0\r\nAutoSave = 2\rNoEquals\nExtra = %E2x\n");

@@ -8,8 +8,6 @@
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
-#include <csignal>
-#include <sys/resource.h>
 
 #include "ProjectTestSupport.h"
 #include "TestSupport.h"
@@ -28,21 +26,7 @@ namespace {
 
 using namespace projecttest;
 
-// Files this process writes may grow to `bytes` at most while it lives: a disk that is full.
-class FileSizeLimit {
- public:
-  explicit FileSizeLimit(rlim_t bytes) {
-    std::signal(SIGXFSZ, SIG_IGN);  // a write past the limit fails instead of ending the process
-    getrlimit(RLIMIT_FSIZE, &old_);
-    rlimit limit = old_;
-    limit.rlim_cur = bytes;
-    setrlimit(RLIMIT_FSIZE, &limit);
-  }
-  ~FileSizeLimit() { setrlimit(RLIMIT_FSIZE, &old_); }
-
- private:
-  rlimit old_{};
-};
+using testsupport::FileSizeLimit;
 
 // Runs `answer` on the next modal dialog once it shows.
 void whenModal(std::function<void(QWidget*)> answer) {

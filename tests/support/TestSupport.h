@@ -3,7 +3,9 @@
 
 #include <QString>
 #include <QTemporaryDir>
+#include <csignal>
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 
 namespace testsupport {
 
@@ -28,6 +30,25 @@ QString loadFont(const QString& relativePath);
 
 // Loads the fonts layout tests rely on: Courier Prime and the Liberation families.
 void loadKnownFonts();
+
+// Files this process writes may grow to `bytes` at most while the object lives: a full disk, for
+// every user (permissions do not stop root).
+class FileSizeLimit {
+ public:
+  explicit FileSizeLimit(rlim_t bytes) {
+    std::signal(SIGXFSZ, SIG_IGN);  // a write past the limit fails instead of ending the process
+    getrlimit(RLIMIT_FSIZE, &old_);
+    rlimit limit = old_;
+    limit.rlim_cur = bytes;
+    setrlimit(RLIMIT_FSIZE, &limit);
+  }
+  ~FileSizeLimit() { setrlimit(RLIMIT_FSIZE, &old_); }
+  FileSizeLimit(const FileSizeLimit&) = delete;
+  FileSizeLimit& operator=(const FileSizeLimit&) = delete;
+
+ private:
+  rlimit old_{};
+};
 
 // Path of the program's binary in the build tree.
 QString programPath();
