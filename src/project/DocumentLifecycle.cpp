@@ -368,6 +368,9 @@ void OutlineWindow::setAutoSave() {
 }
 
 void OutlineWindow::AutoSaveTimer_Action(WindowTimer*) {
+  // A tick inside a save, an opening or another bulk operation (its dialog still open) waits for
+  // the next one: a save must never start inside another.
+  if (Methods::ProcessingData || Methods::loadingFile) return;
   if (Methods::ProjectModified) AutoSave();
 }
 

@@ -15,6 +15,7 @@
 #include "controls/PagePanel.h"
 #include "controls/StatusBarClass.h"
 #include "dialogs/AutoSaveWindow.h"
+#include "editor/ScopedFlag.h"
 #include "mainwindow/OutlineWindow.h"
 #include "mainwindow/WindowMembers.h"
 #include "platform/FileDialogs.h"
@@ -501,6 +502,11 @@ TEST_F(Lifecycle, AutoSaveSavesATitledProjectSilentlyWhenNotAsking) {
   EXPECT_EQ(main->AutoSaveTimer()->Mode(), 2);
   main->TitleField()->setText(QStringLiteral("more"), true);
   Methods::ProjectModified = true;
+  {
+    ScopedFlag busy(Methods::ProcessingData);  // a tick inside a save waits for the next one
+    main->AutoSaveTimer_Action(main->AutoSaveTimer());
+    EXPECT_TRUE(Methods::ProjectModified);
+  }
   main->AutoSaveTimer_Action(main->AutoSaveTimer());
   EXPECT_FALSE(Methods::ProjectModified);
   EXPECT_EQ(main->AutoSaveTimer()->Mode(), 2);
