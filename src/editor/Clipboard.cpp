@@ -15,6 +15,7 @@
 #include "editor/EditText.h"
 #include "editor/CanvasFieldGlobals.h"
 #include "editor/CanvasFieldTimers.h"
+#include "editor/ScopedFlag.h"
 #include "platform/RuntimeException.h"
 #include "undo/UndoWindow.h"
 
@@ -55,19 +56,6 @@ void copyParagraphFormat(charProps& to, const charProps& from) {
   to.spacebefore = from.spacebefore;
   to.linespacing = from.linespacing;
 }
-
-// Sets a flag for the life of the scope and restores it, also on an exception.
-class FlagSet {
- public:
-  FlagSet(bool& flag, bool value) : flag_(flag), old_(flag) { flag_ = value; }
-  ~FlagSet() { flag_ = old_; }
-  FlagSet(const FlagSet&) = delete;
-  FlagSet& operator=(const FlagSet&) = delete;
-
- private:
-  bool& flag_;
-  bool old_;
-};
 
 }  // namespace
 
@@ -475,6 +463,6 @@ void CanvasField::PasteStyled(const QString& text) {
   if (body.isEmpty()) return;
   styles.resize(std::min(styles.size(), body.size()));
   const bool retain = preferenceValue(QStringLiteral("retainFormat"), true);
-  FlagSet pastingFlag(pasting, true);
+  ScopedFlag pastingFlag(pasting, true, pasting);
   insertPasted(body, SelStart, retain, styles);
 }

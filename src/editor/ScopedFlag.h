@@ -1,7 +1,8 @@
 #pragma once
 // Sets a working flag of the editor for the life of a scope and gives it its resting value when
 // the scope ends, also when it ends by a failure: a failed edit never leaves an editor that draws
-// nothing or takes typing for a paste.
+// nothing or takes typing for a paste. Passing the flag itself as `after` puts back the value it
+// had.
 
 class ScopedFlag {
  public:

@@ -11,20 +11,6 @@ namespace {
 
 const QChar CR(13);
 
-// Puts a value back when the scope ends, also when it ends by a failure.
-template <typename T>
-class RestoreOnExit {
- public:
-  RestoreOnExit(T& value, T during) : value_(value), kept_(value) { value_ = during; }
-  ~RestoreOnExit() { value_ = kept_; }
-  RestoreOnExit(const RestoreOnExit&) = delete;
-  RestoreOnExit& operator=(const RestoreOnExit&) = delete;
-
- private:
-  T& value_;
-  T kept_;
-};
-
 // The fields a step end marker carries back into the text: its style, its paragraph format and
 // its step.
 void copyMarkerFields(const charProps& from, charProps& to) {
@@ -171,7 +157,7 @@ void CanvasField::addStepMarkers(const ChangeActionRef& editAction, bool caretBa
   TW_TRAIL("CanvasField.addStepMarkers");
   Q_UNUSED(restartAutoComplete);  // completion as the writer types is not part of this editor yet
   if (!FullContentMode || stepBreakProps.isEmpty()) return;
-  RestoreOnExit<bool> keepOverType(OverType, false);
+  ScopedFlag keepOverType(OverType, false, OverType);
   const int m = int(stepBreakProps.size());
   // The block is built from the saved records themselves, so that every record meets exactly one
   // carriage return this call inserted.
@@ -191,8 +177,8 @@ void CanvasField::addStepMarkers(const ChangeActionRef& editAction, bool caretBa
   {
     ScopedFlag quiet(noRenderAction);
     ScopedFlag ownStyle(noNewProps);
-    RestoreOnExit<bool> notTyped(KeyPress, false);
-    RestoreOnExit<bool> noSmartSpaces(SmartReplace, false);
+    ScopedFlag notTyped(KeyPress, false, KeyPress);
+    ScopedFlag noSmartSpaces(SmartReplace, false, SmartReplace);
     addText(UtilityModule::convertText(block));
   }
   const int U = propsUBound();
