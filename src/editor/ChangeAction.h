@@ -54,19 +54,7 @@ class ChangeAction : public UndoableAction {
   static charPropsRef styleCopy(const charPropsRef& source) {
     charPropsRef c = newCharProps();
     if (!source) return c;
-    c->bold = source->bold;
-    c->italic = source->italic;
-    c->underline = source->underline;
-    c->textcolor = source->textcolor;
-    c->hasStyle = source->hasStyle;
-    c->isLineBreak = source->isLineBreak;
-    c->alignment = source->alignment;
-    c->element = source->element;
-    c->linespacing = source->linespacing;
-    c->strikeout = source->strikeout;
-    c->LM = source->LM;
-    c->RM = source->RM;
-    c->spacebefore = source->spacebefore;
+    copyStyleAndFormat(*c, *source);
     c->stepNumber = source->stepNumber;
     return c;
   }

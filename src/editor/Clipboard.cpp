@@ -39,24 +39,6 @@ QString upperKeepingLength(const QString& text) {
   return out;
 }
 
-void copyStyle(charProps& to, const charProps& from) {
-  to.bold = from.bold;
-  to.italic = from.italic;
-  to.underline = from.underline;
-  to.textcolor = from.textcolor;
-  to.strikeout = from.strikeout;
-  to.hasStyle = from.hasStyle;
-}
-
-void copyParagraphFormat(charProps& to, const charProps& from) {
-  to.alignment = from.alignment;
-  to.element = from.element;
-  to.LM = from.LM;
-  to.RM = from.RM;
-  to.spacebefore = from.spacebefore;
-  to.linespacing = from.linespacing;
-}
-
 }  // namespace
 
 bool CanvasField::preferenceValue(const QString& name, bool fallback) {
@@ -211,14 +193,14 @@ void CanvasField::Copy() {
         copyParagraphFormat(*r, opensCopied ? P(a) : P(b == 0 ? 1 : b));
       } else if (clipAddedLeftBracket && i == Z.size()) {
         if (Z.size() == 2) {
-          copyStyle(*r, P(a));
+          copyCharStyle(*r, P(a));
           copyParagraphFormat(*r, P(a));
         } else {
-          copyStyle(*r, P(b + i - 2));
+          copyCharStyle(*r, P(b + i - 2));
           r->element = P(b + i).element;
         }
       } else {
-        copyStyle(*r, P(b + i - 1));
+        copyCharStyle(*r, P(b + i - 1));
         r->element = P(b + i).element;
       }
       clipProps.append(r);
@@ -228,7 +210,7 @@ void CanvasField::Copy() {
     for (int p = from; p <= to; ++p) {
       charPropsRef r = newCharProps();
       const charProps& source = P(p);
-      copyStyle(*r, source);
+      copyCharStyle(*r, source);
       r->alignment = source.alignment;
       r->element = source.element;
       r->LM = source.LM;
@@ -411,7 +393,7 @@ void CanvasField::insertPasted(const QString& text, int startPosition, bool reta
         const charProps* from = styles.at(skip + i).get();
         charProps* to = props.value(at + i).get();
         if (!from || !to) continue;
-        copyStyle(*to, *from);
+        copyCharStyle(*to, *from);
         if (from->isLineBreak && at + i <= Text.size() && Text.at(at + i - 1) == CR) copyParagraphFormat(*to, *from);
       }
     }

@@ -162,11 +162,7 @@ bool CanvasField::deleteSelectionRules(const QString& actionName) {
     if (findSpeaker(selectionLast, b, name) && !QString(name).remove(CR).isEmpty()) {
       speaker = cr + name;
       const charProps& from = *props.at(b);
-      speakerFormat.alignment = from.alignment;
-      speakerFormat.spacebefore = from.spacebefore;
-      speakerFormat.linespacing = from.linespacing;
-      speakerFormat.LM = from.LM;
-      speakerFormat.RM = from.RM;
+      copyParagraphLayout(speakerFormat, from);
       replacement = speaker + replacement;
     }
   }

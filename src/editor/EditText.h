@@ -20,14 +20,9 @@ inline bool isCR(const QString& c) { return c.size() == 1 && c.at(0) == QChar(13
 inline charPropsRef shortStyleCopy(const charPropsRef& source) {
   charPropsRef r = newCharProps();
   if (!source) return r;
+  copyCharStyle(*r, *source);
   r->alignment = source->alignment;
   r->element = source->element;
-  r->bold = source->bold;
-  r->italic = source->italic;
-  r->underline = source->underline;
-  r->textcolor = source->textcolor;
-  r->strikeout = source->strikeout;
-  r->hasStyle = source->hasStyle;
   r->isLineBreak = source->isLineBreak;
   r->stepNumber = source->stepNumber;
   return r;

@@ -30,19 +30,9 @@ namespace {
 // The paragraph and character fields an undo writes back; which of isLineBreak and stepNumber
 // go along depends on the record kind.
 void copyFormat(charProps& to, const charProps& from, bool lineBreak, bool step) {
-  to.alignment = from.alignment;
-  to.element = from.element;
-  to.bold = from.bold;
-  to.underline = from.underline;
-  to.italic = from.italic;
-  to.textcolor = from.textcolor;
-  to.strikeout = from.strikeout;
-  to.hasStyle = from.hasStyle;
+  copyCharStyle(to, from);
+  copyParagraphFormat(to, from);
   if (lineBreak) to.isLineBreak = from.isLineBreak;
-  to.spacebefore = from.spacebefore;
-  to.linespacing = from.linespacing;
-  to.LM = from.LM;
-  to.RM = from.RM;
   if (step) to.stepNumber = from.stepNumber;
 }
 

@@ -13,19 +13,10 @@ namespace {
 
 const QChar CR(13);
 
-// The eleven style fields carried from an old record to a new one.
+// The style fields carried from an old record to a new one: all but the element.
 void takeStyle(charProps& to, const charProps& from) {
-  to.alignment = from.alignment;
-  to.bold = from.bold;
-  to.italic = from.italic;
-  to.underline = from.underline;
-  to.textcolor = from.textcolor;
-  to.strikeout = from.strikeout;
-  to.hasStyle = from.hasStyle;
-  to.spacebefore = from.spacebefore;
-  to.linespacing = from.linespacing;
-  to.LM = from.LM;
-  to.RM = from.RM;
+  copyCharStyle(to, from);
+  copyParagraphLayout(to, from);
 }
 
 }  // namespace

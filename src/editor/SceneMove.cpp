@@ -22,29 +22,7 @@ using edittext::charAt;
 // The paragraph format a seam takes: element, alignment, indents, line spacing, space before.
 void applyFormat(charProps& to, int element, const charProps& format) {
   to.element = element;
-  to.alignment = format.alignment;
-  to.LM = format.LM;
-  to.RM = format.RM;
-  to.linespacing = format.linespacing;
-  to.spacebefore = format.spacebefore;
-}
-
-// The style and paragraph fields a moved character takes back from its kept record; its step
-// is the one the insertion gave it.
-void restoreKept(const charProps& from, charProps& to) {
-  to.bold = from.bold;
-  to.italic = from.italic;
-  to.underline = from.underline;
-  to.textcolor = from.textcolor;
-  to.hasStyle = from.hasStyle;
-  to.isLineBreak = from.isLineBreak;
-  to.alignment = from.alignment;
-  to.element = from.element;
-  to.linespacing = from.linespacing;
-  to.strikeout = from.strikeout;
-  to.LM = from.LM;
-  to.RM = from.RM;
-  to.spacebefore = from.spacebefore;
+  copyParagraphLayout(to, format);
 }
 
 }  // namespace
@@ -177,7 +155,9 @@ void CanvasField::moveScene(int scenePosition, int target, int viewNumber) {
       const int lastKept = int(kept.size()) - (trailingDropped ? 2 : 1);
       for (int i = firstKept; i <= lastKept; ++i) {
         if (r > limit) break;
-        if (kept.at(i) && props.value(r)) restoreKept(*kept.at(i), *props.at(r));
+        // A moved character takes back its style and paragraph format; its step is the one the
+        // insertion gave it.
+        if (kept.at(i) && props.value(r)) copyStyleAndFormat(*props.at(r), *kept.at(i));
         ++r;
       }
 

@@ -11,34 +11,6 @@ namespace {
 
 const QChar CR(13);
 
-// The fields a step end marker carries back into the text: its style, its paragraph format and
-// its step.
-void copyMarkerFields(const charProps& from, charProps& to) {
-  to.alignment = from.alignment;
-  to.element = from.element;
-  to.bold = from.bold;
-  to.italic = from.italic;
-  to.underline = from.underline;
-  to.textcolor = from.textcolor;
-  to.strikeout = from.strikeout;
-  to.hasStyle = from.hasStyle;
-  to.isLineBreak = from.isLineBreak;
-  to.spacebefore = from.spacebefore;
-  to.linespacing = from.linespacing;
-  to.LM = from.LM;
-  to.RM = from.RM;
-  to.stepNumber = from.stepNumber;
-}
-
-void copyParagraphFields(const charProps& from, charProps& to) {
-  to.element = from.element;
-  to.alignment = from.alignment;
-  to.spacebefore = from.spacebefore;
-  to.linespacing = from.linespacing;
-  to.LM = from.LM;
-  to.RM = from.RM;
-}
-
 }  // namespace
 
 int CanvasField::getStepNumber(int position) const {
@@ -188,12 +160,14 @@ void CanvasField::addStepMarkers(const ChangeActionRef& editAction, bool caretBa
     if (p < 1 || p > U || !props.at(p)) break;
     charProps& r = *props.at(p);
     if (k < m) {
-      copyMarkerFields(*stepBreakProps.at(k), r);
+      // A marker takes back its style, its paragraph format and its step.
+      copyStyleAndFormat(r, *stepBreakProps.at(k));
+      r.stepNumber = stepBreakProps.at(k)->stepNumber;
     } else {
       r.stepNumber = followingStep;
       const int i = k - m + 1;
       if (newParagraphIndex > 0 && i == newParagraphIndex && newParagraphProps)
-        copyParagraphFields(*newParagraphProps, r);
+        copyParagraphFormat(r, *newParagraphProps);
     }
   }
 

@@ -342,11 +342,7 @@ bool CanvasField::typeAllowed(const QString& text, ChangeActionRef* action) {
     if (findSpeaker(selectionLast, b, name)) {
       speaker = insertion.endsWith(CR) ? name + cr : cr + name + cr;
       const charProps& from = *props.at(b);
-      speakerFormat.alignment = from.alignment;
-      speakerFormat.spacebefore = from.spacebefore;
-      speakerFormat.linespacing = from.linespacing;
-      speakerFormat.LM = from.LM;
-      speakerFormat.RM = from.RM;
+      copyParagraphLayout(speakerFormat, from);
       if (onlyBreaks(speaker)) speaker.clear();
     }
   }

@@ -45,3 +45,35 @@ using charPropsRef = std::shared_ptr<charProps>;
 using charPropsArray = QList<charPropsRef>;
 
 inline charPropsRef newCharProps() { return std::make_shared<charProps>(); }
+
+// Field groups that code copies from one record to another; a copy names the groups it takes.
+inline void copyCharStyle(charProps& to, const charProps& from) {
+  to.bold = from.bold;
+  to.italic = from.italic;
+  to.underline = from.underline;
+  to.textcolor = from.textcolor;
+  to.strikeout = from.strikeout;
+  to.hasStyle = from.hasStyle;
+}
+
+// The paragraph's alignment, spacing and indents, without its element.
+inline void copyParagraphLayout(charProps& to, const charProps& from) {
+  to.alignment = from.alignment;
+  to.spacebefore = from.spacebefore;
+  to.linespacing = from.linespacing;
+  to.LM = from.LM;
+  to.RM = from.RM;
+}
+
+inline void copyParagraphFormat(charProps& to, const charProps& from) {
+  to.element = from.element;
+  copyParagraphLayout(to, from);
+}
+
+// Everything a record says about how its character looks and what paragraph it closes; the
+// layout, page, spelling and step fields are left alone.
+inline void copyStyleAndFormat(charProps& to, const charProps& from) {
+  copyCharStyle(to, from);
+  copyParagraphFormat(to, from);
+  to.isLineBreak = from.isLineBreak;
+}

@@ -11,21 +11,7 @@ lineProps::lineProps(const QString& text, const QImage& linePic, const charProps
   for (const charPropsRef& source : props) {
     charPropsRef copy = newCharProps();
     // A missing record compares as a blank one: the line is then simply drawn again.
-    if (source) {
-      copy->alignment = source->alignment;
-      copy->element = source->element;
-      copy->bold = source->bold;
-      copy->italic = source->italic;
-      copy->underline = source->underline;
-      copy->strikeout = source->strikeout;
-      copy->textcolor = source->textcolor;
-      copy->hasStyle = source->hasStyle;
-      copy->isLineBreak = source->isLineBreak;
-      copy->spacebefore = source->spacebefore;
-      copy->linespacing = source->linespacing;
-      copy->LM = source->LM;
-      copy->RM = source->RM;
-    }
+    if (source) copyStyleAndFormat(*copy, *source);
     this->props.append(copy);
   }
 }
