@@ -755,6 +755,10 @@ class CanvasField : public QWidget, public UndoProvider {
   void undoFormat(const class FormatAction& record);
   void undoElement(const class ElementAction& record);
   void undoFormatElements(const class FormatElementsAction& record);
+  // Selects the run newText at p and puts oldText with the records oldStyle in its place; the
+  // records' line-break flags go back only when lineBreak.
+  void putBackRun(int p, const QString& newText, const QString& oldText, const charPropsArray& oldStyle,
+                  bool lineBreak);
   // Caret, selection lines and redraw after an undo branch changed the text or its records.
   void undoCaretAndRedraw();
   // lastPageCount as Undo began: a branch's scroll check compares the new page count with it.

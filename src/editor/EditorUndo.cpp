@@ -164,18 +164,8 @@ void CanvasField::undoModeSwitch(const ChangeAction& record) {
   undoChange(record, true);
 }
 
-void CanvasField::undoChange(const ChangeAction& R, bool modeSwitch) {
-  UndoBranchFlags rest(*this);
-  const QString oldText = R.oldContents.toString();
-  const QString newText = R.newContents.toString();
-  const int p = R.pos;
-  const int n = int(R.oldStyle.size()) - 1;
-
-  auto inverse = std::make_shared<ChangeAction>(this, p, newText, oldText, R.newStyle, R.oldStyle, TextSelected,
-                                                R.newStartPos, R.oldStartPos, R.posBeforeNewProps,
-                                                R.posBeforeOldProps);
-  FireModifiedEvent(inverse, QString());
-
+void CanvasField::putBackRun(int p, const QString& newText, const QString& oldText, const charPropsArray& oldStyle,
+                             bool lineBreak) {
   // Select the new run and put the old one in its place.
   SelStart = p;
   originalselstart = p;
@@ -193,13 +183,27 @@ void CanvasField::undoChange(const ChangeAction& R, bool modeSwitch) {
     PlainInsertion plain(*this);
     addText(oldText);
   }
-
-  for (int i = 0; i <= n; ++i) {
+  for (int i = 0; i < int(oldStyle.size()); ++i) {
     const int at = p + i;
-    const charProps* from = R.oldStyle.at(i).get();
-    if (from && at >= 1 && at <= propsUBound() && props.at(at)) copyFormat(*props.at(at), *from, false, true);
+    const charProps* from = oldStyle.at(i).get();
+    if (from && at >= 1 && at <= propsUBound() && props.at(at)) copyFormat(*props.at(at), *from, lineBreak, true);
     saveStepChanges(at);
   }
+}
+
+void CanvasField::undoChange(const ChangeAction& R, bool modeSwitch) {
+  UndoBranchFlags rest(*this);
+  const QString oldText = R.oldContents.toString();
+  const QString newText = R.newContents.toString();
+  const int p = R.pos;
+  const int n = int(R.oldStyle.size()) - 1;
+
+  auto inverse = std::make_shared<ChangeAction>(this, p, newText, oldText, R.newStyle, R.oldStyle, TextSelected,
+                                                R.newStartPos, R.oldStartPos, R.posBeforeNewProps,
+                                                R.posBeforeOldProps);
+  FireModifiedEvent(inverse, QString());
+
+  putBackRun(p, newText, oldText, R.oldStyle, false);
   if (FullContentMode && !modeSwitch && p - 1 >= 1 && R.posBeforeOldProps && p - 1 <= propsUBound() &&
       props.at(p - 1)) {
     copyFormat(*props.at(p - 1), *R.posBeforeOldProps, false, false);
@@ -371,28 +375,7 @@ void CanvasField::undoElement(const ElementAction& R) {
       std::make_shared<ElementAction>(this, R.pos, newText, oldText, R.newStyle, R.oldStyle, R.newPos);
   FireModifiedEvent(inverse, QString());
 
-  SelStart = R.pos;
-  originalselstart = R.pos;
-  SelLength = int(newText.size());
-  SelText = newText;
-  if (SelLength > 0) {
-    startline = getLine(SelStart);
-    endline = getLine(SelStart + SelLength - 1);
-  }
-  TextSelected = true;
-  NoSelChange = true;
-  dataChange = true;
-  noRenderAction = true;
-  {
-    PlainInsertion plain(*this);
-    addText(oldText);
-  }
-  for (int i = 0; i <= m; ++i) {
-    const int at = R.pos + i;
-    const charProps* from = R.oldStyle.at(i).get();
-    if (from && at >= 1 && at <= propsUBound() && props.at(at)) copyFormat(*props.at(at), *from, true, true);
-    saveStepChanges(at);
-  }
+  putBackRun(R.pos, newText, oldText, R.oldStyle, true);
   if (!oldText.isEmpty() && R.newPos >= 1 && R.newPos <= Text.size() + 1) SelStart = R.newPos;
 
   currentline = getLine(R.pos);
