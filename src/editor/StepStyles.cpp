@@ -39,7 +39,6 @@ void CanvasField::setStepTextAndStyle(const QString& text, const QString& style,
                                       int caretPosition) {
   TW_TRAIL("CanvasField.setStepTextAndStyle");
   ScopedFlag busy(dataChange);
-  const QList<QStringView> records = QStringView(style).split(Terminator);
 
   if (stepNumber == 1) {
     if (Undoable) EndCurrentAction();
@@ -65,35 +64,8 @@ void CanvasField::setStepTextAndStyle(const QString& text, const QString& style,
   }
 
   const int L = int(Text.size());
-  RunningStyle running;
-  int prev = 0;
-  for (QStringView piece : records) {
-    if (piece.isEmpty()) continue;
-    const std::optional<StyleRecord> record = parseRecord(piece);
-    // A damaged record, or one outside the text loaded so far, is passed over.
-    if (!record || record->position > L) continue;
-    const int p = record->position;
-    if (prev > 0 && prev + 1 < p)
-      for (int q = prev + 1; q <= p - 1; ++q) running.applyTo(*props[q]);
-    prev = p;
-    // Positions count in the whole text: only the script's very first record starts a style at a
-    // paragraph break.
-    if (p == 1 || !record->lineBreak) running = record->style;
-    charProps& r = *props[p];
-    if (record->lineBreak) {
-      record->style.applyTo(r);
-      r.alignment = record->alignment;
-      r.element = record->element;
-      r.spacebefore = record->spacebefore;
-      r.linespacing = float(record->linespacing);
-      r.LM = record->LM;
-      r.RM = record->RM;
-    } else {
-      running.applyTo(r);
-    }
-  }
-  if (prev > 0 && prev < L)
-    for (int q = prev + 1; q <= L; ++q) running.applyTo(*props[q]);
+  // Positions count in the whole text: the characters of earlier steps keep their styles.
+  applyRecords(style, props, L, false);
 
   for (int q = first; q <= propsUBound(); ++q)
     if (props.at(q)) props.at(q)->stepNumber = stepNumber;

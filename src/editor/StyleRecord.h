@@ -151,4 +151,39 @@ inline void appendRecord(QString& out, int position, const charProps& character,
   out += Terminator;
 }
 
+// Applies the records of a style string to the 1-based records of a text whose positions run to
+// `L`: each record's character style runs on to the characters up to the next record, and a
+// paragraph-break record takes its own style and sets its paragraph's format. Only a record at
+// position 1 starts a running style at a paragraph break. The characters before the first record
+// take the blank style when `styleBeforeFirst`, else they keep their own.
+inline void applyRecords(QStringView style, charPropsArray& props, int L, bool styleBeforeFirst) {
+  RunningStyle running;
+  int last = 0;
+  for (QStringView piece : style.split(Terminator)) {
+    if (piece.isEmpty()) continue;
+    const std::optional<StyleRecord> record = parseRecord(piece);
+    // A damaged record, or one outside the text, is passed over; the rest still loads.
+    if (!record || record->position > L) continue;
+    const int p = record->position;
+    if (last > 0 || styleBeforeFirst)
+      for (int q = last + 1; q <= p - 1; ++q) running.applyTo(*props[q]);
+    last = p;
+    if (p == 1 || !record->lineBreak) running = record->style;
+    charProps& r = *props[p];
+    if (record->lineBreak) {
+      record->style.applyTo(r);
+      r.alignment = record->alignment;
+      r.element = record->element;
+      r.spacebefore = record->spacebefore;
+      r.linespacing = float(record->linespacing);
+      r.LM = record->LM;
+      r.RM = record->RM;
+    } else {
+      running.applyTo(r);
+    }
+  }
+  if (last > 0 && last < L)
+    for (int q = last + 1; q <= L; ++q) running.applyTo(*props[q]);
+}
+
 }  // namespace stylestring

@@ -84,32 +84,7 @@ void CanvasField::setTextAndStyle(const QString& text, const QString& style) {
     typingAction = openTyping;
   }
 
-  RunningStyle running;
-  int last = 0;
-  for (QStringView piece : QStringView(style).split(Terminator)) {
-    if (piece.isEmpty()) continue;
-    const std::optional<StyleRecord> record = parseRecord(piece);
-    // A damaged record, or one outside this text, is passed over; the rest still loads.
-    if (!record || record->position > L) continue;
-    const int p = record->position;
-    for (int q = last + 1; q <= p - 1; ++q) running.applyTo(*props[q]);
-    last = p;
-    if (p == 1 || !record->lineBreak) running = record->style;
-    charProps& r = *props[p];
-    if (record->lineBreak) {
-      record->style.applyTo(r);
-      r.alignment = record->alignment;
-      r.element = record->element;
-      r.spacebefore = record->spacebefore;
-      r.linespacing = float(record->linespacing);
-      r.LM = record->LM;
-      r.RM = record->RM;
-    } else {
-      running.applyTo(r);
-    }
-  }
-  if (last > 0 && last < L)
-    for (int q = last + 1; q <= L; ++q) running.applyTo(*props[q]);
+  applyRecords(style, props, L, true);
 
   Pages = 0;
   wrapText(QString(), QString(), false, L);
