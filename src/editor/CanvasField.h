@@ -648,6 +648,9 @@ class CanvasField : public QWidget, public UndoProvider {
   void createProps(int flag);
   // Brings props back into step after Text changed ("add" or "delete").
   void buildCharProps(const QString& inserted, const QString& action);
+  // buildCharProps("add") for text a loader put in: the records belong to no keystroke, so an
+  // open typing record does not collect them.
+  void buildLoadedCharProps(const QString& inserted);
   // A scene heading break: a paragraph break whose record opens a Scene Heading paragraph.
   bool isSceneHeadingBreak(int position) const;
   // Asks the main window, when there is one, for a new scene list.

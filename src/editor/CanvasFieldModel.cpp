@@ -1,6 +1,8 @@
 // The text model: `Text` and `props` kept in step, one style record per character. Every edit
 // changes Text first and then has buildCharProps make the records of inserted characters and
 // drop those of removed ones.
+#include <utility>
+
 #include "editor/CanvasField.h"
 #include "platform/RuntimeException.h"
 
@@ -46,6 +48,17 @@ void CanvasField::createProps(int flag) {
   r->LM = QStringLiteral("0.00");
   r->RM = QStringLiteral("0.00");
   props[1] = r;
+}
+
+void CanvasField::buildLoadedCharProps(const QString& inserted) {
+  const ChangeActionRef openTyping = std::exchange(typingAction, nullptr);
+  try {
+    buildCharProps(inserted, QStringLiteral("add"));
+  } catch (...) {
+    typingAction = openTyping;
+    throw;
+  }
+  typingAction = openTyping;
 }
 
 void CanvasField::buildCharProps(const QString& inserted, const QString& action) {

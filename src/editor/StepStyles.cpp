@@ -51,17 +51,7 @@ void CanvasField::setStepTextAndStyle(const QString& text, const QString& style,
 
   const int first = SelStart;
   SelStart += int(converted.size());
-  {
-    // The loaded records belong to no keystroke.
-    const ChangeActionRef openTyping = std::exchange(typingAction, nullptr);
-    try {
-      buildCharProps(converted, QStringLiteral("add"));
-    } catch (...) {
-      typingAction = openTyping;
-      throw;
-    }
-    typingAction = openTyping;
-  }
+  buildLoadedCharProps(converted);
 
   const int L = int(Text.size());
   // Positions count in the whole text: the characters of earlier steps keep their styles.

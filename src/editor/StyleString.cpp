@@ -4,9 +4,6 @@
 //   spacebefore linespacing | left margin (4) | right margin (4)
 // A record stands at position 1, at every paragraph break and wherever the character style
 // changes; positions between records take the style of the last record that was not a break.
-#include <optional>
-#include <utility>
-
 #include "app/UtilityModule.h"
 #include "editor/CanvasField.h"
 #include "editor/CanvasFieldGlobals.h"
@@ -72,17 +69,7 @@ void CanvasField::setTextAndStyle(const QString& text, const QString& style) {
 
   const int L = int(Text.size());
   SelStart += L;
-  {
-    // The loaded records belong to no keystroke: an open typing record must not collect them.
-    const ChangeActionRef openTyping = std::exchange(typingAction, nullptr);
-    try {
-      buildCharProps(Text, QStringLiteral("add"));
-    } catch (...) {
-      typingAction = openTyping;
-      throw;
-    }
-    typingAction = openTyping;
-  }
+  buildLoadedCharProps(Text);
 
   applyRecords(style, props, L, true);
 
