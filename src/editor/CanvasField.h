@@ -313,6 +313,9 @@ class CanvasField : public QWidget, public UndoProvider {
   // Places the caret in pixels (XPos, YPos) from currentline and charPos, takes the typing style
   // at it and keeps it in view sideways.
   void setCaret();
+  // After an edit: the caret line and place from SelStart, scrolled into view, the text drawn and
+  // the caret placed with the style there.
+  void showCaretAfterEdit();
   // SelStart from currentline and charPos.
   void GetSelStart();
   void createFontArrays();

@@ -29,6 +29,15 @@ void CanvasField::GetSelStart() {
   if (currentline >= 1 && currentline < nLines.size()) SelStart = nLines.at(currentline) + charPos - 1;
 }
 
+void CanvasField::showCaretAfterEdit() {
+  currentline = getLine(SelStart);
+  setCharPos();
+  scrollCheck(0);
+  renderText(true);
+  ForcesetStyle = true;
+  setCaret();
+}
+
 void CanvasField::setCaret() {
   TW_TRAIL("CanvasField.setCaret");
   if (TextSelected && !textOnline.contains(currentline)) {

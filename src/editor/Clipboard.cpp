@@ -411,12 +411,7 @@ void CanvasField::insertPasted(const QString& text, int startPosition, bool reta
   if (TextSelected) DeselectText();
   currentline = getLine(startPosition);
   wrapText(QString(), QString(), false, getBreakAfter(startPosition + int(text.size()) + (addbefore ? 1 : 0)));
-  currentline = getLine(SelStart);
-  setCharPos();
-  scrollCheck(0);
-  renderText(true);
-  ForcesetStyle = true;
-  setCaret();
+  showCaretAfterEdit();
   SetPic();
 }
 

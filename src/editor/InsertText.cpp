@@ -88,12 +88,7 @@ void CanvasField::Insert(const QString& given, const QString& actionName, bool f
   const int lastInsertedPosition = SelStart - 1;
   currentline = getLine(std::min(s0, std::max(SelStart - int(lastInserted.size()), 1)));
   wrapText(QString(), QString(), false, getBreakAfter(std::max(lastInsertedPosition, 1)));
-  currentline = getLine(SelStart);
-  setCharPos();
-  scrollCheck(0);
-  renderText(true);
-  ForcesetStyle = true;
-  setCaret();
+  showCaretAfterEdit();
   SetPic();
 }
 

@@ -55,12 +55,7 @@ void CanvasField::applyParagraphFormat(const QString& menuText, bool includeLast
 }
 
 void CanvasField::afterParagraphFormat() {
-  currentline = getLine(SelStart);
-  setCharPos();
-  scrollCheck(0);
-  renderText(true);
-  ForcesetStyle = true;
-  setCaret();
+  showCaretAfterEdit();
   raise(FieldModified);
 }
 

@@ -189,12 +189,7 @@ void CanvasField::addParenthetical(int start, int end) {
     }
     currentline = getLine(E);
     wrapText(QString(), QString(), false, getBreakAfter(X));
-    currentline = getLine(SelStart);
-    setCharPos();
-    scrollCheck(0);
-    renderText(true);
-    ForcesetStyle = true;
-    setCaret();
+    showCaretAfterEdit();
     setFocus(Qt::OtherFocusReason);
     drawCaretPic();
   } catch (...) {
@@ -292,12 +287,7 @@ void CanvasField::removeParenthetical(int element, int start, int end) {
     }
     currentline = getLine(K);
     wrapText(QString(), QString(), false, getBreakAfter(X));
-    currentline = getLine(SelStart);
-    setCharPos();
-    scrollCheck(0);
-    renderText(true);
-    ForcesetStyle = true;
-    setCaret();
+    showCaretAfterEdit();
   } catch (...) {
     restoreParentheses(snapshot);
     throw;

@@ -203,12 +203,7 @@ void CanvasField::addStepMarkers(const ChangeActionRef& editAction, bool caretBa
     currentline = getLine(SelStart);
     setCharPos();
     wrapText(QString(), QString(), false, getBreakAfter(insertionPoint + blockLength));
-    currentline = getLine(SelStart);
-    setCharPos();
-    scrollCheck(0);
-    renderText(true);
-    ForcesetStyle = true;
-    setCaret();
+    showCaretAfterEdit();
   }
 
   stepBreakText.clear();
