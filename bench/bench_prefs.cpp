@@ -1,9 +1,8 @@
 // Preference look-ups happen on hot paths (editors read several settings per keystroke), and the
 // whole file is read at start-up and written after every settings change.
-#include <QApplication>
 #include <QTemporaryDir>
-#include <benchmark/benchmark.h>
 
+#include "BenchSupport.h"
 #include "app/App.h"
 #include "app/Methods.h"
 #include "platform/Folders.h"
@@ -29,11 +28,4 @@ static void BM_PrefWriteAndRead(benchmark::State& state) {
 }
 BENCHMARK(BM_PrefWriteAndRead);
 
-int main(int argc, char** argv) {
-  qputenv("QT_QPA_PLATFORM", "offscreen");
-  QApplication app(argc, argv);
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
-}
+int main(int argc, char** argv) { return benchsupport::runBenchmarks(argc, argv); }

@@ -1,10 +1,9 @@
 // Writing and reading a project file of a generated 150-page screenplay split into 120 steps:
 // the section encoders, the cipher and the file bytes, then the envelope checks, the cipher and
 // the step rows read back. Editors are left out so the figures are the file code's own.
-#include <QApplication>
 #include <QWidget>
-#include <benchmark/benchmark.h>
 
+#include "BenchSupport.h"
 #include "ScriptGenerator.h"
 #include "app/App.h"
 #include "app/Methods.h"
@@ -74,10 +73,4 @@ BENCHMARK(BM_ReadProject)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
-int main(int argc, char** argv) {
-  qputenv("QT_QPA_PLATFORM", "offscreen");
-  QApplication app(argc, argv);
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  return 0;
-}
+int main(int argc, char** argv) { return benchsupport::runBenchmarks(argc, argv); }

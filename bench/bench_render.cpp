@@ -3,10 +3,8 @@
 // from the line cache (a repaint with nothing changed), scrolling one line at a time near
 // page 100, where all but the newly shown line come from the cache, the scroll clamp asked for a
 // line far past the end, and going to a page.
-#include <QApplication>
-#include <QFontDatabase>
-#include <benchmark/benchmark.h>
 
+#include "BenchSupport.h"
 #include "ScriptGenerator.h"
 #include "editor/CanvasField.h"
 #include "editor/EditorScrollBars.h"
@@ -22,21 +20,9 @@ class BenchField : public CanvasField {
 
 BenchField& script() {
   static BenchField* field = [] {
-    for (const char* file : {"opentype/courier-prime/Courier Prime.otf", "opentype/courier-prime/Courier Prime Bold.otf",
-                             "opentype/courier-prime/Courier Prime Italic.otf",
-                             "opentype/courier-prime/Courier Prime Bold Italic.otf"})
-      QFontDatabase::addApplicationFont(QStringLiteral("/usr/share/fonts/") + QLatin1String(file));
+    benchsupport::addScreenFonts();
     auto* f = new BenchField;
-    f->Multiline = true;
-    f->PrintWrap = true;
-    f->PageView = true;
-    f->ScriptFormat = true;
-    f->SmartBreaks = true;
-    f->Styled = true;
-    f->TextFont = QStringLiteral("Courier");
-    f->TextSize = 12;
-    f->TopMargin = f->BottomMargin = 72;
-    f->LeftMargin = f->RightMargin = 18;
+    benchsupport::setScriptPage(*f);
     f->myVerticalScrollbar = new VerticalScrollbar(f);
     f->resize(700, 800);
     f->Event_Open();
@@ -98,11 +84,4 @@ BENCHMARK(BM_GotoPage)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
-int main(int argc, char** argv) {
-  qputenv("QT_QPA_PLATFORM", "offscreen");
-  QApplication app(argc, argv);
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
-}
+int main(int argc, char** argv) { return benchsupport::runBenchmarks(argc, argv); }

@@ -1,10 +1,8 @@
 // The whole script in one field on a generated 150-page screenplay split into outline steps:
 // loading every step, copying every step's text and style string back (a save after a change
 // that touched all steps), and moving a scene on page 100 with its undo images.
-#include <QApplication>
-#include <QFontDatabase>
-#include <benchmark/benchmark.h>
 
+#include "BenchSupport.h"
 #include "ScriptGenerator.h"
 #include "editor/CanvasField.h"
 #include "editor/CanvasFieldGlobals.h"
@@ -54,23 +52,11 @@ StepLoad splitIntoSteps(const testsupport::GeneratedScript& script) {
 
 CanvasField& field() {
   static CanvasField* f = [] {
-    for (const char* file : {"opentype/courier-prime/Courier Prime.otf", "opentype/courier-prime/Courier Prime Bold.otf",
-                             "opentype/courier-prime/Courier Prime Italic.otf",
-                             "opentype/courier-prime/Courier Prime Bold Italic.otf"})
-      QFontDatabase::addApplicationFont(QStringLiteral("/usr/share/fonts/") + QLatin1String(file));
+    benchsupport::addScreenFonts();
     auto* c = new CanvasField;
-    c->Multiline = true;
-    c->PrintWrap = true;
-    c->PageView = true;
-    c->ScriptFormat = true;
-    c->SmartBreaks = true;
-    c->Styled = true;
+    benchsupport::setScriptPage(*c);
     c->FullContentMode = true;
     c->Undoable = true;  // the move makes its undo images even without a window to keep them
-    c->TextFont = QStringLiteral("Courier");
-    c->TextSize = 12;
-    c->TopMargin = c->BottomMargin = 72;
-    c->LeftMargin = c->RightMargin = 18;
     c->resize(700, 800);
     c->Event_Open();
     return c;
@@ -126,11 +112,4 @@ BENCHMARK(BM_MoveSceneAtPage100)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
-int main(int argc, char** argv) {
-  qputenv("QT_QPA_PLATFORM", "offscreen");
-  QApplication app(argc, argv);
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
-}
+int main(int argc, char** argv) { return benchsupport::runBenchmarks(argc, argv); }

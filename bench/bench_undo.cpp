@@ -1,11 +1,9 @@
 // Undo and redo in the script editor of a generated 150-page screenplay in page view: a word
 // inserted near page 100, bold over a paragraph there, and a text drag, whose record holds the
 // whole text and every style record on both sides.
-#include <QApplication>
-#include <QFontDatabase>
 #include <QHBoxLayout>
-#include <benchmark/benchmark.h>
 
+#include "BenchSupport.h"
 #include "ScriptGenerator.h"
 #include "editor/CanvasField.h"
 #include "editor/DragAction.h"
@@ -30,20 +28,13 @@ struct Script {
 
 Script& script() {
   static Script s = [] {
-    for (const char* file : {"opentype/courier-prime/Courier Prime.otf", "opentype/courier-prime/Courier Prime Bold.otf",
-                             "opentype/courier-prime/Courier Prime Italic.otf",
-                             "opentype/courier-prime/Courier Prime Bold Italic.otf"})
-      QFontDatabase::addApplicationFont(QStringLiteral("/usr/share/fonts/") + QLatin1String(file));
+    benchsupport::addScreenFonts();
     Script made;
     made.host = new Host;
     auto* layout = new QHBoxLayout(made.host);
     auto* f = new BenchField;
-    f->Multiline = f->PrintWrap = f->PageView = f->ScriptFormat = f->SmartBreaks = f->Styled = true;
+    benchsupport::setScriptPage(*f);
     f->Undoable = true;
-    f->TextFont = QStringLiteral("Courier");
-    f->TextSize = 12;
-    f->TopMargin = f->BottomMargin = 72;
-    f->LeftMargin = f->RightMargin = 18;
     f->myVerticalScrollbar = new VerticalScrollbar(f);
     f->setFixedSize(700, 800);
     layout->addWidget(f);
@@ -124,11 +115,4 @@ BENCHMARK(BM_UndoRedoATextDrag)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
-int main(int argc, char** argv) {
-  qputenv("QT_QPA_PLATFORM", "offscreen");
-  QApplication app(argc, argv);
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
-}
+int main(int argc, char** argv) { return benchsupport::runBenchmarks(argc, argv); }

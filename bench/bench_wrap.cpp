@@ -1,10 +1,8 @@
 // The editor's wrap pass on a generated 150-page screenplay: a full wrap (opening a script,
 // changing its geometry), and the incremental pass after one typed character and after one typed
 // Return at page 100, which must stay well inside one keystroke.
-#include <QApplication>
-#include <QFontDatabase>
-#include <benchmark/benchmark.h>
 
+#include "BenchSupport.h"
 #include "ScriptGenerator.h"
 #include "editor/CanvasField.h"
 #include "editor/CanvasFieldGlobals.h"
@@ -38,21 +36,9 @@ class BenchField : public CanvasField {
 
 BenchField& script() {
   static BenchField* field = [] {
-    for (const char* file : {"opentype/courier-prime/Courier Prime.otf", "opentype/courier-prime/Courier Prime Bold.otf",
-                             "opentype/courier-prime/Courier Prime Italic.otf",
-                             "opentype/courier-prime/Courier Prime Bold Italic.otf"})
-      QFontDatabase::addApplicationFont(QStringLiteral("/usr/share/fonts/") + QLatin1String(file));
+    benchsupport::addScreenFonts();
     auto* f = new BenchField;
-    f->Multiline = true;
-    f->PrintWrap = true;
-    f->PageView = true;
-    f->ScriptFormat = true;
-    f->SmartBreaks = true;
-    f->Styled = true;
-    f->TextFont = QStringLiteral("Courier");
-    f->TextSize = 12;
-    f->TopMargin = f->BottomMargin = 72;
-    f->LeftMargin = f->RightMargin = 18;
+    benchsupport::setScriptPage(*f);
     f->resize(700, 800);
     f->Event_Open();
     testsupport::loadScript(*f, testsupport::generateScript(150, 1));
@@ -105,11 +91,4 @@ BENCHMARK(BM_TypeReturnAtPage100)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 
-int main(int argc, char** argv) {
-  qputenv("QT_QPA_PLATFORM", "offscreen");
-  QApplication app(argc, argv);
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
-}
+int main(int argc, char** argv) { return benchsupport::runBenchmarks(argc, argv); }
