@@ -11,10 +11,6 @@
 #include "editor/ChangeAction.h"
 #include "editor/ScopedFlag.h"
 
-namespace {
-const QChar CR(13);
-}  // namespace
-
 // ---- Element formats ----
 
 QString CanvasField::elementPrefix(int element) {

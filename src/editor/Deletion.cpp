@@ -8,8 +8,6 @@
 
 namespace {
 
-const QChar CR(13);
-
 using edittext::charAt;
 using edittext::isCR;
 
