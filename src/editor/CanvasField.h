@@ -820,6 +820,7 @@ class CanvasField : public QWidget, public UndoProvider {
   bool caretParagraphEmpty() const;
   // Helpers of addParenthetical and removeParenthetical.
   void insertParenthesesText(const QString& text);
+  void putBackStepMarkers(const ChangeActionRef& action);
   void restoreParentheses(const struct ParenthesesSnapshot& snapshot);
   // Keystroke undo records: sorts a key before its edit, opening, extending or closing the
   // "Typing" and "Delete" records of the window's history.

@@ -77,6 +77,9 @@ void CanvasField::restoreParentheses(const ParenthesesSnapshot& s) {
   SelUnderline = s.su;
   SelStrikeOut = s.ss;
   SelColor = s.sc;
+  // Markers saved from the range must not turn up in a later edit.
+  stepBreakText.clear();
+  stepBreakProps.clear();
   wrapText(QString(), QString(), false, int(Text.size()));
   if (TextSelected) {
     startline = getLine(SelStart);
@@ -95,6 +98,13 @@ void CanvasField::insertParenthesesText(const QString& text) {
   ScopedFlag noPaste(pasting, false, pasting);
   noRenderAction = true;
   addText(text);
+}
+
+// The markers saved from the replaced range go back after the new text, and the edit's one undo
+// step takes them along.
+void CanvasField::putBackStepMarkers(const ChangeActionRef& action) {
+  addStepMarkers(action, true, false, QString(), 0, 0, nullptr);
+  stepBreakProps.clear();  // also when a paste is under way: nothing of ours may wait for it
 }
 
 void CanvasField::addParenthetical(int start, int end) {
@@ -167,6 +177,8 @@ void CanvasField::addParenthetical(int start, int end) {
     SelItalic = Italic;
     SelColor = TextColor;
     SelStrikeOut = StrikeOut;
+    // Step end markers inside the range would go with it and merge their steps.
+    saveStepMarkers(nullptr);
     insertParenthesesText(newText);
     const int lastNew = P + int(newText.size()) - 1;
     for (int k = 0; k < oldCopies.size(); ++k) {
@@ -181,6 +193,7 @@ void CanvasField::addParenthetical(int start, int end) {
       writeElementFormat(*props.at(start), 4);
     }
     if (action) action->newStyle = styleCopies(action->pos, int(newText.size()));
+    putBackStepMarkers(action);
     SelStart = std::clamp(E + c, 1, int(Text.size()) + 1);
     if (action) {
       action->oldStartPos = SelStart;
@@ -260,6 +273,7 @@ void CanvasField::removeParenthetical(int element, int start, int end) {
       action->oldStyle = oldCopies;
     }
     const int P = SelStart;
+    saveStepMarkers(nullptr);
     insertParenthesesText(newText);
     const int lastNew = P + int(newText.size()) - 1;
     for (int k = 0; o + k <= L - 1 - c; ++k) {
@@ -275,6 +289,7 @@ void CanvasField::removeParenthetical(int element, int start, int end) {
         if (props.at(q) && props.at(q)->isLineBreak) writeElementFormat(*props.at(q), element);
     }
     if (action) action->newStyle = Text.isEmpty() ? styleCopies(1, 1) : styleCopies(action->pos, int(newText.size()));
+    putBackStepMarkers(action);
     const int after = int(Text.size()) + 1;
     if (K - o >= 1 && K <= after)
       SelStart = K - o;

@@ -497,4 +497,103 @@ TEST_F(SavedMarkers, FormatAndStyleChangesMarkTheirStepsEdited) {
   EXPECT_TRUE(f->getStepStyle(4).startsWith(QStringLiteral("1|00000000000020100000.000.00")));
 }
 
+// Loads screenplay steps, each a list of (element, text) paragraphs; a step end marker opens the
+// next step's first paragraph, the final one a Scene Heading.
+void loadScriptSteps(CanvasField& f, const QList<QList<QPair<int, QString>>>& steps) {
+  int base = 0;
+  for (int k = 0; k < steps.size(); ++k) {
+    QString body, style;
+    for (int j = 0; j < steps.at(k).size(); ++j) {
+      const auto& [element, words] = steps.at(k).at(j);
+      if (j > 0) body += CR;
+      if (j > 0 || k == 0)
+        style += styleRecord(base + int(body.size()) + (j > 0 ? 0 : 1), false, element, true, false,
+                             f.getSpaceBefore(element));
+      body += words;
+    }
+    const int marker = base + int(body.size()) + 1;
+    const int next = k + 1 < steps.size() ? steps.at(k + 1).at(0).first : 1;
+    style += styleRecord(marker, false, next, true, false, f.getSpaceBefore(next));
+    f.setStepTextAndStyle(body + CR, style, k + 1, int(steps.size()), 1);
+    base = marker;
+  }
+}
+
+QStringList stepTexts(const CanvasField& f, int count) {
+  QStringList out;
+  for (int s = 1; s <= count; ++s) out << f.getStepText(s);
+  return out;
+}
+
+// The parentheses of a selection that runs from one step into the next: the marker between them
+// comes back after the new text, so every step keeps its number, as one undo step.
+TEST_F(StepMarkers, ParenthesesOverAStepBoundaryKeepEveryStep) {
+  struct Case {
+    const char* name;
+    QList<QList<QPair<int, QString>>> steps;
+    int length;  // selected from position 5 through the end of step 2's text
+    Qt::Key element;
+    const char* text;
+    const char* numbers;
+    QStringList texts;
+    int caret;
+  };
+  const QString end = QStringLiteral("end");
+  const QList<Case> cases{
+      {"adding",
+       {{{3, "BOB"}, {5, "hi"}}, {{5, "there"}}, {{2, "end"}}},
+       8,
+       Qt::Key_4,
+       "BOB|(hi|there)||end|",
+       "11111111111111123333",
+       {para("BOB|(hi|there)"), QString(""), end},
+       6},
+      {"removing",
+       {{{3, "BOB"}, {4, "(hi"}}, {{4, "there)"}}, {{2, "end"}}},
+       10,
+       Qt::Key_5,
+       "BOB|hi|there||end|",
+       "111111111111123333",
+       {para("BOB|hi|there"), QString(""), end},
+       5},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    open([](EditField& e) {
+      e.ScriptFormat = true;
+      e.FullContentMode = true;
+    });
+    loadScriptSteps(*f, c.steps);
+    history().Reset();
+    const QString before = f->Text;
+    const QStringList records = recordsOf(*f);
+    const QStringList textsBefore = stepTexts(*f, 3);
+    select(5, c.length);
+    key(c.element, Qt::ControlModifier | Qt::ShiftModifier);
+
+    EXPECT_EQ(f->Text, para(c.text));
+    EXPECT_EQ(stepsOf(*f), QString::fromLatin1(c.numbers));
+    EXPECT_EQ(stepTexts(*f, 3), c.texts);
+    EXPECT_EQ(f->SelStart, c.caret);
+    EXPECT_FALSE(f->hasStepEndMarkers());
+    expectModelInvariant(*f);
+    ASSERT_EQ(history().actions.size(), 1);
+    EXPECT_EQ(last()->menuText, QStringLiteral("Element Change"));
+    const QString after = f->Text;
+    const QStringList recordsAfter = recordsOf(*f);
+
+    history().Undo();
+    EXPECT_EQ(f->Text, before);
+    EXPECT_EQ(recordsOf(*f), records);
+    EXPECT_EQ(stepTexts(*f, 3), textsBefore);
+    history().Redo();
+    EXPECT_EQ(f->Text, after);
+    EXPECT_EQ(recordsOf(*f), recordsAfter);
+    EXPECT_EQ(stepTexts(*f, 3), c.texts);
+    expectModelInvariant(*f);
+    delete host;
+    host = nullptr;
+  }
+}
+
 }  // namespace
