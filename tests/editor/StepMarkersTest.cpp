@@ -596,4 +596,27 @@ TEST_F(StepMarkers, ParenthesesOverAStepBoundaryKeepEveryStep) {
   }
 }
 
+// Markers saved from the range of a failed change must not come back in the next edit.
+TEST_F(StepMarkers, AFailedParenthesesChangeLeavesNoSavedMarkersBehind) {
+  open([](EditField& e) {
+    e.ScriptFormat = true;
+    e.FullContentMode = true;
+  });
+  loadScriptSteps(*f, {{{3, "BOB"}, {5, "hi"}}, {{5, "there"}}, {{2, "end"}}});
+  const QString before = f->Text;
+  const QStringList records = recordsOf(*f);
+  select(5, 8);
+  f->TextChange = [](CanvasField*) { throw platform::RuntimeException(QStringLiteral("host failed")); };
+  EXPECT_THROW(key(Qt::Key_4, Qt::ControlModifier | Qt::ShiftModifier), platform::RuntimeException);
+  f->TextChange = {};
+  EXPECT_EQ(f->Text, before);
+  EXPECT_EQ(recordsOf(*f), records);
+  EXPECT_FALSE(f->hasStepEndMarkers());
+  f->DeselectText();
+  caretAt(10);
+  key(Qt::Key_Backspace);
+  EXPECT_EQ(f->Text, para("BOB|hi|tere|end|"));
+  EXPECT_EQ(stepTexts(*f, 3), (QStringList{para("BOB|hi"), QStringLiteral("tere"), QStringLiteral("end")}));
+}
+
 }  // namespace
