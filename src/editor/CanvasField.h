@@ -821,6 +821,7 @@ class CanvasField : public QWidget, public UndoProvider {
   // Helpers of addParenthetical and removeParenthetical.
   void insertParenthesesText(const QString& text);
   void putBackStepMarkers(const ChangeActionRef& action);
+  void selectParenthesesRange(int& start, int end, int element, const ChangeActionRef& action);
   void restoreParentheses(const struct ParenthesesSnapshot& snapshot);
   // Keystroke undo records: sorts a key before its edit, opening, extending or closing the
   // "Typing" and "Delete" records of the window's history.
@@ -864,6 +865,9 @@ class CanvasField : public QWidget, public UndoProvider {
   // Selects from `anchor` to `moving` (either order) and shows it, or shows the caret.
   void selectRange(int anchor, int moving);
   void lostLine(const QString& explanation);
+  void collapseToSelectionStart();
+  // The selection gives up its first character (a bracket or break the rules keep in place).
+  void leaveFirstSelectedCharacter();
   // The column search of Up and Down on currentline (text T): the column after the first
   // character whose right edge reaches x - 1.
   int columnAt(const QString& T, int x, bool up);

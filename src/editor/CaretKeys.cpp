@@ -21,14 +21,19 @@ void CanvasField::lostLine(const QString& explanation) {
                       QStringLiteral("&OK"), window(), false);
 }
 
+// Left and Home on a selection drop it and put the caret at its start.
+void CanvasField::collapseToSelectionStart() {
+  TextSelected = false;
+  currentline = startline;
+  scrollCheck(0);
+  setCharPos();
+  setCaret();
+}
+
 void CanvasField::Left() {
   TW_TRAIL("CanvasField.Left");
   if (TextSelected) {
-    TextSelected = false;
-    currentline = startline;
-    scrollCheck(0);
-    setCharPos();
-    setCaret();
+    collapseToSelectionStart();
     return;
   }
   if (Text.isEmpty()) return;
@@ -100,11 +105,7 @@ void CanvasField::Right() {
 void CanvasField::Home() {
   TW_TRAIL("CanvasField.Home");
   if (TextSelected) {
-    TextSelected = false;
-    currentline = startline;
-    scrollCheck(0);
-    setCharPos();
-    setCaret();
+    collapseToSelectionStart();
     return;
   }
   if (Text.isEmpty()) return;

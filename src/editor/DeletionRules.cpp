@@ -122,10 +122,7 @@ bool CanvasField::deleteSelectionRules(const QString& actionName) {
     if (S.startsWith(CR) && next() == open) {
       replacement = cr, caretTarget += 2;
     } else if (S.startsWith(close)) {
-      ++SelStart;
-      --SelLength;
-      reselect();
-      setCharPos();
+      leaveFirstSelectedCharacter();
       replacement = cr + open, breakOffset = 2, caretTarget += 3;
     } else if (next() != open) {
       replacement = cr + open, breakOffset = 2;
@@ -135,10 +132,7 @@ bool CanvasField::deleteSelectionRules(const QString& actionName) {
   } else if (previous == 4) {
     // The bracket that opens the Parenthetical stays where it is.
     if (SelText.startsWith(open) && !SelText.trimmed().endsWith(close)) {
-      ++SelStart;
-      --SelLength;
-      reselect();
-      setCharPos();
+      leaveFirstSelectedCharacter();
       caretTarget += 1;
     }
     const QString before = charAt(Text, SelStart - 1);

@@ -107,6 +107,28 @@ void CanvasField::putBackStepMarkers(const ChangeActionRef& action) {
   stepBreakProps.clear();  // also when a paste is under way: nothing of ours may wait for it
 }
 
+// Selects the range a parentheses command changes, clamped to the text. A step end marker in
+// front of it stays where it is and takes the paragraph's format (recorded in the undo record).
+void CanvasField::selectParenthesesRange(int& start, int end, int element, const ChangeActionRef& action) {
+  const int length = int(Text.size());
+  start = std::clamp(start, 1, length);
+  end = std::clamp(end, start, length + 1);
+  if (FullContentMode && isStepEnd(start) && start + 1 <= EditableTextLength() && props.value(start)) {
+    if (action) action->posBeforeOldProps = ChangeAction::styleCopy(props.at(start));
+    writeElementFormat(*props.at(start), element);
+    if (action) action->posBeforeNewProps = ChangeAction::styleCopy(props.at(start));
+    ++start;
+  }
+  SelStart = start;
+  SelLength = end - start;
+  SelText = Text.mid(SelStart - 1, SelLength);
+  startline = getLine(SelStart);
+  endline = getLine(SelStart + SelLength - 1);
+  currentline = getLine(SelStart);
+  setCharPos();
+  TextSelected = SelLength > 0;
+}
+
 void CanvasField::addParenthetical(int start, int end) {
   TW_TRAIL("CanvasField.addParenthetical");
   const ParenthesesSnapshot snapshot(*this, KeyPress, pasting, noRenderAction);
@@ -133,27 +155,9 @@ void CanvasField::addParenthetical(int start, int end) {
       SelStart = 1;
       oldCopies = styleCopies(1, 1);
     } else {
-      const int length = int(Text.size());
       wasSelected = TextSelected && SelLength > 0;
       if (wasSelected) X = SelStart + SelLength - 1;
-      start = std::clamp(start, 1, length);
-      end = std::clamp(end, start, length + 1);
-      // A step end marker in front of the range stays where it is and takes the format.
-      if (FullContentMode && isStepEnd(start) && start + 1 <= EditableTextLength() && props.value(start)) {
-        charProps& marker = *props.at(start);
-        if (action) action->posBeforeOldProps = ChangeAction::styleCopy(props.at(start));
-        writeElementFormat(marker, 4);
-        if (action) action->posBeforeNewProps = ChangeAction::styleCopy(props.at(start));
-        ++start;
-      }
-      SelStart = start;
-      SelLength = end - start;
-      SelText = Text.mid(SelStart - 1, SelLength);
-      startline = getLine(SelStart);
-      endline = getLine(SelStart + SelLength - 1);
-      currentline = getLine(SelStart);
-      setCharPos();
-      TextSelected = SelLength > 0;
+      selectParenthesesRange(start, end, 4, action);
       const bool leadingBreak = SelText.startsWith(CR);
       QString body = SelText.trimmed();
       if (!body.startsWith(open)) {
@@ -237,22 +241,7 @@ void CanvasField::removeParenthetical(int element, int start, int end) {
     else if (!wasSelected && at(E - 1) == close)
       K = E - 1;
     if (wasSelected) X = E + SelLength - 1;
-    start = std::clamp(start, 1, length);
-    end = std::clamp(end, start, length + 1);
-    if (FullContentMode && isStepEnd(start) && start + 1 <= EditableTextLength() && props.value(start)) {
-      if (action) action->posBeforeOldProps = ChangeAction::styleCopy(props.at(start));
-      writeElementFormat(*props.at(start), element);
-      if (action) action->posBeforeNewProps = ChangeAction::styleCopy(props.at(start));
-      ++start;
-    }
-    SelStart = start;
-    SelLength = end - start;
-    SelText = Text.mid(SelStart - 1, SelLength);
-    startline = getLine(SelStart);
-    endline = getLine(SelStart + SelLength - 1);
-    currentline = getLine(SelStart);
-    setCharPos();
-    TextSelected = SelLength > 0;
+    selectParenthesesRange(start, end, element, action);
     const int L = SelLength;
     const bool leadingBreak = SelText.startsWith(CR);
     QString newText = SelText.trimmed();

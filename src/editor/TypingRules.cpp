@@ -307,10 +307,7 @@ bool CanvasField::typeAllowed(const QString& text, ChangeActionRef* action) {
   } else if (previous == 4) {
     // The bracket that opens the Parenthetical stays where it is.
     if (SelText.startsWith(open) && !SelText.trimmed().endsWith(close)) {
-      ++SelStart;
-      --SelLength;
-      reselect();
-      setCharPos();
+      leaveFirstSelectedCharacter();
       caretTarget += 1;
     }
     if (!SelText.trimmed().startsWith(open))
@@ -427,4 +424,11 @@ bool CanvasField::typeAllowed(const QString& text, ChangeActionRef* action) {
   dataChange = false;
   SetPic();
   return false;
+}
+
+void CanvasField::leaveFirstSelectedCharacter() {
+  ++SelStart;
+  --SelLength;
+  SelText = Text.mid(SelStart - 1, SelLength);
+  setCharPos();
 }
