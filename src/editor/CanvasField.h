@@ -820,7 +820,6 @@ class CanvasField : public QWidget, public UndoProvider {
   bool caretParagraphEmpty() const;
   // Helpers of addParenthetical and removeParenthetical.
   void insertParenthesesText(const QString& text);
-  void putBackStepMarkers(const ChangeActionRef& action);
   void selectParenthesesRange(int& start, int end, int element, const ChangeActionRef& action);
   void restoreParentheses(const struct ParenthesesSnapshot& snapshot);
   // Keystroke undo records: sorts a key before its edit, opening, extending or closing the
@@ -866,6 +865,8 @@ class CanvasField : public QWidget, public UndoProvider {
   void selectRange(int anchor, int moving);
   void lostLine(const QString& explanation);
   void collapseToSelectionStart();
+  // Re-inserts the saved step end markers after an edit's text and empties the saved list.
+  void putBackStepMarkers(const ChangeActionRef& action);
   // The selection gives up its first character (a bracket or break the rules keep in place).
   void leaveFirstSelectedCharacter();
   // The column search of Up and Down on currentline (text T): the column after the first

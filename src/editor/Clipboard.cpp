@@ -402,8 +402,7 @@ void CanvasField::insertPasted(const QString& text, int startPosition, bool reta
       record->newStyle = styleCopies(record->pos, int(lastInserted.size()));
     }
     // The pasted text stays in the step where the selection began; the markers follow it.
-    addStepMarkers(record, true, false, QString(), 0, 0, nullptr);
-    stepBreakProps.clear();
+    putBackStepMarkers(record);
   }
   if (record && stack) stack->Record(record, QString());
   if (!insert) return;

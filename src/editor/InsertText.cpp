@@ -77,8 +77,7 @@ void CanvasField::Insert(const QString& given, const QString& actionName, bool f
       record->newContents = lastInserted;
       record->newStyle = styleCopies(record->pos, int(lastInserted.size()));
     }
-    addStepMarkers(record, true, false, QString(), 0, 0, nullptr);
-    stepBreakProps.clear();
+    putBackStepMarkers(record);
   }
   if (record && stack) stack->Record(record, QString());
   if (!insert) return;

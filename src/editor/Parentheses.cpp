@@ -102,11 +102,6 @@ void CanvasField::insertParenthesesText(const QString& text) {
 
 // The markers saved from the replaced range go back after the new text, and the edit's one undo
 // step takes them along.
-void CanvasField::putBackStepMarkers(const ChangeActionRef& action) {
-  addStepMarkers(action, true, false, QString(), 0, 0, nullptr);
-  stepBreakProps.clear();  // also when a paste is under way: nothing of ours may wait for it
-}
-
 // Selects the range a parentheses command changes, clamped to the text. A step end marker in
 // front of it stays where it is and takes the paragraph's format (recorded in the undo record).
 void CanvasField::selectParenthesesRange(int& start, int end, int element, const ChangeActionRef& action) {

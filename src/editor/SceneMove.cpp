@@ -114,8 +114,7 @@ void CanvasField::moveScene(int scenePosition, int target, int viewNumber) {
       }
       TextSelected = false;
       markerCount = hasStepEndMarkers() ? int(stepBreakProps.size()) : 0;
-      addStepMarkers(nullptr, true, false, QString(), 0, 0, nullptr);
-      stepBreakProps.clear();
+      putBackStepMarkers(nullptr);
 
       SelStart = target;
       const bool movedDown = originalselstart < target;

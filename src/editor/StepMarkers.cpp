@@ -209,3 +209,10 @@ void CanvasField::addStepMarkers(const ChangeActionRef& editAction, bool caretBa
   stepBreakText.clear();
   if (!pasting) stepBreakProps.clear();
 }
+
+// Puts the saved markers back after an edit's own text and forgets them, also while a paste is
+// under way: nothing of this edit may wait for a later one.
+void CanvasField::putBackStepMarkers(const ChangeActionRef& action) {
+  addStepMarkers(action, true, false, QString(), 0, 0, nullptr);
+  stepBreakProps.clear();
+}

@@ -395,8 +395,7 @@ bool CanvasField::typeAllowed(const QString& text, ChangeActionRef* action) {
   // 10. The new styles.
   if (record) record->newStyle = styleCopies(record->pos, int(record->newContents.toString().size()));
   // Steps the selection reached over keep their end markers, after the inserted text.
-  addStepMarkers(record, true, false, QString(), 0, 0, nullptr);
-  stepBreakProps.clear();
+  putBackStepMarkers(record);
 
   // 11. Caret and a re-wrap from the start of the inserted text on.
   const int afterInsertion = SelStart;
