@@ -26,6 +26,7 @@ run: build
 	@$(BUILD)/tellwick
 
 test: build
+	@bash tools/setup.sh tools/test-packages.txt
 	@cd $(BUILD) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $$(nproc)
 
 bench: setup

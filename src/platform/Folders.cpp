@@ -24,8 +24,8 @@ QString standard(QStandardPaths::StandardLocation location) {
   return existingDir(QStandardPaths::writableLocation(location));
 }
 
-// The base folders for settings and data belong to the desktop, which makes them when first
-// needed; a new account may not have them yet.
+// The base folders for settings, data and documents belong to the desktop, which makes them when
+// first needed; a new account may not have them yet.
 QString standardMade(QStandardPaths::StandardLocation location) {
   const QString path = QStandardPaths::writableLocation(location);
   if (!path.isEmpty() && !QFileInfo(path).exists()) QDir().mkpath(path);
@@ -49,7 +49,9 @@ QString specialFolder(SpecialFolder which) {
     case SpecialFolder::ApplicationData:
       return standardMade(QStandardPaths::GenericDataLocation);
     case SpecialFolder::Documents:
-      return standard(QStandardPaths::DocumentsLocation);
+      // A new account may lack ~/Documents too; the writer's projects belong there, not in a
+      // hidden data folder.
+      return standardMade(QStandardPaths::DocumentsLocation);
     case SpecialFolder::Temporary:
       return standard(QStandardPaths::TempLocation);
     case SpecialFolder::Applications:

@@ -30,10 +30,12 @@ TEST_F(NewAccount, SettingsAndDataFoldersAreMadeWhenMissing) {
   }
 }
 
-TEST_F(NewAccount, AMissingDocumentsFolderStaysMissing) {
-  // The user's documents folder is theirs to make; the program falls back to its data folder.
-  EXPECT_TRUE(platform::specialFolder(platform::SpecialFolder::Documents).isEmpty());
-  EXPECT_FALSE(QFileInfo(home.path() + QStringLiteral("/Documents")).exists());
+TEST_F(NewAccount, AMissingDocumentsFolderIsMadeWhereTheDesktopWouldMakeIt) {
+  // Projects saved on a first run must land where the writer looks for them, not in a hidden
+  // data folder.
+  const QString documents = platform::specialFolder(platform::SpecialFolder::Documents);
+  EXPECT_TRUE(QFileInfo(home.path() + QStringLiteral("/Documents")).isDir());
+  EXPECT_EQ(QFileInfo(documents).canonicalFilePath(), QFileInfo(home.path() + QStringLiteral("/Documents")).canonicalFilePath());
 }
 
 }  // namespace

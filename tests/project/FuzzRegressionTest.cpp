@@ -15,7 +15,7 @@ namespace {
 using namespace projecttest;
 
 QFileInfoList inputs(const QString& target) {
-  const QDir fuzz(QFileInfo(QStringLiteral(__FILE__)).absoluteDir().filePath(QStringLiteral("../../fuzz")));
+  const QDir fuzz(QStringLiteral(TELLWICK_SOURCE_DIR "/fuzz"));
   QFileInfoList files;
   for (const char* kind : {"seeds", "regressions"})
     files += QDir(fuzz.filePath(QStringLiteral("%1/%2").arg(QString::fromLatin1(kind), target))).entryInfoList(QDir::Files);
