@@ -23,6 +23,7 @@
 #include "editor/CanvasFieldGlobals.h"
 #include "mainwindow/WindowMembers.h"
 #include "platform/Folders.h"
+#include "platform/ModalFocus.h"
 #include "platform/RuntimeException.h"
 #include "platform/System.h"
 #include "project/ProjectSections.h"
@@ -43,6 +44,7 @@ bool OutlineWindow::exists() { return theWindow != nullptr; }
 void OutlineWindow::destroy() { delete theWindow; }
 
 OutlineWindow::OutlineWindow() {
+  ModalFocus::install();
   Layout();
   CreateControls();
   AddMenuHandlers();
@@ -84,11 +86,13 @@ void OutlineWindow::buildFileMenu() {
     action->setEnabled(false);  // each command is enabled once its handler is in place
     return action;
   };
-  // The document's own commands are always there.
-  item("FileNew", "New", QKeySequence::New)->setEnabled(true);
-  item("FileOpen", "Open...", QKeySequence::Open)->setEnabled(true);
-  item("FileSave", "Save", QKeySequence::Save)->setEnabled(true);
-  item("FileSaveAs", "Save As...", QKeySequence::SaveAs)->setEnabled(true);
+  // The document's own commands are always there. Shortcuts are spelled out: the desktop's
+  // standard keys differ (a bare X session has none for Save As, the offscreen platform none for
+  // Quit).
+  item("FileNew", "New", QKeySequence(Qt::CTRL | Qt::Key_N))->setEnabled(true);
+  item("FileOpen", "Open...", QKeySequence(Qt::CTRL | Qt::Key_O))->setEnabled(true);
+  item("FileSave", "Save", QKeySequence(Qt::CTRL | Qt::Key_S))->setEnabled(true);
+  item("FileSaveAs", "Save As...", QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S))->setEnabled(true);
   fileMenu_->addSeparator();
   QMenu* samples = fileMenu_->addMenu(QStringLiteral("Sample Projects"));
   samples->menuAction()->setObjectName(QStringLiteral("FileSamples"));
@@ -100,13 +104,13 @@ void OutlineWindow::buildFileMenu() {
   item("FileImport", "Import");
   item("FileExport", "Export");
   fileMenu_->addSeparator();
-  item("FilePageSetup", "Page Setup...");
-  item("FilePrint", "Print...", QKeySequence::Print);
+  item("FilePageSetup", "Page Setup...", QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_P));
+  item("FilePrint", "Print...", QKeySequence(Qt::CTRL | Qt::Key_P));
   fileMenu_->addSeparator();
   item("FileRegisterScript", "Register Script");
   item("FileSubmitScript", "Submit Script");
   fileMenu_->addSeparator();
-  QAction* quit = item("FileQuit", "Quit", QKeySequence::Quit);
+  QAction* quit = item("FileQuit", "Quit", QKeySequence(Qt::CTRL | Qt::Key_Q));
   quit->setEnabled(true);
   quit->setMenuRole(QAction::QuitRole);
   connect(quit, &QAction::triggered, this, &QWidget::close);
@@ -138,11 +142,11 @@ void OutlineWindow::buildEditMenu() {
     QKeySequence keys;
     bool (CanvasField::*handler)();
   } const items[] = {
-      {"EditCut", "Cut", QKeySequence::Cut, &CanvasField::_EditCut_Action},
-      {"EditCopy", "Copy", QKeySequence::Copy, &CanvasField::_EditCopy_Action},
-      {"EditPaste", "Paste", QKeySequence::Paste, &CanvasField::_EditPaste_Action},
+      {"EditCut", "Cut", QKeySequence(Qt::CTRL | Qt::Key_X), &CanvasField::_EditCut_Action},
+      {"EditCopy", "Copy", QKeySequence(Qt::CTRL | Qt::Key_C), &CanvasField::_EditCopy_Action},
+      {"EditPaste", "Paste", QKeySequence(Qt::CTRL | Qt::Key_V), &CanvasField::_EditPaste_Action},
       {"EditClear", "Clear", QKeySequence(), &CanvasField::_EditClear_Action},
-      {"EditSelectAll", "Select All", QKeySequence::SelectAll, &CanvasField::_EditSelectAll_Action},
+      {"EditSelectAll", "Select All", QKeySequence(Qt::CTRL | Qt::Key_A), &CanvasField::_EditSelectAll_Action},
   };
   QList<QAction*> editorItems;
   for (const EditItem& e : items) {

@@ -1,0 +1,262 @@
+// The keyboard in the real main window: every menu shortcut reaches its command from each place
+// the focus can be, and after each kind of dialog the window that had the keyboard has it back
+// whole: caret, toolbar, shortcuts.
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QFileDialog>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+#include <gtest/gtest.h>
+
+#include "TestSupport.h"
+#include "app/App.h"
+#include "app/Methods.h"
+#include "controls/KillerToolBar.h"
+#include "controls/PagePanel.h"
+#include "dialogs/AutoSaveWindow.h"
+#include "editor/CanvasField.h"
+#include "editor/CanvasFieldGlobals.h"
+#include "editor/CanvasFieldTimers.h"
+#include "mainwindow/OutlineWindow.h"
+#include "platform/FileDialogs.h"
+#include "undo/SavePrompt.h"
+#include "undo/UndoableListbox.h"
+
+namespace {
+
+// Runs `answer` on the next modal dialog once it shows.
+void whenModal(std::function<void(QWidget*)> answer) {
+  auto poll = std::make_shared<std::function<void()>>();
+  *poll = [answer, poll] {
+    if (QWidget* modal = QApplication::activeModalWidget(); modal && modal->isVisible())
+      answer(modal);
+    else
+      QTimer::singleShot(5, *poll);
+  };
+  QTimer::singleShot(0, *poll);
+}
+
+class KeyboardTest : public ::testing::Test {
+ public:
+  void SetUp() override {
+    testsupport::loadKnownFonts();
+    folders = std::make_unique<testsupport::TempFolders>();
+    App::instance()->mPrefs = App::instance()->MakePreferences();
+    ASSERT_TRUE(Methods::setFolders());
+    Methods::ProjectModified = false;
+    Methods::Controls = true;
+    OutlineWindow::quitApplication = [this] { ++quits; };
+    platform::saveDialogHook = [this](const platform::FileDialogRequest&) {
+      ++saveDialogs;
+      return QString();
+    };
+    platform::openDialogHook = [this](const platform::FileDialogRequest&) {
+      ++openDialogs;
+      return QString();
+    };
+    QGuiApplication::clipboard()->setText(QStringLiteral("clip"));
+    main = OutlineWindow::instance();
+    main->setControls();
+    main->NewFile();
+    main->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(main));
+    main->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(main));
+  }
+  void TearDown() override {
+    OutlineWindow::destroy();
+    OutlineWindow::quitApplication = nullptr;
+    platform::saveDialogHook = nullptr;
+    platform::openDialogHook = nullptr;
+    Methods::ProjectModified = false;
+    Methods::Controls = false;
+    folders.reset();
+    App::destroy();
+  }
+
+  // Gives the focus as a person does: shows the view, clicks into the control.
+  void clickInto(int view, QWidget* control) {
+    main->TabsPanel()->setValue(view);
+    QApplication::processEvents();
+    QTest::mouseClick(control, Qt::LeftButton, {}, QPoint(20, 12));
+    QApplication::processEvents();
+  }
+  // A key as a person's key goes: to the widget that has the keyboard in the main window,
+  // through the shortcut map first.
+  void press(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+    QWidget* target = main->focusWidget() ? main->focusWidget() : main;
+    QTest::keyClick(target, key, modifiers);
+    settle();
+  }
+  // Lets the commands a key queued (File > New runs as a deferred action) run.
+  void settle() {
+    for (int i = 0; i < 20 && !main->pendingActions().isEmpty(); ++i) QTest::qWait(5);
+    QApplication::processEvents();
+  }
+  QAction* item(const char* name) { return main->findChild<QAction*>(QString::fromLatin1(name)); }
+
+  std::unique_ptr<testsupport::TempFolders> folders;
+  OutlineWindow* main = nullptr;
+  int quits = 0, saveDialogs = 0, openDialogs = 0;
+};
+
+}  // namespace
+
+TEST_F(KeyboardTest, EveryMenuShortcutReachesItsCommandWhereverTheFocusIs) {
+  struct Shortcut {
+    const char* item;
+    Qt::Key key;
+    Qt::KeyboardModifiers modifiers;
+  };
+  const Shortcut shortcuts[] = {
+      {"FileNew", Qt::Key_N, Qt::ControlModifier},
+      {"FileOpen", Qt::Key_O, Qt::ControlModifier},
+      {"FileSave", Qt::Key_S, Qt::ControlModifier},
+      {"FileSaveAs", Qt::Key_S, Qt::ControlModifier | Qt::ShiftModifier},
+      {"EditUndo", Qt::Key_Z, Qt::ControlModifier},
+      {"EditRedo", Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier},
+      {"EditCut", Qt::Key_X, Qt::ControlModifier},
+      {"EditCopy", Qt::Key_C, Qt::ControlModifier},
+      {"EditPaste", Qt::Key_V, Qt::ControlModifier},
+      {"EditSelectAll", Qt::Key_A, Qt::ControlModifier},
+      {"FileQuit", Qt::Key_Q, Qt::ControlModifier},
+  };
+  struct Place {
+    const char* name;
+    int view;
+    QWidget* control;
+  };
+  const Place places[] = {
+      {"script editor", 1, main->ScriptField()},
+      {"outline editor", 0, main->SceneField()},
+      {"step list", 0, main->OutlineList()},
+  };
+  for (const Place& place : places) {
+    for (const Shortcut& s : shortcuts) {
+      const std::string what = std::string(place.name) + ": " + s.item;
+      QAction* action = item(s.item);
+      ASSERT_NE(action, nullptr) << what;
+      if (s.item == std::string("EditUndo")) {
+        // Something to take back (and then to redo), typed where a person types.
+        clickInto(1, main->ScriptField());
+        press(Qt::Key_X);
+      }
+      clickInto(place.view, place.control);
+      ASSERT_EQ(QApplication::focusWidget(), place.control) << what;
+      // Quit asks first when there is work to lose; Cancel keeps the window for the next key.
+      Methods::ProjectModified = s.item == std::string("FileQuit");
+      bool asked = false;
+      if (Methods::ProjectModified)
+        whenModal([&asked](QWidget* w) {
+          auto* prompt = qobject_cast<SavePrompt*>(w);
+          asked = prompt != nullptr;
+          if (prompt) prompt->Cancel->click();
+        });
+      int fired = 0;
+      const auto connection = QObject::connect(action, &QAction::triggered, [&fired] { ++fired; });
+      const int saves = saveDialogs, opens = openDialogs;
+      const QString clip = QGuiApplication::clipboard()->text();
+      press(s.key, s.modifiers);
+      QObject::disconnect(connection);
+      EXPECT_EQ(fired, 1) << what;
+      // The commands behind the items ran, not only the items.
+      const std::string name = s.item;
+      if (name == "FileOpen") {
+        EXPECT_EQ(openDialogs, opens + 1) << what;
+      } else if (name == "FileSave" || name == "FileSaveAs") {
+        EXPECT_EQ(saveDialogs, saves + 1) << what;
+      } else if (name == "FileQuit") {
+        EXPECT_TRUE(asked) << what;
+        EXPECT_TRUE(main->isVisible()) << what;
+      } else if (auto* editor = dynamic_cast<CanvasField*>(place.control); editor && name == "EditPaste") {
+        EXPECT_TRUE(editor->Text.contains(clip)) << what;
+      } else if (editor && name == "EditSelectAll") {
+        EXPECT_EQ(editor->SelLength, int(editor->Text.size())) << what;
+      }
+      Methods::ProjectModified = false;
+    }
+  }
+  EXPECT_EQ(quits, 0);
+}
+
+TEST_F(KeyboardTest, ShortcutsOfItemsNotYetInPlaceDoNothing) {
+  clickInto(1, main->ScriptField());
+  for (const char* name : {"FilePrint", "FilePageSetup"}) {
+    QAction* action = item(name);
+    ASSERT_NE(action, nullptr);
+    EXPECT_FALSE(action->shortcut().isEmpty()) << name;
+    EXPECT_FALSE(action->isEnabled()) << name;
+    int fired = 0;
+    const auto connection = QObject::connect(action, &QAction::triggered, [&fired] { ++fired; });
+    press(Qt::Key(action->shortcut()[0].key()), action->shortcut()[0].keyboardModifiers());
+    QObject::disconnect(connection);
+    EXPECT_EQ(fired, 0) << name;
+  }
+}
+
+TEST_F(KeyboardTest, AfterEachDialogTheEditorHasTheKeyboardWhole) {
+  struct Dialog {
+    const char* name;
+    std::function<void(KeyboardTest&)> open;
+  };
+  const Dialog dialogs[] = {
+      {"message box",
+       [](KeyboardTest& t) {
+         whenModal([](QWidget* w) { QTest::keyClick(w, Qt::Key_Return); });
+         Methods::showMsgBox(QStringLiteral("Can't Open File."), QStringLiteral("Can't Open File."),
+                             QStringLiteral("The file path no longer exists."), 0, QStringLiteral("&OK"), t.main, false);
+       }},
+      {"save question",
+       [](KeyboardTest& t) {
+         Methods::ProjectModified = true;
+         whenModal([](QWidget* w) { QTest::keyClick(w, Qt::Key_Escape); });
+         t.press(Qt::Key_N, Qt::ControlModifier);
+       }},
+      {"Save As",
+       [](KeyboardTest& t) {
+         // The real file dialog, not the test's answer.
+         platform::saveDialogHook = nullptr;
+         const QString file = QDir(t.folders->root()).filePath(QStringLiteral("Focus.twk"));
+         whenModal([file](QWidget* w) {
+           auto* dialog = qobject_cast<QFileDialog*>(w);
+           ASSERT_NE(dialog, nullptr);
+           auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+           ASSERT_NE(name, nullptr);
+           name->setText(file);
+           QTest::keyClick(name, Qt::Key_Return);
+         });
+         t.press(Qt::Key_S, Qt::ControlModifier | Qt::ShiftModifier);
+         EXPECT_TRUE(QFileInfo::exists(file));
+       }},
+      {"auto-save question",
+       [](KeyboardTest& t) {
+         Methods::ProjectModified = true;
+         whenModal([](QWidget* w) {
+           auto* question = qobject_cast<AutoSaveWindow*>(w);
+           ASSERT_NE(question, nullptr);
+           QTest::mouseClick(question->DontSaveButton, Qt::LeftButton);
+         });
+         t.main->AutoSaveTimer_Action(t.main->AutoSaveTimer());
+       }},
+  };
+  for (const Dialog& d : dialogs) {
+    CanvasField* script = main->ScriptField();
+    clickInto(1, script);
+    ASSERT_EQ(CanvasFieldGlobals::WorkingCanvasField.data(), script) << d.name;
+    const QString before = script->Text;
+    d.open(*this);
+    QTest::qWait(20);
+
+    EXPECT_EQ(QApplication::activeWindow(), main) << d.name;
+    EXPECT_EQ(QApplication::focusWidget(), script) << d.name;
+    EXPECT_EQ(CanvasFieldGlobals::WorkingCanvasField.data(), script) << d.name;
+    EXPECT_TRUE(script->myTimer->isActive()) << d.name << ": the caret blinks";
+    EXPECT_FALSE(main->topToolbar()->hasLostFocus) << d.name;
+    press(Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(script->Text, before + QStringLiteral("clip")) << d.name;
+    Methods::ProjectModified = false;
+  }
+}
