@@ -78,6 +78,7 @@ QProcessEnvironment Session::environment() const {
   QDir().mkpath(runtime);
   QFile::setPermissions(runtime, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
   env.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime);
+  env.insert(extraEnvironment_);
   return env;
 }
 

@@ -34,6 +34,8 @@ class Session {
   // Starts build/tellwick with the arguments, as a file manager or a shell would. A program still
   // running from an earlier launch is killed first.
   bool launch(const QStringList& arguments = {});
+  // An environment variable for the program's next launches (a preloaded library, say).
+  void setEnvironment(const QString& name, const QString& value) { extraEnvironment_.insert(name, value); }
   bool running() const;
   // Waits for the program to end by itself; false on timeout.
   bool waitForExit(int timeoutMs = 20000);
@@ -77,6 +79,7 @@ class Session {
   QString display_;
   QString why_;
   QString output_;
+  QProcessEnvironment extraEnvironment_;
 };
 
 // Whether a tool the end-to-end tests need is on the PATH.
