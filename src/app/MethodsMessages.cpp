@@ -37,7 +37,6 @@ bool showMsgBox(const QString& title, const QString& message, const QString& exp
     default: break;
   }
   if (!showSecondButton) box->Button2->setVisible(false);
-  box->fitExplanation();
   box->exec();
   MsgWindow::closeInstance();
   return true;

@@ -29,8 +29,10 @@ class MsgWindow : public QDialog {
 
   void Button1_Action();
   void Button2_Action();
-  // Grows the window when the explanation needs more than its three lines.
-  void fitExplanation();
+  // Places the controls for their texts: the layout's places and sizes, grown where a text or a
+  // caption needs more. Showing the window does it.
+  void fitToTexts();
+  void setVisible(bool visible) override;
 
  protected:
   void reject() override;

@@ -22,6 +22,10 @@ class AutoSaveWindow : public QDialog {
 
   void Save_Action();
   void DontSave_Action();
+  // Places the controls for their texts: the layout's places and sizes, grown where the question
+  // or a caption needs more. Showing the question does it.
+  void fitToTexts();
+  void setVisible(bool visible) override;
 
  protected:
   void done(int result) override;

@@ -8,6 +8,7 @@
 #include <QScreen>
 
 #include "app/Methods.h"
+#include "controls/BoxFit.h"
 #include "editor/CanvasFieldGlobals.h"
 
 namespace {
@@ -23,19 +24,22 @@ QPixmap OSIcon64x64() {
   return icon;
 }
 
-QFont systemFont(int points, bool bold = false) {
+// The interface font at a size of the layout, in pixels as everywhere in the program.
+QFont systemFont(int pixels, bool bold = false) {
   QFont font = QApplication::font();
-  font.setPointSize(points);
+  font.setPixelSize(pixels);
   font.setBold(bold);
   return font;
 }
+
+constexpr int kWidth = 440, kHeight = 135, kColumnLeft = 102, kColumn = 318, kRightMargin = 20, kButtonGap = 12;
 
 }  // namespace
 
 SavePrompt::SavePrompt(QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint) {
   setWindowTitle(QStringLiteral("Tellwick"));
-  setFixedSize(440, 135);
+  setFixedSize(kWidth, kHeight);
   Canvas1 = new QLabel(this);
   Canvas1->setGeometry(20, 23, 64, 64);
   Canvas1->setAlignment(Qt::AlignCenter);
@@ -63,6 +67,8 @@ SavePrompt::SavePrompt(QWidget* parent)
   StaticText1->setGeometry(102, 62, 318, 20);
   StaticText1->setFont(systemFont(11));
   StaticText1->setTextFormat(Qt::PlainText);
+  StaticText1->setWordWrap(true);
+  StaticText1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
   setTabOrder(Save, Cancel);
   setTabOrder(Cancel, DontSave);
   connect(Save, &QPushButton::clicked, this, &SavePrompt::Save_Action);
@@ -87,6 +93,36 @@ void SavePrompt::closeInstance() {
   theInstance = nullptr;
   prompt->hide();
   delete prompt;
+}
+
+void SavePrompt::fitToTexts() {
+  using namespace BoxFit;
+  const QSize save = controlSize(Save, QSize(68, 20));
+  const QSize cancel = controlSize(Cancel, QSize(68, 20));
+  const QSize dontSave = controlSize(DontSave, QSize(90, 20));
+  // The text column: the layout's width, wider for the explanation on one line, a long word in
+  // the question or the three buttons side by side.
+  const int buttons = (DontSave->x() - kColumnLeft) + dontSave.width() + 2 * kButtonGap + cancel.width() + save.width();
+  const int widest = widestBox(this) - kColumnLeft - kRightMargin;
+  int column = std::max({kColumn, lineWidth(StaticText1), widestWord(PromptText), buttons});
+  column = std::min(column, std::max({kColumn, widest, buttons}));
+  const int right = kColumnLeft + column;
+  const int promptHeight = std::max(36, heightAt(PromptText, column));
+  PromptText->setGeometry(kColumnLeft, 24, column, promptHeight);
+  const int lineTop = 24 + promptHeight + 2;
+  const int lineHeight = std::max(20, heightAt(StaticText1, column));
+  StaticText1->setGeometry(kColumnLeft, lineTop, column, lineHeight);
+  const int buttonsTop = std::max(lineTop + lineHeight + 13, Canvas1->geometry().bottom() + 1 + 8);
+  const int buttonsHeight = std::max({save.height(), cancel.height(), dontSave.height()});
+  Save->setGeometry(right - save.width(), buttonsTop, save.width(), buttonsHeight);
+  Cancel->setGeometry(Save->x() - kButtonGap - cancel.width(), buttonsTop, cancel.width(), buttonsHeight);
+  DontSave->setGeometry(DontSave->x(), buttonsTop, dontSave.width(), buttonsHeight);
+  BoxFit::resizeBox(this, QSize(right + kRightMargin, buttonsTop + buttonsHeight + 20).expandedTo(QSize(kWidth, kHeight)));
+}
+
+void SavePrompt::setVisible(bool visible) {
+  if (visible) fitToTexts();
+  QDialog::setVisible(visible);
 }
 
 void SavePrompt::showEvent(QShowEvent* event) {

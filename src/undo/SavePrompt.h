@@ -34,6 +34,10 @@ class SavePrompt : public QDialog {
   void DontSave_Action();
   // Modal, centred on the main screen; returns once a button was pressed.
   void showModal();
+  // Places the controls for their texts: the layout's places and sizes, grown where the question
+  // or a caption needs more. Showing the dialog does it.
+  void fitToTexts();
+  void setVisible(bool visible) override;
 
  protected:
   void showEvent(QShowEvent* event) override;
