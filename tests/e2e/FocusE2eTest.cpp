@@ -107,13 +107,15 @@ TEST_F(FocusE2e, AfterEachDialogTheKeyboardIsBackWithCaretToolbarAndShortcuts) {
   session.key(QStringLiteral("ctrl+c"));
   session.key(QStringLiteral("Right"));
 
+  // Pictures of the boxes, to be looked at, in the test's working folder.
+  const QString shots = QDir::current().filePath(QStringLiteral("e2e-shots"));
+  QDir().mkpath(shots);
+
   // The save question (File > New with unsaved work), cancelled with Escape.
   session.key(QStringLiteral("ctrl+n"));
   const QString question = session.waitForWindow(QStringLiteral("^Tellwick$"));
   ASSERT_FALSE(question.isEmpty());
   session.settle(300);
-  const QString shots = QDir::current().filePath(QStringLiteral("e2e-shots"));
-  QDir().mkpath(shots);
   EXPECT_TRUE(session.screenshot(QDir(shots).filePath(QStringLiteral("save-question.png"))));
   const QRect box = session.geometry(question);
   EXPECT_GE(box.width(), 440);
@@ -148,6 +150,7 @@ TEST_F(FocusE2e, AfterEachDialogTheKeyboardIsBackWithCaretToolbarAndShortcuts) {
   session.key(QStringLiteral("Return"));
   ASSERT_FALSE(session.waitForWindow(QStringLiteral("^Frambrook Project Saved")).isEmpty());
   session.settle(300);
+  EXPECT_TRUE(session.screenshot(QDir(shots).filePath(QStringLiteral("message-box.png"))));
   session.key(QStringLiteral("Return"));
   ASSERT_TRUE(session.waitForNoWindow(QStringLiteral("^Frambrook Project Saved")));
   session.settle(300);
@@ -158,6 +161,7 @@ TEST_F(FocusE2e, AfterEachDialogTheKeyboardIsBackWithCaretToolbarAndShortcuts) {
   setClock("+15m");
   ASSERT_FALSE(session.waitForWindow(QStringLiteral("^Auto-Save$")).isEmpty());
   session.settle(300);
+  EXPECT_TRUE(session.screenshot(QDir(shots).filePath(QStringLiteral("auto-save-question.png"))));
   session.key(QStringLiteral("Escape"));
   ASSERT_TRUE(session.waitForNoWindow(QStringLiteral("^Auto-Save$")));
   session.settle(300);
