@@ -215,6 +215,31 @@ TEST_F(KeyboardTest, AfterEachDialogTheEditorHasTheKeyboardWhole) {
          whenModal([](QWidget* w) { QTest::keyClick(w, Qt::Key_Escape); });
          t.press(Qt::Key_N, Qt::ControlModifier);
        }},
+      {"File > Open: the save question answered Save, then Save As",
+       [](KeyboardTest& t) {
+         // The second dialog opens as the first closes: the keyboard goes to it, then back. The
+         // project has no file yet, so saving asks for one; then Open is cancelled.
+         platform::saveDialogHook = nullptr;
+         const QString file = QDir(t.folders->root()).filePath(QStringLiteral("Chain.twk"));
+         Methods::ProjectModified = true;
+         whenModal([file](QWidget* w) {
+           auto* prompt = qobject_cast<SavePrompt*>(w);
+           ASSERT_NE(prompt, nullptr);
+           whenModal([file](QWidget* w) {
+             auto* dialog = qobject_cast<QFileDialog*>(w);
+             ASSERT_NE(dialog, nullptr);
+             QTest::qWait(20);
+             EXPECT_EQ(QApplication::activeWindow(), dialog);
+             auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+             ASSERT_NE(name, nullptr);
+             name->setText(file);
+             QTest::keyClick(name, Qt::Key_Return);
+           });
+           QTest::keyClick(prompt, Qt::Key_Return);
+         });
+         t.press(Qt::Key_O, Qt::ControlModifier);
+         EXPECT_TRUE(QFileInfo::exists(file));
+       }},
       {"Save As",
        [](KeyboardTest& t) {
          // The real file dialog, not the test's answer.
