@@ -134,6 +134,8 @@ TEST_F(FocusE2e, AfterEachDialogTheKeyboardIsBackWithCaretToolbarAndShortcuts) {
   session.key(QStringLiteral("Return"));
   ASSERT_TRUE(session.waitForNoWindow(QStringLiteral("^Save As$")));
   const QString file = QDir(session.projectsFolder()).filePath(QStringLiteral("Focus.twk"));
+  // The program writes the file once the dialog has gone.
+  for (int i = 0; i < 100 && !QFileInfo::exists(file); ++i) QThread::msleep(100);
   ASSERT_TRUE(QFileInfo::exists(file));
   session.settle(300);
   expectKeyboardBack(main, "Save As");
