@@ -2,6 +2,7 @@
 // extra height of spaced lines.
 #include "editor/CanvasField.h"
 #include "editor/CanvasFieldGlobals.h"
+#include "editor/LayoutUnits.h"
 #include "platform/RuntimeException.h"
 
 namespace {
@@ -15,10 +16,10 @@ QVariant elementValue(const ElementDictionary& dict, const QString& prefix, cons
   return dict.value(key);
 }
 
-// Int32, whole-valued double and decimal text ("2") alike.
+// Int32, whole-valued double and decimal text ("2") alike; a huge one saturates.
 int wholeNumber(const QVariant& v) {
-  if (v.typeId() == QMetaType::QString) return int(CanvasField::leadingNumber(v.toString()));
-  return int(v.toDouble());
+  const double value = v.typeId() == QMetaType::QString ? CanvasField::leadingNumber(v.toString()) : v.toDouble();
+  return layout::truncatedPixels(value);
 }
 
 }  // namespace
@@ -47,7 +48,7 @@ double CanvasField::leadingNumber(const QString& text) {
 int CanvasField::inchPixels(const QString& inches) const {
   // Truncated, not rounded: 1.13 inches at zoom 1.25 is 101 pixels.
   const double product = leadingNumber(inches) * double(CanvasFieldGlobals::screenDPI);
-  return int(product * double(zoomratio));
+  return layout::truncatedPixels(product * double(zoomratio));
 }
 
 int CanvasField::getSpaceBefore(int element) const {

@@ -9,7 +9,19 @@
 
 namespace layout {
 
-inline int toPixels(double value) { return qRound(value); }
+// No page is anywhere near this many pixels wide; conversions stop here, so that the sums and
+// differences layout makes of a few such values still fit an int.
+inline constexpr int kPixelLimit = 1 << 28;
+
+// A real value held inside the pixel range; not a number counts as 0.
+inline double bounded(double value) {
+  if (!(value == value)) return 0;
+  return value < -kPixelLimit ? -kPixelLimit : (value > kPixelLimit ? kPixelLimit : value);
+}
+
+inline int toPixels(double value) { return qRound(bounded(value)); }
+// The same with the fraction dropped.
+inline int truncatedPixels(double value) { return int(bounded(value)); }
 
 inline int dpi() { return CanvasFieldGlobals::screenDPI > 0 ? CanvasFieldGlobals::screenDPI : 72; }
 

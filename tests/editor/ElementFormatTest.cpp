@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "LayoutTestSupport.h"
+#include "editor/LayoutUnits.h"
 #include "platform/RuntimeException.h"
 
 namespace {
@@ -132,6 +133,44 @@ TEST_F(ElementFormatTest, MarginTableInPixels) {
     EXPECT_EQ(f.getLM(1), c.left);
     EXPECT_EQ(f.getRM(1), c.right);
   }
+}
+
+// Margins from damaged settings or records: inches beyond any page stop at the pixel limit, so
+// the paragraph still lays out and draws, and no conversion leaves the range of an int.
+TEST_F(ElementFormatTest, MarginsBeyondAnyPageSaturate) {
+  using layout::kPixelLimit;
+  struct Case {
+    const char* table;
+    const char* own;
+    double zoom;
+    int expected;
+  } cases[] = {
+      {"99999999999", "0.00", 1.0, kPixelLimit},
+      {"-99999999999", "0.00", 1.0, -kPixelLimit},
+      {"1.25", "9999", 1e30, kPixelLimit},
+      {"1.25", "99999999999", 1.0, kPixelLimit},
+      {"1.25", "1.25", 1.0, 90},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.table) + " / " + c.own);
+    f.elementDict.insert(QStringLiteral("ActionLM"), QString::fromLatin1(c.table));
+    f.elementDict.insert(QStringLiteral("ActionRM"), QString::fromLatin1(c.table));
+    f.zoomratio = 1.0f;
+    f.setTextAndStyle(QStringLiteral("Words that have to wrap somewhere on a page."), styleRecord(1, false, 2, true));
+    // Set on the record itself: the style string holds four-character margins only.
+    f.props.at(1)->LM = f.props.at(1)->RM = QString::fromLatin1(c.own);
+    f.wrapText(QString(), QString(), false, int(f.Text.size()));
+    f.setCaret();
+    f.renderText(true);
+    EXPECT_GE(f.lines, 1);
+    f.zoomratio = float(c.zoom);
+    EXPECT_EQ(f.getLM(1), c.expected);
+    EXPECT_EQ(f.getRM(1), c.expected);
+  }
+  EXPECT_EQ(layout::toPixels(std::numeric_limits<double>::quiet_NaN()), 0);
+  EXPECT_EQ(layout::toPixels(-1e300), -kPixelLimit);
+  EXPECT_EQ(layout::toPixels(2.5), 3);  // the rounding rule itself is unchanged
+  EXPECT_EQ(layout::truncatedPixels(2.9), 2);
 }
 
 TEST_F(ElementFormatTest, MarginsOutsideTheRecordsAreZeroAndPlainFieldsUseTheirOwn) {
