@@ -438,7 +438,8 @@ ProjectReader::Result openBytes(const QByteArray& bytes, const QString& fileName
   CanvasFieldGlobals::ACOff();
   if (hooks.closeToolWindows) hooks.closeToolWindows();
 
-  const QByteArray text = ProjectFile::joinPieces(bytes);
+  bool whole = false;
+  const QByteArray text = ProjectFile::joinPieces(bytes, &whole);
   const QByteArray sep = kFieldSeparator.toLatin1();
   const qsizetype firstEnd = text.indexOf(sep);
   const QByteArray header = firstEnd < 0 ? text : text.left(firstEnd);
@@ -448,8 +449,9 @@ ProjectReader::Result openBytes(const QByteArray& bytes, const QString& fileName
     const qsizetype to = text.indexOf(sep, from);
     refused = text.mid(from, to < 0 ? -1 : to - from);
   }
+  const QString notFrambrook = QStringLiteral("This is not a valid Frambrook document.");
   if (!header.contains("[***]")) {
-    incompatible(QStringLiteral("This is not a valid Frambrook document."));
+    incompatible(notFrambrook);
     return ProjectReader::Result::Refused;
   }
   if (refused.contains("[4")) {
@@ -460,6 +462,12 @@ ProjectReader::Result openBytes(const QByteArray& bytes, const QString& fileName
                      .arg(ver.revision));
     return ProjectReader::Result::Refused;
   }
+  auto damaged = [&](ProjectFile::Refusal why) {
+    incompatible(notFrambrook + QLatin1Char(' ') + ProjectFile::damageExplanation(why, fileName));
+    return ProjectReader::Result::Refused;
+  };
+  // A file cut short would open as the part that is left, its formats at their defaults.
+  if (!whole) return damaged(ProjectFile::Refusal::CutShort);
   const int major = header.size() > 1 && header.at(1) >= '0' && header.at(1) <= '9' ? header.at(1) - '0' : 0;
   QStringList working;
   if (major >= 3) {
@@ -473,12 +481,13 @@ ProjectReader::Result openBytes(const QByteArray& bytes, const QString& fileName
       const qsizetype end = text.indexOf(sep, at);
       body = text.mid(at, end < 0 ? -1 : end - at);
     }
-    bool ok = false;
-    const QByteArray plain = platform::Decrypt(body, ProjectFile::filePassword(), 0, &ok);
-    if (!ok || at < 0) {
-      incompatible(QStringLiteral("This is not a valid Frambrook document."));
+    if (at < 0) {
+      incompatible(notFrambrook);
       return ProjectReader::Result::Refused;
     }
+    bool ok = false;
+    const QByteArray plain = platform::Decrypt(body, ProjectFile::filePassword(), 0, &ok);
+    if (!ok || !ProjectFile::hasSections(plain)) return damaged(ProjectFile::Refusal::Undeciphered);
     working = QString::fromUtf8(plain).split(kFieldSeparator);
   } else {
     working = QString::fromUtf8(text).split(kFieldSeparator);

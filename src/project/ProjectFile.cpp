@@ -1,8 +1,10 @@
 #include "project/ProjectFile.h"
 
+#include <QRegularExpression>
 #include <QSaveFile>
 #include <QtEndian>
 #include <cmath>
+#include <cstdlib>
 #include <limits>
 
 #include "app/App.h"
@@ -19,16 +21,20 @@ QString header(const Version& v) {
   return QStringLiteral("[%1.%2.%3][*!*][MAC][Pellmoor Limited]").arg(v.major).arg(v.minor).arg(v.revision);
 }
 
-QByteArray joinPieces(const QByteArray& file) {
+QByteArray joinPieces(const QByteArray& file, bool* whole) {
   QByteArray out;
   qsizetype at = 0;
+  bool complete = true;
   while (file.size() - at >= 4) {
     const quint32 length = qFromBigEndian<quint32>(file.constData() + at);
     at += 4;
     const qsizetype take = std::min<qsizetype>(qsizetype(length), file.size() - at);
+    if (take < qsizetype(length)) complete = false;
     out.append(file.constData() + at, take);
     at += take;
   }
+  if (at != file.size()) complete = false;  // a length word cut short
+  if (whole) *whole = complete;
   return out;
 }
 
@@ -46,6 +52,8 @@ QString refusalMessage(Refusal refusal, const Version& v) {
     case Refusal::None:
       return {};
     case Refusal::NotProject:
+    case Refusal::CutShort:
+    case Refusal::Undeciphered:
       return kNotProjectMessage;
     case Refusal::Version:
       return QStringLiteral("This file version is not compatible with Tellwick %1.%2.%3")
@@ -55,6 +63,22 @@ QString refusalMessage(Refusal refusal, const Version& v) {
   }
   return {};
 }
+
+QString damageExplanation(Refusal refusal, const QString& fileName) {
+  const QString file = fileName.isEmpty() ? QStringLiteral("The file") : QStringLiteral("\u201C%1\u201D").arg(fileName);
+  switch (refusal) {
+    case Refusal::CutShort:
+      return file + QStringLiteral(" ends before its contents do: it was cut short, by an interrupted copy or a full "
+                                   "disk perhaps.");
+    case Refusal::Undeciphered:
+      return file + QStringLiteral(" could not be deciphered: it is damaged, or it was saved with another file "
+                                   "password (the \u201CFilePassword\u201D setting).");
+    default:
+      return {};
+  }
+}
+
+bool hasSections(const QByteArray& body) { return body.contains(kSeparator.toLatin1()); }
 
 QString filePassword() {
   if (App::exists() && App::instance()->mPrefs) {
@@ -77,7 +101,8 @@ QByteArray makeFile(const QStringList& sections, const QString& password, const 
 
 Contents readFile(const QByteArray& file, const QString& password, const Version& version) {
   Contents result;
-  const QByteArray text = joinPieces(file);
+  bool whole = false;
+  const QByteArray text = joinPieces(file, &whole);
   const QByteArray sep = kSeparator.toLatin1();
   // The three envelope fields; the body runs up to a further separator, if any.
   const qsizetype first = text.indexOf(sep);
@@ -96,14 +121,19 @@ Contents readFile(const QByteArray& file, const QString& password, const Version
   }
   result.refusal = check(QString::fromUtf8(head), QString::fromUtf8(refused), version);
   if (result.refusal != Refusal::None) return result;
-  if (!complete) {  // a header without the fields after it: a damaged file
+  // A body cut short deciphers to the first part of a project: refused, not read as a whole one.
+  if (!whole) {
+    result.refusal = Refusal::CutShort;
+    return result;
+  }
+  if (!complete) {  // a header without the fields after it
     result.refusal = Refusal::NotProject;
     return result;
   }
   bool ok = false;
   const QByteArray plain = platform::Decrypt(body, password, 0, &ok);
-  if (!ok) {
-    result.refusal = Refusal::NotProject;
+  if (!ok || !hasSections(plain)) {
+    result.refusal = Refusal::Undeciphered;
     return result;
   }
   result.sections = QString::fromUtf8(plain).split(kSeparator);
@@ -147,6 +177,55 @@ int number(const QString& text) {
   if (v >= double(std::numeric_limits<int>::max())) return std::numeric_limits<int>::max();
   if (v <= double(std::numeric_limits<int>::min())) return std::numeric_limits<int>::min();
   return int(v);
+}
+
+namespace {
+
+// The number a text starts with, as the settings read it (0 without one), but NaN where the text
+// names no finite value: "nan", "inf" or a number beyond a double's range.
+double leadingValue(const QString& text) {
+  qsizetype i = 0;
+  const qsizetype n = text.size();
+  while (i < n && (text[i] == QLatin1Char(' ') || text[i] == QLatin1Char('\t'))) ++i;
+  const qsizetype start = i;
+  if (i < n && (text[i] == QLatin1Char('-') || text[i] == QLatin1Char('+'))) ++i;
+  const QStringView rest = QStringView(text).mid(i, 3);
+  if (rest.compare(QLatin1String("nan"), Qt::CaseInsensitive) == 0 ||
+      rest.compare(QLatin1String("inf"), Qt::CaseInsensitive) == 0)
+    return std::numeric_limits<double>::quiet_NaN();
+  auto digits = [&] {
+    const qsizetype from = i;
+    while (i < n && text[i] >= QLatin1Char('0') && text[i] <= QLatin1Char('9')) ++i;
+    return i - from;
+  };
+  qsizetype count = digits();
+  if (i < n && text[i] == QLatin1Char('.')) {
+    ++i;
+    count += digits();
+  }
+  if (count == 0) return 0;
+  qsizetype end = i;
+  if (i < n && (text[i] == QLatin1Char('e') || text[i] == QLatin1Char('E'))) {
+    ++i;
+    if (i < n && (text[i] == QLatin1Char('-') || text[i] == QLatin1Char('+'))) ++i;
+    if (digits() > 0) end = i;
+  }
+  const double value = std::strtod(text.mid(start, end - start).toLatin1().constData(), nullptr);
+  return std::isfinite(value) ? value : std::numeric_limits<double>::quiet_NaN();
+}
+
+}  // namespace
+
+int boundedNumber(const QString& text, int low, int high, int fallback) {
+  const double whole = std::trunc(leadingValue(text));
+  return whole >= low && whole <= high ? int(whole) : fallback;
+}
+
+QString boundedInches(const QString& text, double low, double high, const QString& fallback) {
+  const double value = leadingValue(text);
+  if (!(value >= low && value <= high)) return fallback;
+  static const QRegularExpression plain(QStringLiteral("^[0-9]+(\\.[0-9]+)?$"));
+  return plain.match(text).hasMatch() ? text : QString::number(value, 'f', 2);
 }
 
 }  // namespace ProjectFile

@@ -1,6 +1,7 @@
 #include "project/ProjectReader.h"
 
 #include <QFile>
+#include <QFileInfo>
 
 #include "app/Methods.h"
 #include "editor/CanvasField.h"
@@ -125,7 +126,8 @@ void rebuild(const QStringList& s, const QString& callKind, ProjectViews& v, con
 
 }  // namespace
 
-Result openBytes(const QByteArray& bytes, const QString& callKind, ProjectViews& views, const Hooks& hooks) {
+Result openBytes(const QByteArray& bytes, const QString& callKind, ProjectViews& views, const Hooks& hooks,
+                 const QString& fileName) {
   ScopedFlag processing(Methods::ProcessingData);
   ScopedFlag loading(Methods::loadingFile);
   CanvasFieldGlobals::ACOff();
@@ -134,7 +136,8 @@ Result openBytes(const QByteArray& bytes, const QString& callKind, ProjectViews&
   const ProjectFile::Version version = ProjectFile::programVersion();
   const ProjectFile::Contents contents = ProjectFile::readFile(bytes, ProjectFile::filePassword(), version);
   if (contents.refusal != ProjectFile::Refusal::None) {
-    message(ProjectFile::refusalMessage(contents.refusal, version));
+    message(ProjectFile::refusalMessage(contents.refusal, version),
+            ProjectFile::damageExplanation(contents.refusal, fileName));
     return Result::Refused;
   }
   try {
@@ -155,7 +158,7 @@ Result open(const QString& path, const QString& callKind, ProjectViews& views, c
   QFile file(path);
   QByteArray bytes;
   if (file.open(QIODevice::ReadOnly)) bytes = file.readAll();
-  return openBytes(bytes, callKind, views, hooks);
+  return openBytes(bytes, callKind, views, hooks, QFileInfo(path).fileName());
 }
 
 void resetToUntitled(ProjectViews& v) {

@@ -22,13 +22,15 @@ struct Hooks {
   std::function<void()> showView;
 };
 
-// Reads the file into the views, replacing their project. A file that is not a project or is
-// refused by version leaves the views untouched (a message box says why). A failure once the
-// rebuild has begun empties the views to an untitled project and reports it: the views never
-// hold half of a project. `callKind` "ClickedFile" postpones showing the title page.
+// Reads the file into the views, replacing their project. A file that is not a project, is
+// refused by version or is damaged (cut short, or not deciphering to sections) leaves the views
+// untouched (a message box says why). A failure once the rebuild has begun empties the views to
+// an untitled project and reports it: the views never hold half of a project. `callKind`
+// "ClickedFile" postpones showing the title page.
 Result open(const QString& path, const QString& callKind, ProjectViews& views, const Hooks& hooks = {});
-// The same on bytes already read (fuzzing, tests).
-Result openBytes(const QByteArray& bytes, const QString& callKind, ProjectViews& views, const Hooks& hooks = {});
+// The same on bytes already read (fuzzing, tests); `fileName` names the file in messages.
+Result openBytes(const QByteArray& bytes, const QString& callKind, ProjectViews& views, const Hooks& hooks = {},
+                 const QString& fileName = {});
 
 // The editor with the focus redrawn in full with its spelling marks checked again.
 void redrawWorkingField();

@@ -76,6 +76,27 @@ TEST(Envelope, PiecesJoinAndLengthsNeverReachPastTheEnd) {
   EXPECT_EQ(joinPieces(QByteArray()), QByteArray());
 }
 
+TEST(Envelope, PiecesShorterThanTheirLengthAreNoticed) {
+  struct Case {
+    QByteArray file;
+    bool whole;
+  } cases[] = {
+      {piece("abc", 3) + piece("de", 2), true},
+      {piece("", 0), true},
+      {QByteArray(), true},
+      {piece("abc", 4), false},                   // the last piece cut short
+      {piece("abc", 0xFFFFFFF0u), false},         // a length far past the end
+      {piece("abc", 3) + piece("de", 3), false},  // the second of two
+      {piece("abc", 3) + QByteArray("\0\0", 2), false},  // a length word cut short
+      {piece("abc", 3).left(2), false},
+  };
+  for (const Case& c : cases) {
+    bool whole = !c.whole;
+    joinPieces(c.file, &whole);
+    EXPECT_EQ(whole, c.whole) << c.file.toHex().toStdString();
+  }
+}
+
 TEST(Envelope, WrittenFileHasBigEndianLengthEmptyRefusedListAndSixteenSections) {
   QStringList sections;
   for (int i = 1; i <= 16; ++i) sections << QStringLiteral("section %1 é").arg(i);
@@ -113,21 +134,81 @@ TEST(Envelope, FileInTwoPiecesAndShortBodyRead) {
   EXPECT_EQ(few.sections.at(2), QString());
 }
 
+// The envelope text as one whole piece.
+QByteArray whole(const QByteArray& text) { return piece(text, quint32(text.size())); }
+
 TEST(Envelope, DamagedOrForeignBytesAreNotAProject) {
   const QByteArray sep = kSeparator.toLatin1();
-  const QByteArray foreign[] = {QByteArray(), QByteArray("plain text"),
-                                piece(header(v312).toLatin1() + sep + sep + "not!base64", 100),
-                                piece(header(v312).toLatin1(), 100)};
-  for (const QByteArray& bytes : foreign) EXPECT_EQ(readFile(bytes, QStringLiteral("4711"), v312).refusal, Refusal::NotProject);
+  const QByteArray head = header(v312).toLatin1() + sep + sep;
+  const QByteArray good = makeFile({QStringLiteral("one"), QStringLiteral("two")}, QStringLiteral("4711"), v312);
+  QByteArray noise(3000, Qt::Uninitialized);
+  for (int i = 0; i < noise.size(); ++i) noise[i] = char((i * 7919 + 13) >> 3);
+  const struct Case {
+    const char* what;
+    QByteArray bytes;
+    Refusal expected;
+  } cases[] = {
+      {"empty", QByteArray(), Refusal::NotProject},
+      {"foreign", QByteArray("plain text"), Refusal::NotProject},
+      {"header only", whole(header(v312).toLatin1()), Refusal::NotProject},
+      {"header cut short", piece(header(v312).toLatin1(), 100), Refusal::CutShort},
+      {"body cut short", piece(head + "not!base64", 100), Refusal::CutShort},
+      {"good file cut short", good.left(good.size() - 1), Refusal::CutShort},
+      {"stray bytes after the piece", good + "xy", Refusal::CutShort},
+      {"body not Base64", whole(head + "not!base64"), Refusal::Undeciphered},
+      {"empty body", whole(head), Refusal::Undeciphered},
+      {"random body", whole(head + noise.toBase64()), Refusal::Undeciphered},
+  };
+  for (const Case& c : cases) {
+    const Contents read = readFile(c.bytes, QStringLiteral("4711"), v312);
+    EXPECT_EQ(read.refusal, c.expected) << c.what;
+    EXPECT_TRUE(read.sections.isEmpty()) << c.what;
+  }
+  // Another password deciphers the good file to text without a single separator.
+  EXPECT_EQ(readFile(good, QStringLiteral("4712"), v312).refusal, Refusal::Undeciphered);
+  EXPECT_EQ(readFile(good, QStringLiteral("4711"), v312).refusal, Refusal::None);
   // A refused version is found before the body is looked at.
   const QByteArray refused = header(v312).toLatin1() + sep + "[3]" + sep + "garbage";
   EXPECT_EQ(readFile(piece(refused, quint32(refused.size())), QStringLiteral("4711"), v312).refusal, Refusal::Version);
+}
+
+TEST(Envelope, DamagedFilesAreExplainedByName) {
+  EXPECT_EQ(refusalMessage(Refusal::CutShort, v312), kNotProjectMessage);
+  EXPECT_EQ(refusalMessage(Refusal::Undeciphered, v312), kNotProjectMessage);
+  const QString cut = damageExplanation(Refusal::CutShort, QStringLiteral("Draft.twk"));
+  EXPECT_TRUE(cut.startsWith(QStringLiteral("\u201CDraft.twk\u201D "))) << cut.toStdString();
+  EXPECT_TRUE(cut.contains(QStringLiteral("cut short")));
+  EXPECT_TRUE(damageExplanation(Refusal::Undeciphered, QStringLiteral("Draft.twk")).contains(QStringLiteral("FilePassword")));
+  EXPECT_TRUE(damageExplanation(Refusal::CutShort, QString()).startsWith(QStringLiteral("The file ")));
+  EXPECT_TRUE(damageExplanation(Refusal::NotProject, QStringLiteral("x.twk")).isEmpty());
 }
 
 TEST(Envelope, TextsLoseTabsAndNulsWhereTheySeparate) {
   EXPECT_EQ(cleanField(QStringLiteral("a\tb<<\t>>c{{\t}}")), QStringLiteral("a b<< >>c{{ }}"));
   EXPECT_EQ(cleanItem(QStringLiteral("x\ty") + QChar(0) + QStringLiteral("z")), QStringLiteral("x yz"));
   EXPECT_EQ(cleanField(QStringLiteral("plain")), QStringLiteral("plain"));
+}
+
+TEST(Envelope, NumbersOutsideTheirSettingsRangeTakeTheDefault) {
+  struct Case {
+    const char* text;
+    int expected;
+  } numbers[] = {{"2", 2},       {"2.9", 2},   {"0", 0},      {"3", 3},       {"4", 9},  {"-1", 9},
+                 {"1e10", 9},    {"-1e10", 9}, {"nan", 9},    {"-inf", 9},    {"INF", 9}, {"1e400", 9},
+                 {"2e0", 2},     {" 1x", 1},   {"", 0},       {"x", 0},       {"99999999999999999999", 9}};
+  for (const Case& c : numbers) EXPECT_EQ(boundedNumber(QString::fromLatin1(c.text), 0, 3, 9), c.expected) << c.text;
+  EXPECT_EQ(boundedNumber(QStringLiteral("x"), 1, 3, 9), 9);  // no number reads as 0, outside here
+
+  struct Inches {
+    const char* text;
+    const char* expected;
+  } inches[] = {{"1.25", "1.25"}, {"0.875", "0.875"}, {"4.00", "4.00"}, {"0.25", "0.25"}, {"1.5e0", "1.50"},
+                {" 2", "2.00"},   {"4.01", "d"},        {"0.24", "d"},   {"1e10", "d"},     {"-1e10", "d"},
+                {"10000000000", "d"}, {"nan", "d"},     {"inf", "d"},    {"", "d"},         {"ab", "d"},
+                {"1e400", "d"}};
+  for (const Inches& c : inches)
+    EXPECT_EQ(boundedInches(QString::fromLatin1(c.text), 0.25, 4.0, QStringLiteral("d")), QString::fromLatin1(c.expected))
+        << c.text;
 }
 
 TEST(Envelope, NumbersReadTheirLeadingPartAndStayInRange) {

@@ -157,7 +157,9 @@ TEST_F(FrambrookFiles, RefusedFilesLeaveTheProjectAlone) {
       {fileOf(QStringLiteral("[3.1.2][*!*][MAC]<<\t>><<\t>>abc")), QStringLiteral("This is not a valid Frambrook document.")},
       {fileOf(QStringLiteral("[3.1.1][***][MAC]<<\t>>[1.0][4.2.1]<<\t>>abc")),
        ProjectFile::refusalMessage(ProjectFile::Refusal::Version, ProjectFile::programVersion())},
-      {fileOf(QStringLiteral("[3.1.1][***][MAC]<<\t>><<\t>>not base64!")), QStringLiteral("This is not a valid Frambrook document.")},
+      {fileOf(QStringLiteral("[3.1.1][***][MAC]<<\t>><<\t>>not base64!")),
+       QStringLiteral("This is not a valid Frambrook document. ") +
+           ProjectFile::damageExplanation(ProjectFile::Refusal::Undeciphered, QStringLiteral("x.fbo"))},
   };
   for (const Case& c : cases) {
     messages.clear();
