@@ -79,6 +79,20 @@ const char* const kHFFlags[] = {"OutlineShowHeader", "OutlineShowFooter",  "Scri
                                 "NotesShowHeader",   "NotesShowFooter",    "ScriptHOnFirstPage", "ScriptFOnFirstPage"};
 constexpr int kDefaultFontSize = 12;
 
+// What the numbers a project carries may hold; a value from a file outside its range takes the
+// setting's default, so no absurd value reaches layout or the preferences.
+constexpr double kElementMarginLow = 0.25, kElementMarginHigh = 4.0;  // the Elements dialog's stops
+constexpr int kElementCodeHigh[] = {3, 2, 2, 7, 21};                  // Alignment, LS, SB, Return, SK
+constexpr double kPageMarginLow = 0.25, kPageMarginHigh = 2.5;        // the Page Setup dialog's stops
+constexpr int kFontSizeLow = 1, kFontSizeHigh = 288;                  // points
+constexpr double kZoomLow = 0.25, kZoomHigh = 3.0;                    // what an editor's zoom allows
+constexpr double kHFMarginHighInches = 8.5;                           // a header margin within the page
+constexpr double kTitlePageMarginHighInches = 3.0;                    // above a quarter of an A4 page
+constexpr int kFirstPageHigh = 99999;
+
+// A font size from a file or the settings; 0 when it is none a font can have.
+int fontSize(const QString& text) { return ProjectFile::boundedNumber(text, kFontSizeLow, kFontSizeHigh, 0); }
+
 const char* const kMCFlags[] = {"DialogueBottom", "DialogueTop", "SceneBottom", "SceneTop", "SceneContinueds"};
 const char* const kMCLabels[] = {"DBottomLabel", "DTopLabel", "SBottomLabel", "STopLabel"};
 
@@ -90,6 +104,9 @@ void progress(int n) {
 }
 
 int dpi() { return CanvasFieldGlobals::screenDPI > 0 ? CanvasFieldGlobals::screenDPI : 72; }
+
+// Inches at the screen resolution, fraction dropped.
+int inchesAsPixels(double inches) { return int(inches * dpi()); }
 
 }  // namespace
 
@@ -105,6 +122,13 @@ int elementDefault(int element, int property) {
   };
   if (element < 0 || element > 7 || property < 0 || property > 4) return 0;
   return table[property][element];
+}
+
+QString elementMarginDefault(int element, bool right) {
+  static const char* const left[] = {"1.25", "1.25", "1.25", "3.50", "3.00", "2.50", "3.75", "1.25"};
+  static const char* const rightSide[] = {"1.13", "1.13", "1.13", "1.13", "3.25", "2.25", "1.13", "1.13"};
+  if (element < 0 || element > 7) return QStringLiteral("1.25");
+  return QString::fromLatin1(right ? rightSide[element] : left[element]);
 }
 
 }  // namespace ProjectSections
@@ -170,15 +194,13 @@ void setElements(const QString& section, CanvasField* script) {
   const QStringList f = section.split(kTab);
   for (int e = 0; e < 8; ++e) {
     const int b = 7 * e + 1;
-    for (int i = 0; i < 5; ++i) {
-      int value = number(field(f, b + i));
-      // Return names the element that follows: one outside the table would leave the editor
-      // without a next element, so it takes the element's default.
-      if (i == 3 && (value < 0 || value > 7)) value = ProjectSections::elementDefault(e, 3);
-      p.PutInteger(elementKey(e, kElementIntProperties[i]), value);
-    }
-    p.PutString(elementKey(e, "LM"), field(f, b + 5));
-    p.PutString(elementKey(e, "RM"), field(f, b + 6));
+    for (int i = 0; i < 5; ++i)
+      p.PutInteger(elementKey(e, kElementIntProperties[i]),
+                   ProjectFile::boundedNumber(field(f, b + i), 0, kElementCodeHigh[i], ProjectSections::elementDefault(e, i)));
+    for (const bool right : {false, true})
+      p.PutString(elementKey(e, right ? "RM" : "LM"),
+                  ProjectFile::boundedInches(field(f, b + 5 + int(right)), kElementMarginLow, kElementMarginHigh,
+                                             ProjectSections::elementMarginDefault(e, right)));
   }
   if (script) CanvasFieldPort::fillElementDictionary(*script);
 }
@@ -206,15 +228,19 @@ void setHFData(const QString& section, CanvasField* script) {
   int k = 1;
   for (const char* name : kHFTexts) p.PutString(key(name), field(f, k++));
   for (const char* name : kHFSizes) {
-    const int size = number(field(f, k++));
+    const int size = fontSize(field(f, k++));
     p.PutInteger(key(name), size > 0 ? size : kDefaultFontSize);  // a font of no size draws nothing
   }
-  for (const char* name : kHFMargins) p.PutInteger(key(name), number(field(f, k++)));
-  const int hAlignment = number(field(f, 31));
-  const int fAlignment = number(field(f, 32));
+  for (const char* name : kHFMargins) {
+    const bool scriptLeft = key(name) == QLatin1String("ScriptHLM") || key(name) == QLatin1String("ScriptFLM");
+    p.PutInteger(key(name), ProjectFile::boundedNumber(field(f, k++), 0, inchesAsPixels(kHFMarginHighInches),
+                                                       inchesAsPixels(scriptLeft ? 1.25 : 0.75)));
+  }
+  const int hAlignment = ProjectFile::boundedNumber(field(f, 31), 0, 3, 2);
+  const int fAlignment = ProjectFile::boundedNumber(field(f, 32), 0, 3, 0);
   k = 33;
   for (const char* name : kHFFlags) p.PutBoolean(key(name), flag(f, k++));
-  p.PutInteger(QStringLiteral("ScriptHFirstPage"), number(field(f, 41)));
+  p.PutInteger(QStringLiteral("ScriptHFirstPage"), ProjectFile::boundedNumber(field(f, 41), 0, kFirstPageHigh, 1));
   if (!script) return;
   script->HFontSize = p.GetInteger(QStringLiteral("ScriptHFontSize"));
   script->FFontSize = p.GetInteger(QStringLiteral("ScriptFFontSize"));
@@ -282,7 +308,11 @@ void setLayout(const QString& section, CanvasField* script, CanvasField* titlePa
   PrefContainer& p = prefs();
   const QStringList f = section.split(kTab);
   int k = 1;
-  for (const char* name : {"TM", "BM", "LM", "RM"}) p.PutString(key(name), field(f, k++));
+  for (const char* name : {"TM", "BM", "LM", "RM"}) {
+    const bool end = name[0] == 'T' || name[0] == 'B';  // top and bottom
+    p.PutString(key(name), ProjectFile::boundedInches(field(f, k++), kPageMarginLow, kPageMarginHigh,
+                                                      end ? QStringLiteral("0.88") : QStringLiteral("0.75")));
+  }
   p.PutBoolean(QStringLiteral("USLetter"), flag(f, 5));
   const bool letter = p.GetBoolean(QStringLiteral("USLetter"));
   const int d = dpi();
@@ -508,7 +538,7 @@ float zoomFactor(const QString& text) {
   const qsizetype percent = t.indexOf(QLatin1Char('%'));
   if (percent >= 0) t.remove(percent, 1);
   const double factor = PrefContainer::readNumber(t) / 100.0;
-  return factor > 0 ? float(factor) : 1.0f;
+  return factor >= kZoomLow && factor <= kZoomHigh ? float(factor) : 1.0f;
 }
 }  // namespace
 
@@ -568,7 +598,7 @@ void setFonts(ProjectViews& v, const QString& section, bool frambrook) {
   for (CanvasField* e : all) held.push_back(std::make_unique<Hold>(e));
 
   auto settingSize = [&](const char* name) {
-    const int size = p.GetInteger(key(name));
+    const int size = fontSize(p.GetString(key(name)));
     return size > 0 ? size : kDefaultFontSize;
   };
   // A size of 0 or below from the file gives the size of the editor's setting.
@@ -579,23 +609,23 @@ void setFonts(ProjectViews& v, const QString& section, bool frambrook) {
   };
   const QStringList f = section.split(kTab);
   if (!section.isEmpty() && !frambrook) {
-    apply(v.TitleField, field(f, 1), number(field(f, 7)), "OutlineFontSize");
-    apply(v.SceneField, field(f, 1), number(field(f, 7)), "OutlineFontSize");
-    apply(v.ScriptField, field(f, 2), number(field(f, 8)), "ScriptFontSize");
-    apply(v.NotesField, field(f, 3), number(field(f, 9)), "NotesFontSize");
-    apply(v.GlossaryField, field(f, 4), number(field(f, 10)), "GlossaryFontSize");
+    apply(v.TitleField, field(f, 1), fontSize(field(f, 7)), "OutlineFontSize");
+    apply(v.SceneField, field(f, 1), fontSize(field(f, 7)), "OutlineFontSize");
+    apply(v.ScriptField, field(f, 2), fontSize(field(f, 8)), "ScriptFontSize");
+    apply(v.NotesField, field(f, 3), fontSize(field(f, 9)), "NotesFontSize");
+    apply(v.GlossaryField, field(f, 4), fontSize(field(f, 10)), "GlossaryFontSize");
     v.ScratchPadFont = field(f, 5);
     v.ScratchPadScriptFont = field(f, 6);
-    const int plain = number(field(f, 11)), script = number(field(f, 12));
+    const int plain = fontSize(field(f, 11)), script = fontSize(field(f, 12));
     v.ScratchPadFontSize = plain > 0 ? plain : settingSize("ScratchPadFontSize");
     v.ScratchPadScriptFontSize = script > 0 ? script : settingSize("ScriptFontSize");
     return;
   }
   if (!section.isEmpty()) {
-    apply(v.TitleField, field(f, 1), number(field(f, 5)), "OutlineFontSize");
-    apply(v.SceneField, field(f, 1), number(field(f, 5)), "OutlineFontSize");
-    apply(v.ScriptField, field(f, 2), number(field(f, 6)), "ScriptFontSize");
-    apply(v.NotesField, field(f, 3), number(field(f, 7)), "NotesFontSize");
+    apply(v.TitleField, field(f, 1), fontSize(field(f, 5)), "OutlineFontSize");
+    apply(v.SceneField, field(f, 1), fontSize(field(f, 5)), "OutlineFontSize");
+    apply(v.ScriptField, field(f, 2), fontSize(field(f, 6)), "ScriptFontSize");
+    apply(v.NotesField, field(f, 3), fontSize(field(f, 7)), "NotesFontSize");
     apply(v.GlossaryField, p.GetString(QStringLiteral("GlossaryFont")), 0, "GlossaryFontSize");
     apply(v.ScratchPadField, p.GetString(QStringLiteral("ScratchPadFont")), 0, "ScratchPadFontSize");
   } else {
@@ -644,15 +674,16 @@ void setTitlePage(ProjectViews& v, const QString& section) {
   const PrefContainer& p = prefs();
   if (!section.isEmpty()) {
     const QStringList f = section.split(kTab);
-    tp->LeftMargin = number(field(f, 5));
-    tp->RightMargin = number(field(f, 6));
-    tp->TopMargin = number(field(f, 7));
-    tp->BottomMargin = number(field(f, 8));
+    const int most = inchesAsPixels(kTitlePageMarginHighInches);
+    tp->LeftMargin = ProjectFile::boundedNumber(field(f, 5), 0, most, inchesAsPixels(0.75));
+    tp->RightMargin = ProjectFile::boundedNumber(field(f, 6), 0, most, inchesAsPixels(0.75));
+    tp->TopMargin = ProjectFile::boundedNumber(field(f, 7), 0, most, inchesAsPixels(0.88));
+    tp->BottomMargin = ProjectFile::boundedNumber(field(f, 8), 0, most, inchesAsPixels(0.88));
     if (tp->myRuler) tp->myRuler->rulerWidth = tp->PageWidth;
     const QString text = UtilityModule::convertText(field(f, 1));
     tp->TextFont = field(f, 3);
-    const int size = number(field(f, 4));
-    tp->TextSize = size > 0 ? size : (p.GetInteger(QStringLiteral("ScriptFontSize")) > 0 ? p.GetInteger(QStringLiteral("ScriptFontSize")) : kDefaultFontSize);
+    const int size = fontSize(field(f, 4)), setting = fontSize(p.GetString(QStringLiteral("ScriptFontSize")));
+    tp->TextSize = size > 0 ? size : (setting > 0 ? setting : kDefaultFontSize);
     tp->createFontArrays();
     tp->setTextAndStyle(text, field(f, 2));
     const int caret = number(field(f, 9));

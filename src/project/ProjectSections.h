@@ -3,7 +3,8 @@
 // project's settings into a section text, and a decoder that puts a section text back. Values
 // are TAB-ended fields in a fixed order; texts are written with TABs turned into spaces so no
 // typed text can shift a later field or section. Decoders take whatever they are given: a
-// missing field reads as empty and a value out of range gets its default.
+// missing field reads as empty, and a number that is out of its setting's range, or no finite
+// number at all, gets the setting's default.
 
 #include <QString>
 
@@ -80,5 +81,7 @@ bool isColourText(const QString& text);
 
 // The default of one element setting ("GeneralReturn", "SlugSK", ...), as the preferences hold it.
 int elementDefault(int element, int property);
+// The default left or right margin of an element ("1.25"), as the preferences hold it.
+QString elementMarginDefault(int element, bool right);
 
 }  // namespace ProjectSections

@@ -32,15 +32,16 @@ TEST_F(Sections, ElementSectionOfTheDefaults) {
 
 TEST_F(Sections, ElementValuesReadByNumberAndReturnKeptInsideTheTable) {
   Methods::setElements(QStringLiteral("-1\t2.9\tx\t9\t3\tab\tcd\t" "0\t0\t0\t-4\t0\t\t\t"), nullptr);
-  EXPECT_EQ(prefs().GetString(QStringLiteral("GeneralAlignment")), QStringLiteral("-1"));
+  EXPECT_EQ(prefs().GetString(QStringLiteral("GeneralAlignment")), QStringLiteral("0"));  // -1 is none: the default
   EXPECT_EQ(prefs().GetString(QStringLiteral("GeneralLS")), QStringLiteral("2"));
   EXPECT_EQ(prefs().GetString(QStringLiteral("GeneralSB")), QStringLiteral("0"));
   EXPECT_EQ(prefs().GetInteger(QStringLiteral("GeneralReturn")), 0);  // 9 is no element: General's default
   EXPECT_EQ(prefs().GetInteger(QStringLiteral("SlugReturn")), 2);     // -4 likewise: Scene Heading's default
-  EXPECT_EQ(prefs().GetString(QStringLiteral("GeneralLM")), QStringLiteral("ab"));
-  // Elements the short section lacks read empty fields.
+  EXPECT_EQ(prefs().GetString(QStringLiteral("GeneralLM")), QStringLiteral("1.25"));  // "ab" is no margin
+  EXPECT_EQ(prefs().GetString(QStringLiteral("GeneralRM")), QStringLiteral("1.13"));
+  // Elements the short section lacks read empty fields: codes 0, margins their defaults.
   EXPECT_EQ(prefs().GetInteger(QStringLiteral("ShotSK")), 0);
-  EXPECT_EQ(prefs().GetString(QStringLiteral("ShotRM")), QString());
+  EXPECT_EQ(prefs().GetString(QStringLiteral("ShotRM")), QStringLiteral("1.13"));
   EXPECT_EQ(prefs().GetInteger(QStringLiteral("ShotReturn")), 0);  // an empty field reads 0, inside the table
 }
 
@@ -81,9 +82,10 @@ TEST_F(Sections, PageLayoutSection) {
   Methods::setLayout(QStringLiteral("1\t1\t1\t1\t3\t"), p.script.get(), p.tp.get());
   EXPECT_EQ(p.script->PageWidth, 612);
   EXPECT_EQ(prefs().GetString(QStringLiteral("USLetter")), QStringLiteral("1"));
+  // Missing margins are no margins: the defaults, never an empty text.
   Methods::setLayout(QString(), p.script.get(), p.tp.get());
-  EXPECT_EQ(Methods::getLayoutData(), QStringLiteral("\t\t\t\t0\t"));
-  EXPECT_EQ(p.script->LeftMargin, 18);  // raised to a quarter inch
+  EXPECT_EQ(Methods::getLayoutData(), QStringLiteral("0.88\t0.88\t0.75\t0.75\t0\t"));
+  EXPECT_EQ(p.script->LeftMargin, 54);
 }
 
 TEST_F(Sections, HeadersAndFootersRoundTripAndBadSizes) {
