@@ -1,5 +1,7 @@
 // Replays the fuzz targets' seeds and every input that once crashed them (fuzz/regressions/<target>)
-// through the readers: each must be refused or read, and leave the reading flags clear.
+// through the readers: each must be refused or read, and leave the reading flags clear. Inputs
+// named "refused-..." are damaged files that must be refused; whatever is read leaves element
+// margins inside their range in the preferences.
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -43,7 +45,22 @@ QByteArray frame(const QByteArray& input, const QByteArray& header, const QByteA
   return out + text;
 }
 
-class FuzzRegressions : public ProjectTest {};
+class FuzzRegressions : public ProjectTest {
+ protected:
+  void expectSound(const QFileInfo& info, ProjectReader::Result result) {
+    const std::string name = info.fileName().toStdString();
+    EXPECT_NE(result, ProjectReader::Result::Failed) << name;
+    if (info.fileName().startsWith(QLatin1String("refused-"))) {
+      EXPECT_EQ(result, ProjectReader::Result::Refused) << name;
+    }
+    EXPECT_FALSE(Methods::ProcessingData);
+    for (int e = 0; e < 8; ++e)
+      for (const char* side : {"LM", "RM"}) {
+        const double inches = prefs().GetDouble(CanvasField::elementPrefix(e) + QLatin1String(side));
+        EXPECT_TRUE(inches >= 0.25 && inches <= 4.0) << name << " " << e << side << " " << inches;
+      }
+  }
+};
 
 TEST_F(FuzzRegressions, ProjectReaderInputs) {
   const QFileInfoList files = inputs(QStringLiteral("fuzz_project"));
@@ -52,9 +69,7 @@ TEST_F(FuzzRegressions, ProjectReaderInputs) {
     Project p;
     const QByteArray bytes =
         frame(read(info), ProjectFile::header(ProjectFile::programVersion()).toUtf8(), QByteArray());
-    const auto result = ProjectReader::openBytes(bytes, QStringLiteral("Menu"), p.v);
-    EXPECT_NE(result, ProjectReader::Result::Failed) << info.fileName().toStdString();
-    EXPECT_FALSE(Methods::ProcessingData);
+    expectSound(info, ProjectReader::openBytes(bytes, QStringLiteral("Menu"), p.v));
     (void)ProjectReader::sections(p.v);
   }
 }
@@ -65,9 +80,7 @@ TEST_F(FuzzRegressions, FrambrookReaderInputs) {
   for (const QFileInfo& info : files) {
     Project p;
     const QByteArray bytes = frame(read(info), Frambrook::kHeader.toLatin1(), Frambrook::kRefusedVersions.toLatin1());
-    const auto result = Frambrook::openBytes(bytes, QStringLiteral("Fuzz.fbo"), p.v);
-    EXPECT_NE(result, ProjectReader::Result::Failed) << info.fileName().toStdString();
-    EXPECT_FALSE(Methods::ProcessingData);
+    expectSound(info, Frambrook::openBytes(bytes, QStringLiteral("Fuzz.fbo"), p.v));
     (void)Frambrook::sections(p.v);
   }
 }
