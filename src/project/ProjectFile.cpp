@@ -4,7 +4,6 @@
 #include <QSaveFile>
 #include <QtEndian>
 #include <cmath>
-#include <cstdlib>
 #include <limits>
 
 #include "app/App.h"
@@ -210,8 +209,10 @@ double leadingValue(const QString& text) {
     if (i < n && (text[i] == QLatin1Char('-') || text[i] == QLatin1Char('+'))) ++i;
     if (digits() > 0) end = i;
   }
-  const double value = std::strtod(text.mid(start, end - start).toLatin1().constData(), nullptr);
-  return std::isfinite(value) ? value : std::numeric_limits<double>::quiet_NaN();
+  // The scanned text is a well-formed number, so a failed conversion is one out of range.
+  bool ok = false;
+  const double value = text.mid(start, end - start).toDouble(&ok);
+  return ok && std::isfinite(value) ? value : std::numeric_limits<double>::quiet_NaN();
 }
 
 }  // namespace

@@ -601,7 +601,7 @@ void setFonts(ProjectViews& v, const QString& section, bool frambrook) {
     const int size = fontSize(p.GetString(key(name)));
     return size > 0 ? size : kDefaultFontSize;
   };
-  // A size of 0 or below from the file gives the size of the editor's setting.
+  // A size from the file that no font can have gives the size of the editor's setting.
   auto apply = [&](CanvasField* e, const QString& font, int size, const char* sizeSetting) {
     if (!e) return;
     e->TextFont = font;
