@@ -14,8 +14,8 @@ RecentMenuItem::RecentMenuItem(const QString& path, QObject* parent) : QAction(m
 
 RecentMenuItem::RecentMenuItem(QObject* parent, bool separator) : QAction(parent) {
   Separator = separator;
+  // No text: a styled menu draws a separator's text as a section title, a stray "-" item.
   setSeparator(separator);
-  setText(QStringLiteral("-"));
 }
 
 RecentMenuItem* RecentMenuItem::makeSeparator(QObject* parent) { return new RecentMenuItem(parent, true); }
