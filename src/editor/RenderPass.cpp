@@ -550,25 +550,27 @@ void CanvasField::setScrollBars(const RenderPassState& S) {
   TW_TRAIL("CanvasField.setScrollBars");
   if (myRuler) myRuler->rulerWidth = PageWidth;
   if (textpic.isNull()) return;
+  // Ranges are set whole: a maximum below the minimum would pull the minimum down with it, and
+  // the bar would keep that minimum after the window narrows again (a negative value shows the
+  // page unscrolled while the thumb stands anywhere).
   if (HorizontalScrollBar* bar = myHorizontalScrollbar) {
     bar->setSingleStep(20);
     bar->setPageStep(getWidth());
     if (PrintWrap && PageView) {
-      bar->setMaximum(textpic.width() + 2 * BorderOffset + 3 - width());
+      bar->setRange(0, textpic.width() + 2 * BorderOffset + 3 - width());
     } else if (PrintWrap) {
-      bar->setMaximum(textpic.width() - width());
+      bar->setRange(0, textpic.width() - width());
     } else {
       bar->setValue(0);
-      bar->setMaximum(0);
+      bar->setRange(0, 0);
     }
   }
   if (VerticalScrollbar* bar = myVerticalScrollbar) {
-    bar->setMinimum(1);
     bar->setSingleStep(1);
     bar->setPageStep(5 * Pages < linesperscreen ? linesperscreen : 5 * Pages);
     if (PrintWrap)
-      bar->setMaximum(lines + blanklines + pagebottom - S.third);
+      bar->setRange(1, lines + blanklines + pagebottom - S.third);
     else
-      bar->setMaximum(lines + S.spareRows - linesperscreen + 1);
+      bar->setRange(1, lines + S.spareRows - linesperscreen + 1);
   }
 }

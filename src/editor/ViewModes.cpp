@@ -27,7 +27,7 @@ void CanvasField::setView(const QString& view) {
     PrintWrap = false;
     if (myHorizontalScrollbar) {
       myHorizontalScrollbar->setValue(0);
-      myHorizontalScrollbar->setMaximum(0);
+      myHorizontalScrollbar->setRange(0, 0);
     }
   }
   setZoom(Zoom);
@@ -121,7 +121,7 @@ void CanvasField::Resize() {
   if (PrintWrap && firstline > 0 && myVerticalScrollbar) {
     validScroll(firstline);
     const int third = Lineheight > 0 ? int(double(height()) / Lineheight / 3) : 0;
-    myVerticalScrollbar->setMaximum(lines + blanklines + pagebottom - third);
+    myVerticalScrollbar->setRange(1, lines + blanklines + pagebottom - third);
     scrolled = myVerticalScrollbar->value() != newScrollValue;
     myVerticalScrollbar->setValue(newScrollValue);
   }
