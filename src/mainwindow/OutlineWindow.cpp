@@ -327,19 +327,13 @@ void OutlineWindow::fillCrashState(CrashReport::ProgramState& s) const {
 }
 
 void OutlineWindow::applyWindowSettings(const QString& settings) {
-  const QStringList parts = settings.split(QLatin1Char(':'));
-  auto field = [&](int i, int fallback) {
-    bool ok = false;
-    const int v = i < parts.size() ? parts[i].trimmed().toInt(&ok) : fallback;
-    return ok ? v : fallback;
-  };
-  int top = field(0, -1), left = field(1, -1);
-  const int width = std::max(field(2, 780), 780);
-  const int height = std::max(field(3, 525), 525);
-  resizeContent(width, height);
-  QRect screen(0, 0, 1024, 768);
-  if (const QScreen* s = QGuiApplication::primaryScreen()) screen = s->availableGeometry();
-  if (left < 0) left = screen.left() + (screen.width() - this->width()) / 2;
-  if (top < 0) top = screen.top() + (screen.height() - this->height()) / 2;
-  move(left, top);
+  // The frame around the content area: the menu bar, and the window manager's frame once known.
+  const QSize frame(frameGeometry().width() - contentWidth(), frameGeometry().height() - contentHeight());
+  QList<QRect> screens;
+  if (const QScreen* primary = QGuiApplication::primaryScreen()) screens.append(primary->availableGeometry());
+  for (const QScreen* s : QGuiApplication::screens())
+    if (s != QGuiApplication::primaryScreen()) screens.append(s->availableGeometry());
+  const QRect placed = placeWindow(settings, frame.expandedTo(QSize(0, 0)), screens);
+  resizeContent(placed.width(), placed.height());
+  move(placed.topLeft());
 }

@@ -481,6 +481,11 @@ class OutlineWindow : public QMainWindow, public UndoWindow {
   // Places the window by "top:left:width:height" (the content area); at least 780 by 525, a
   // negative top or left centres it.
   void applyWindowSettings(const QString& settings);
+  // Where stored settings put the window on the screens' available areas (the primary first):
+  // the frame's top left and the content area's size. The window is kept on the screen that holds
+  // its stored top left (else the primary one) and no larger than it, but never below 780 by 525;
+  // `frame` is what the frame adds around the content area.
+  static QRect placeWindow(const QString& settings, const QSize& frame, const QList<QRect>& screens);
 
  protected:
   // Whether the divider was docked when the Title Page layout was entered.

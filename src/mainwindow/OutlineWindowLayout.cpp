@@ -1,5 +1,7 @@
 // The main window's controls: where each sits at the layout's size of 780 by 525, which window
 // edges it keeps its distance to, and the geometry operations that follow the window's size.
+#include <algorithm>
+
 #include <QEvent>
 #include <QHeaderView>
 #include <QResizeEvent>
@@ -183,6 +185,39 @@ void OutlineWindow::resizeContent(int width, int height) {
   const int extra = this->height() - content_->height();
   resize(width, height + std::max(extra, 0));
   content_->resize(width, height);
+}
+
+QRect OutlineWindow::placeWindow(const QString& settings, const QSize& frame, const QList<QRect>& screens) {
+  const QStringList parts = settings.split(QLatin1Char(':'));
+  auto field = [&](int i, int fallback) {
+    bool ok = false;
+    const int v = i < parts.size() ? parts[i].trimmed().toInt(&ok) : fallback;
+    return ok ? v : fallback;
+  };
+  const int top = field(0, -1), left = field(1, -1);
+  QRect area = screens.isEmpty() ? QRect(0, 0, 1024, 768) : screens.first();
+  if (top >= 0 && left >= 0) {
+    for (const QRect& s : screens) {
+      if (s.contains(left, top)) {
+        area = s;
+        break;
+      }
+    }
+  }
+  // Never larger than the screen: the editors build their pictures at the window's size, and a
+  // damaged setting must not make them gigabytes large.
+  const int width =
+      std::clamp(field(2, kDesignWidth), kDesignWidth, std::max(kDesignWidth, area.width() - frame.width()));
+  const int height =
+      std::clamp(field(3, kDesignHeight), kDesignHeight, std::max(kDesignHeight, area.height() - frame.height()));
+  // A negative place centres the window; any place keeps the whole window, or its top left, on
+  // the screen.
+  auto place = [](int stored, int start, int room, int size) {
+    const int wanted = stored < 0 ? start + (room - size) / 2 : stored;
+    return std::clamp(wanted, start, std::max(start, start + room - size));
+  };
+  return {place(left, area.left(), area.width(), width + frame.width()),
+          place(top, area.top(), area.height(), height + frame.height()), width, height};
 }
 
 // ---- Construction ----
