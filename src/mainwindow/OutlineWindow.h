@@ -587,6 +587,11 @@ class OutlineWindow : public QMainWindow, public UndoWindow {
   std::map<QString, std::function<void()>> deferredActions_;
   QTimer* resizedTimer_ = nullptr;
   bool shownOnce_ = false;
+  // Brings a window made smaller than its minimum back to it: without a window manager nothing
+  // else does, and the content area cannot follow. Gives up after two refusals in a row, so a
+  // window manager that insists on a smaller size is not fought for ever.
+  void keepMinimumSize();
+  int minimumRefusals_ = 0;
   // The working editor and ActiveField as they were before the view panel turned its page.
   QPointer<CanvasField> switchWorking_;
   int switchActiveField_ = -1;

@@ -47,8 +47,22 @@ void OutlineWindow::changeEvent(QEvent* event) {
 void OutlineWindow::resizeEvent(QResizeEvent* event) {
   QMainWindow::resizeEvent(event);
   if (!shownOnce_) return;
+  keepMinimumSize();
   Event_Resizing();
   resizedTimer_->start();
+}
+
+void OutlineWindow::keepMinimumSize() {
+  if (width() >= minimumWidth() && height() >= minimumHeight()) {
+    minimumRefusals_ = 0;
+    return;
+  }
+  if (minimumRefusals_ >= 2 || isMaximized() || isFullScreen()) return;
+  ++minimumRefusals_;
+  // Asked once the window system has finished delivering the size it gave.
+  QTimer::singleShot(0, this, [this] {
+    if (width() < minimumWidth() || height() < minimumHeight()) resize(size().expandedTo(minimumSize()));
+  });
 }
 
 void OutlineWindow::showEvent(QShowEvent* event) {
