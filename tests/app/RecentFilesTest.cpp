@@ -2,6 +2,7 @@
 #include <QDir>
 #include <QFile>
 #include <QMenu>
+#include <QTest>
 #include <gtest/gtest.h>
 
 #include "ServicesFixture.h"
@@ -136,6 +137,48 @@ TEST_F(RecentFiles, FileMenuShowsUpToMaxRecentsThenASeparatorBeforeQuit) {
   clearRecents();
   Methods::buildRecentMenu();
   EXPECT_TRUE(menuTail().isEmpty());
+}
+
+// The File menu as it shows when the user opens it: a separator is drawn as a line only when it
+// has no text (a styled menu draws a separator's text as a title row).
+TEST_F(RecentFiles, TheOpenedFileMenuShowsTheFilesBetweenPlainSeparatorsAndNoStrayItem) {
+  OutlineWindow* main = OutlineWindow::instance();
+  QMenu* menu = main->FileMenu();
+  prefs->PutInteger(QStringLiteral("MaxRecents"), 4);
+  struct Case {
+    int files;
+    const char* shown;  // the rows after Submit Script
+  } const cases[] = {
+      {0, "---- | Quit"},
+      {1, "---- | f1.twk | ---- | Quit"},
+      {6, "---- | f1.twk | f2.twk | f3.twk | f4.twk | ---- | Quit"},
+  };
+  main->show();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.files);
+    clearRecents();
+    for (int i = c.files; i >= 1; --i) Methods::addRecent(file(QStringLiteral("f%1.twk").arg(i)));
+    // Opening the menu rebuilds its recent files.
+    menu->popup(main->mapToGlobal(QPoint(0, 0)));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(menu));
+    QStringList rows;
+    QAction* quit = nullptr;
+    for (QAction* a : menu->actions()) {
+      if (!a->isVisible()) continue;
+      if (a->objectName() == QLatin1String("FileQuit")) quit = a;
+      rows << (a->isSeparator() && a->text().isEmpty() ? QStringLiteral("----") : a->text());
+    }
+    const qsizetype submit = rows.indexOf(QStringLiteral("Submit Script"));
+    ASSERT_GE(submit, 0);
+    EXPECT_EQ(rows.mid(submit + 1).join(QStringLiteral(" | ")).toStdString(), c.shown);
+    // Drawn as lines: every separator row is thinner than a command's row.
+    ASSERT_NE(quit, nullptr);
+    for (QAction* a : menu->actions()) {
+      if (!a->isSeparator()) continue;
+      EXPECT_LT(menu->actionGeometry(a).height(), menu->actionGeometry(quit).height());
+    }
+    menu->hide();
+  }
 }
 
 TEST_F(RecentFiles, AmpersandsShowAsText) {
