@@ -81,7 +81,8 @@ TEST_F(Startup, StoredPreferencesReplaceTheDefaults) {
   QDir(folders.preferences()).mkdir(QStringLiteral("Tellwick"));
   QFile file(QDir(ours()).filePath(QStringLiteral("Prefs.dat")));
   ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-  file.write("SplitterPos = 300\nWINSETTINGS = 10:20:900:600\nOpenLastProject = 0\nResetHeaders = 0\n"
+  // A size that fits the test screen (800 wide): a larger one is kept to the screen.
+  file.write("SplitterPos = 300\nWINSETTINGS = 10:20:790:600\nOpenLastProject = 0\nResetHeaders = 0\n"
              "ScriptHLM = 7\n");
   file.close();
 
@@ -89,10 +90,10 @@ TEST_F(Startup, StoredPreferencesReplaceTheDefaults) {
   ASSERT_FALSE(app->Event_Open().quit);
   EXPECT_EQ(Methods::PreferenceFile, file.fileName());
   EXPECT_EQ(app->mPrefs->GetInteger(QStringLiteral("SplitterPos")), 300);
-  EXPECT_EQ(Methods::windowSettings, QStringLiteral("10:20:900:600"));
+  EXPECT_EQ(Methods::windowSettings, QStringLiteral("10:20:790:600"));
   ASSERT_TRUE(QTest::qWaitFor([] { return Methods::ApplicationLaunched; }, 5000));
   const OutlineWindow* main = OutlineWindow::instance();
-  EXPECT_EQ(QSize(main->contentWidth(), main->contentHeight()), QSize(900, 600));
+  EXPECT_EQ(QSize(main->contentWidth(), main->contentHeight()), QSize(790, 600));
   // With "ResetHeaders" off the header margins stay as stored; nothing is queued to open.
   EXPECT_EQ(app->mPrefs->GetInteger(QStringLiteral("ScriptHLM")), 7);
   EXPECT_FALSE(OutlineWindow::instance()->pendingActions().contains(QStringLiteral("OpenLastProject")));
