@@ -99,6 +99,8 @@ bool Session::launch(const QStringList& arguments) {
 
 bool Session::running() const { return program_ && program_->state() != QProcess::NotRunning; }
 
+qint64 Session::processId() const { return running() ? program_->processId() : 0; }
+
 bool Session::waitForExit(int timeoutMs) {
   if (!program_) return true;
   if (program_->state() == QProcess::NotRunning) return true;

@@ -37,6 +37,8 @@ class Session {
   // An environment variable for the program's next launches (a preloaded library, say).
   void setEnvironment(const QString& name, const QString& value) { extraEnvironment_.insert(name, value); }
   bool running() const;
+  // The running program's process id; 0 when none runs.
+  qint64 processId() const;
   // Waits for the program to end by itself; false on timeout.
   bool waitForExit(int timeoutMs = 20000);
   int exitCode() const;
