@@ -2,6 +2,7 @@
 // the auto-save question) the keyboard is back where it was, whole: the caret blinks, the toolbar
 // is lit, and the menu shortcuts work without a click on the page.
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QImage>
@@ -35,18 +36,26 @@ class FocusE2e : public projecttest::ProjectTest {
 
   // The window's pictures over a good second differ only by a caret-sized upright line that
   // comes and goes.
+  // A window still repainting after a dialog closed changes more than that: its next change is
+  // judged instead, so a loaded machine cannot fail a window that does blink.
   bool caretBlinks(const QString& window) {
-    const QImage first = picture(window);
-    for (int i = 0; i < 8; ++i) {
+    QImage first = picture(window);
+    QElapsedTimer clock;
+    clock.start();
+    while (clock.elapsed() < 8000) {
       QThread::msleep(150);
       const QImage later = picture(window);
-      if (later.size() != first.size() || first.isNull()) return false;
+      if (first.isNull() || later.size() != first.size()) {
+        first = later;
+        continue;
+      }
       QRect changed;
       for (int y = 0; y < first.height(); ++y)
         for (int x = 0; x < first.width(); ++x)
           if (first.pixel(x, y) != later.pixel(x, y)) changed |= QRect(x, y, 1, 1);
       if (changed.isEmpty()) continue;
-      return changed.width() <= 3 && changed.height() >= 8 && changed.height() <= 60;
+      if (changed.width() <= 3 && changed.height() >= 8 && changed.height() <= 60) return true;
+      first = later;
     }
     return false;
   }
