@@ -2,7 +2,6 @@
 
 #include <QFile>
 #include <QGuiApplication>
-#include <QSaveFile>
 #include <QScreen>
 
 #include "app/Methods.h"
@@ -12,6 +11,7 @@
 #include "editor/EditorScrollBars.h"
 #include "mainwindow/OutlineWindow.h"
 #include "platform/System.h"
+#include "platform/WholeFile.h"
 
 namespace CrashReport {
 
@@ -153,15 +153,7 @@ bool appendToLog(const QString& path, const QString& report) {
     old.close();
     if (kept.size() > kMaxKeptLog) kept.clear();
   }
-  QSaveFile file(path);
-  // Unbuffered: a failed write is seen here, never left for the commit to miss.
-  if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) return false;
-  const QByteArray data = (kept + report).toUtf8();
-  if (file.write(data) != data.size()) {
-    file.cancelWriting();
-    return false;
-  }
-  return file.commit();
+  return platform::writeWholeFile(path, (kept + report).toUtf8());
 }
 
 }  // namespace CrashReport

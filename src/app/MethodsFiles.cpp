@@ -5,7 +5,6 @@
 #include <QFileInfo>
 #include <QMenu>
 #include <QRegularExpression>
-#include <QSaveFile>
 #include <algorithm>
 
 #include "app/App.h"
@@ -16,6 +15,7 @@
 #include "mainwindow/OutlineWindow.h"
 #include "platform/Folders.h"
 #include "platform/RuntimeException.h"
+#include "platform/WholeFile.h"
 
 namespace Methods {
 
@@ -33,27 +33,6 @@ void putSetting(const QString& key, const QString& value) {
 }
 
 bool isDir(const QString& path) { return !path.isEmpty() && QFileInfo(path).isDir(); }
-
-// Copies a file through a save file, so a failed copy never leaves half a file behind.
-bool copyFile(const QString& from, const QString& to) {
-  QFile in(from);
-  if (!in.open(QIODevice::ReadOnly)) return false;
-  QSaveFile out(to);
-  // Unbuffered: a failed write is seen at once, never left for the commit to miss.
-  if (!out.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) return false;
-  while (!in.atEnd()) {
-    const QByteArray chunk = in.read(1 << 20);
-    if (chunk.isEmpty() && in.error() != QFileDevice::NoError) {
-      out.cancelWriting();
-      return false;
-    }
-    if (out.write(chunk) != chunk.size()) {
-      out.cancelWriting();
-      return false;
-    }
-  }
-  return out.commit();
-}
 
 // Step 1 and 2 of the folder set-up: a chosen folder from its setting, made again when missing.
 QString chosenFolder(const QString& key) {
@@ -164,7 +143,7 @@ bool setFolders() {
     for (const QString& name : sampleProjects()) {
       const QString target = QDir(projects).filePath(name);
       const QString source = QDir(MacResourcesFolder).filePath(name);
-      if (!QFileInfo::exists(target) && QFileInfo(source).isFile()) copyFile(source, target);
+      if (!QFileInfo::exists(target) && QFileInfo(source).isFile()) platform::copyWholeFile(source, target);
     }
   }
 
@@ -305,7 +284,7 @@ void AutoBackup(const QString& projectFile, const QDateTime& now) {
       break;
     }
   }
-  if (target.isEmpty() || !copyFile(project.absoluteFilePath(), target)) {
+  if (target.isEmpty() || !platform::copyWholeFile(project.absoluteFilePath(), target)) {
     showMsgBox(QStringLiteral("Backup Failed."), QStringLiteral("Backup Failed."),
                QStringLiteral("The backup copy of the project could not be written to the backup folder."), 0,
                QStringLiteral("&OK"), OutlineWindow::exists() ? OutlineWindow::instance() : nullptr, false);

@@ -3,7 +3,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QStringDecoder>
 #include <cmath>
 #include <limits>
@@ -11,6 +10,7 @@
 #include "app/Methods.h"
 #include "platform/Folders.h"
 #include "platform/RuntimeException.h"
+#include "platform/WholeFile.h"
 
 #ifndef TELLWICK_PREF_SCRAMBLE_KEY
 #define TELLWICK_PREF_SCRAMBLE_KEY "quillmark"
@@ -336,13 +336,6 @@ bool PrefContainer::Write() {
     data += EncodePreference(i).toUtf8();
     data += '\n';
   }
-  // Written beside the old file and renamed over it: a crash or a full disk never loses the settings.
-  QSaveFile file(Methods::PreferenceFile);
-  // Unbuffered: a failed write is seen here, never left for the commit to miss.
-  if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) return false;
-  if (file.write(data) != data.size()) {
-    file.cancelWriting();
-    return false;
-  }
-  return file.commit();
+  // A crash, a full disk or a power cut never loses the settings.
+  return platform::writeWholeFile(Methods::PreferenceFile, data);
 }

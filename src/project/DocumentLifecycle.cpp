@@ -23,6 +23,7 @@
 #include "platform/FileDialogs.h"
 #include "platform/Folders.h"
 #include "platform/RuntimeException.h"
+#include "platform/WholeFile.h"
 #include "project/FileTypes.h"
 #include "project/ProjectFile.h"
 #include "project/ProjectSections.h"
@@ -261,7 +262,7 @@ void OutlineWindow::OpenSampleProject(const QString& name) {
   const QString copy = folder.isEmpty() ? QString() : QDir(folder).filePath(name);
   if (!copy.isEmpty() && !QFileInfo(copy).isFile() && !Methods::MacResourcesFolder.isEmpty()) {
     const QString source = QDir(Methods::MacResourcesFolder).filePath(name);
-    if (QFileInfo(source).isFile() && QFileInfo(folder).isWritable()) QFile::copy(source, copy);
+    if (QFileInfo(source).isFile() && QFileInfo(folder).isWritable()) platform::copyWholeFile(source, copy);
   }
   if (!copy.isEmpty() && QFileInfo(copy).isFile()) {
     OpenFile(copy, QStringLiteral("Recent"), false);

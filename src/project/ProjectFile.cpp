@@ -1,7 +1,6 @@
 #include "project/ProjectFile.h"
 
 #include <QRegularExpression>
-#include <QSaveFile>
 #include <QtEndian>
 #include <cmath>
 #include <limits>
@@ -9,6 +8,7 @@
 #include "app/App.h"
 #include "platform/Cipher.h"
 #include "platform/System.h"
+#include "platform/WholeFile.h"
 
 namespace ProjectFile {
 
@@ -141,20 +141,7 @@ Contents readFile(const QByteArray& file, const QString& password, const Version
 }
 
 bool writeFile(const QString& path, const QByteArray& bytes, QString* error) {
-  QSaveFile out(path);
-  // Unbuffered, every write reaches the file at once and its failure is seen here: a failure
-  // left in a write buffer until the commit could otherwise put a cut-off file in place.
-  if (!out.open(QIODevice::WriteOnly | QIODevice::Unbuffered) || out.write(bytes) != bytes.size() ||
-      out.error() != QFileDevice::NoError) {
-    if (error) *error = out.errorString();
-    out.cancelWriting();
-    return false;
-  }
-  if (!out.commit()) {
-    if (error) *error = out.errorString();
-    return false;
-  }
-  return true;
+  return platform::writeWholeFile(path, bytes, error);
 }
 
 QString cleanField(const QString& text) {

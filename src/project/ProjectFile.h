@@ -55,8 +55,8 @@ struct Contents {
 // Reads a whole file's bytes. A body that is not the cipher's text counts as not a project.
 Contents readFile(const QByteArray& file, const QString& password, const Version& version);
 
-// Writes the bytes through a save file: the old file stays whole when anything fails. False with
-// a reason in *error when the file could not be written.
+// Writes the bytes as one whole-file write (platform/WholeFile.h): the old file stays whole when
+// anything fails. False with a reason in *error when the file could not be written.
 bool writeFile(const QString& path, const QByteArray& bytes, QString* error);
 
 // A text as a TAB-separated field may hold it: every TAB becomes a space, which also breaks any
