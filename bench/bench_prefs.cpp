@@ -1,5 +1,7 @@
 // Preference look-ups happen on hot paths (editors read several settings per keystroke), and the
 // whole file is read at start-up and written after every settings change.
+#include <QDir>
+#include <QFile>
 #include <QTemporaryDir>
 
 #include "BenchSupport.h"
@@ -27,5 +29,21 @@ static void BM_PrefWriteAndRead(benchmark::State& state) {
   Methods::PreferenceFile.clear();
 }
 BENCHMARK(BM_PrefWriteAndRead);
+
+// A damaged preference file read at start-up, before any window shows: one 10 MB line of escapes.
+static void BM_PrefReadTenMegabyteLineOfEscapes(benchmark::State& state) {
+  QTemporaryDir dir;
+  Methods::PreferenceFile = QDir(dir.path()).filePath(QStringLiteral("Prefs.dat"));
+  {
+    QFile file(Methods::PreferenceFile);
+    if (!file.open(QIODevice::WriteOnly)) return state.SkipWithError("cannot write the preference file");
+    file.write("Junk = " + QByteArray("%41%zz%").repeated(10 * 1024 * 1024 / 7) + "\n");
+  }
+  auto prefs = App::instance()->MakePreferences();
+  for (auto _ : state) prefs->Read();
+  state.SetBytesProcessed(state.iterations() * 10 * 1024 * 1024);
+  Methods::PreferenceFile.clear();
+}
+BENCHMARK(BM_PrefReadTenMegabyteLineOfEscapes)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv) { return benchsupport::runBenchmarks(argc, argv); }

@@ -39,6 +39,14 @@ bool isLowerAscii(const QString& key) {
   return true;
 }
 
+int hexValue(QChar c) {
+  const ushort u = c.unicode();
+  if (u >= '0' && u <= '9') return u - '0';
+  if (u >= 'A' && u <= 'F') return u - 'A' + 10;
+  if (u >= 'a' && u <= 'f') return u - 'a' + 10;
+  return -1;
+}
+
 qint32 toInt32(double value) {
   if (std::isnan(value)) return 0;
   if (value >= double(std::numeric_limits<qint32>::max())) return std::numeric_limits<qint32>::max();
@@ -247,14 +255,10 @@ QString PrefContainer::EncodedChar(const QString& character) {
 }
 
 QString PrefContainer::DecodedChar(const QString& escape) {
-  // The text after "%" read as a hexadecimal number, as far as it goes.
-  int code = 0;
-  for (int i = 1; i < escape.size(); ++i) {
-    const int digit = QStringLiteral("0123456789ABCDEF").indexOf(escape[i].toUpper());
-    if (digit < 0) break;
-    code = code * 16 + digit;
-  }
-  return QString(QChar(code));
+  // "%" and two hexadecimal digits; anything else is no escape and stands for itself.
+  const int high = escape.size() == 3 && escape[0] == QLatin1Char('%') ? hexValue(escape[1]) : -1;
+  const int low = high < 0 ? -1 : hexValue(escape[2]);
+  return low < 0 ? escape : QString(QChar(high * 16 + low));
 }
 
 QString PrefContainer::EncodeString(const QString& text) {
@@ -272,11 +276,21 @@ QString PrefContainer::EncodeString(const QString& text) {
 }
 
 QString PrefContainer::DecodeString(const QString& text) {
-  QString out = text;
-  int p = out.indexOf(QLatin1Char('%'));
-  while (p >= 0) {
-    out.replace(p, 3, DecodedChar(out.mid(p, 3)));
-    p = out.indexOf(QLatin1Char('%'), p + 1);
+  // One pass over the text, so a damaged file with millions of escapes still reads at once. A "%"
+  // that does not start an escape keeps its place; what follows it is read as usual.
+  QString out;
+  out.reserve(text.size());
+  const qsizetype n = text.size();
+  for (qsizetype i = 0; i < n; ++i) {
+    if (text[i] == QLatin1Char('%') && i + 2 < n) {
+      const int high = hexValue(text[i + 1]), low = hexValue(text[i + 2]);
+      if (high >= 0 && low >= 0) {
+        out += QChar(high * 16 + low);
+        i += 2;
+        continue;
+      }
+    }
+    out += text[i];
   }
   return out;
 }

@@ -2,6 +2,9 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTest>
 #include <gtest/gtest.h>
 
 #include "TestSupport.h"
@@ -187,9 +190,21 @@ TEST(PrefLines, EscapingFollowsItsOrder) {
   EXPECT_EQ(OpenPrefs::DecodeString(S("%2541")), S("%41"));
   EXPECT_EQ(OpenPrefs::DecodeString(S("%41%62")), S("Ab"));
   EXPECT_EQ(OpenPrefs::EncodedChar(S("\x01")), S("%01"));
-  // A "%" at the end of a text consumes what is there and never reads past it.
-  EXPECT_EQ(OpenPrefs::DecodeString(S("ab%4")).size(), 3);
-  EXPECT_EQ(OpenPrefs::DecodeString(S("ab%")).size(), 3);
+}
+
+// A hand-edited or damaged file: a "%" that starts no escape keeps its characters (it never
+// becomes NUL or swallows what follows), and the text after it is read as usual.
+TEST(PrefLines, APercentThatStartsNoEscapeStandsForItself) {
+  struct Case {
+    const char* escaped;
+    const char* plain;
+  } cases[] = {
+      {"ab%4", "ab%4"},   {"ab%", "ab%"},       {"%", "%"},          {"100%", "100%"},     {"%zz", "%zz"},
+      {"%4z%41", "%4zA"}, {"%%41", "%A"},       {"%%%", "%%%"},      {"%G1x", "%G1x"},     {"% 41", "% 41"},
+      {"%e9t%C3", "\xC3\xA9t\xC3\x83"}, {"x%0", "x%0"},  {"%-1", "%-1"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(OpenPrefs::DecodeString(S(c.escaped)), S(c.plain)) << c.escaped;
+  EXPECT_EQ(OpenPrefs::DecodeString(S("a%00b")), QString(S("a")) + QChar(0) + S("b"));  // a real escape of NUL
 }
 
 TEST(PrefLines, LinesAreWrittenAndReadBack) {
@@ -318,4 +333,52 @@ TEST_F(PrefFile, NoPreferencesFolderKeepsTheFileBesideTheProgram) {
   EXPECT_TRUE(p.Write());
   EXPECT_EQ(Methods::PreferenceFile, QDir(folders.documents()).filePath(S("Prefs.dat")));
   Methods::MacApplicationFolder.clear();
+}
+
+namespace {
+// The peak memory of a running process in kilobytes, from /proc; -1 when unknown.
+qint64 peakMemoryKb(qint64 pid) {
+  QFile status(QStringLiteral("/proc/%1/status").arg(pid));
+  if (!status.open(QIODevice::ReadOnly)) return -1;
+  for (const QByteArray& line : status.readAll().split('\n'))
+    if (line.startsWith("VmHWM:")) return line.mid(6).trimmed().split(' ').value(0).toLongLong();
+  return -1;
+}
+}  // namespace
+
+// The real program with a damaged preference file, a 10 MB line of escapes (valid ones and ones
+// that are not): it reaches its main window, which answers the "bring to front" signal file, and
+// its memory stays within a small multiple of the file.
+TEST(DamagedPrefs, ATenMegabyteLineOfEscapesStillLetsTheProgramStart) {
+  QTemporaryDir dir;
+  const QDir root(dir.path());
+  root.mkpath(S("config/Tellwick"));
+  root.mkdir(S("data"));
+  const QString prefs = root.filePath(S("config/Tellwick/Prefs.dat"));
+  const QByteArray damaged = "AutoSave = 0\nJunk = " + QByteArray("%41%zz%").repeated(10 * 1024 * 1024 / 7) + "\n";
+  writeFile(prefs, damaged);
+
+  QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+  env.insert(S("QT_QPA_PLATFORM"), S("offscreen"));
+  env.insert(S("HOME"), dir.path());
+  env.insert(S("XDG_CONFIG_HOME"), root.filePath(S("config")));
+  env.insert(S("XDG_DATA_HOME"), root.filePath(S("data")));
+  QProcess program;
+  program.setProcessEnvironment(env);
+  program.start(testsupport::programPath(), {});
+  ASSERT_TRUE(program.waitForStarted(10000));
+  const QString lock = root.filePath(S("config/Tellwick.lock"));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return QFileInfo::exists(lock); }, 30000));
+
+  // Once its main window runs, the program takes the signal file away.
+  const QString signal = root.filePath(S("config/btf.tmp"));
+  writeFile(signal, "");
+  const bool started = QTest::qWaitFor([&] { return !QFileInfo::exists(signal); }, 60000);
+  const qint64 peakKb = peakMemoryKb(program.processId());
+  program.kill();
+  program.waitForFinished(5000);
+  ASSERT_TRUE(started) << "the program did not reach its main window";
+  EXPECT_GT(peakKb, 0);
+  EXPECT_LT(peakKb, 256 * 1024) << "peak memory in kB";
+  EXPECT_EQ(readFile(prefs), damaged);  // read, never rewritten while starting
 }
