@@ -1,6 +1,6 @@
 #pragma once
 // The set-up shared by the fuzz targets that open project files: an offscreen application with
-// preferences, a host window, and the views a project is read into.
+// preferences, a host for the lists' undo history, and the views a project is read into.
 #include <QApplication>
 #include <QWidget>
 
@@ -8,6 +8,7 @@
 #include "app/Methods.h"
 #include "editor/CanvasField.h"
 #include "editor/CanvasFieldGlobals.h"
+#include "platform/Cipher.h"
 #include "project/ProjectFile.h"
 #include "project/ProjectViews.h"
 #include "undo/UndoWindow.h"
@@ -28,7 +29,16 @@ inline CanvasField* editor(QWidget* parent, bool multiline) {
   return f;
 }
 
-inline ProjectViews* makeProjectViews(int* argc, char*** argv) {
+enum class Editors {
+  // Lists only: the readers skip a missing editor, so every section decoder runs and hundreds of
+  // inputs a second get through. The editors' own reading of texts and styles has its own target.
+  None,
+  // One editor of each kind the decoders treat differently, so the file's values reach the layout
+  // code as well. Each input then measures fonts afresh: a few inputs a second.
+  Layout,
+};
+
+inline ProjectViews* makeProjectViews(int* argc, char*** argv, Editors editors) {
   qputenv("QT_QPA_PLATFORM", "offscreen");
   new QApplication(*argc, *argv);
   App::instance()->mPrefs = App::instance()->MakePreferences();
@@ -41,9 +51,8 @@ inline ProjectViews* makeProjectViews(int* argc, char*** argv) {
   views->ScratchPadList->Hierarchical = true;
   views->GlossaryList = new ListBox(1, host);
   views->SceneList = new ListBox(1, host);
+  if (editors == Editors::None) return views;
   views->TitleField = editor(host, false);
-  // One editor of each kind the decoders treat differently; the views' other editors stay null,
-  // which the readers allow, so each run stays quick.
   views->ScriptField = editor(host, true);
   views->ScriptField->ScriptFormat = true;
   views->TPField = editor(host, true);
@@ -57,6 +66,16 @@ inline QByteArray lengthPrefixed(const QByteArray& text) {
   const quint32 n = quint32(text.size());
   file[0] = char(n >> 24), file[1] = char(n >> 16), file[2] = char(n >> 8), file[3] = char(n);
   return file + text;
+}
+
+// A fuzz input as a project file: one starting with "B" is a body, wrapped in a valid envelope so
+// that the section decoders are reached as well as the envelope checks; any other is the file.
+inline QByteArray projectFile(const uint8_t* data, size_t size) {
+  QByteArray bytes(reinterpret_cast<const char*>(data), qsizetype(size));
+  if (!bytes.startsWith('B')) return bytes;
+  const QByteArray sep = ProjectFile::kSeparator.toLatin1();
+  return lengthPrefixed(ProjectFile::header(ProjectFile::programVersion()).toUtf8() + sep + sep +
+                        platform::Encrypt(bytes.mid(1), ProjectFile::filePassword(), 0));
 }
 
 // Drops the undo history a read left in the host window, so runs do not pile it up.

@@ -1,9 +1,9 @@
 // Opens arbitrary bytes as a Frambrook project file: the reader must refuse or read it, never
 // crash, hang or allocate by a length it was not given. An input starting with "B" is taken as a
 // version-3 body and wrapped in a valid envelope, one starting with "O" as the text of an old
-// file, so the stages are reached as well as the envelope checks.
+// file, so the stages are reached as well as the envelope checks. The project goes into bare
+// lists, so many inputs a second get through.
 #include "ProjectHarness.h"
-#include "platform/Cipher.h"
 #include "project/Frambrook.h"
 
 namespace {
@@ -13,7 +13,7 @@ ProjectViews* views = nullptr;
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
-  views = fuzzharness::makeProjectViews(argc, argv);
+  views = fuzzharness::makeProjectViews(argc, argv, fuzzharness::Editors::None);
   return 0;
 }
 

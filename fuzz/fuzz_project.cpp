@@ -1,9 +1,9 @@
 // Opens arbitrary bytes as a project file, as a damaged or foreign file on disk would arrive:
 // the reader must refuse or read it, never crash, hang or allocate by a length it was not given.
-// An input starting with "B" is taken as a body and wrapped in a valid envelope first, so the
-// section decoders are reached as well as the envelope checks.
+// An input starting with "B" is a body put into a valid envelope. The project goes into bare
+// lists, so every section decoder is reached quickly; fuzz_project_editors reads the same inputs
+// into editors as well.
 #include "ProjectHarness.h"
-#include "platform/Cipher.h"
 #include "project/ProjectReader.h"
 
 namespace {
@@ -13,20 +13,12 @@ ProjectViews* views = nullptr;
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
-  views = fuzzharness::makeProjectViews(argc, argv);
+  views = fuzzharness::makeProjectViews(argc, argv, fuzzharness::Editors::None);
   return 0;
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-  QByteArray bytes(reinterpret_cast<const char*>(data), qsizetype(size));
-  if (bytes.startsWith('B')) {
-    const ProjectFile::Version version = ProjectFile::programVersion();
-    const QByteArray sep = ProjectFile::kSeparator.toLatin1();
-    const QByteArray envelope = ProjectFile::header(version).toUtf8() + sep + sep +
-                                platform::Encrypt(bytes.mid(1), ProjectFile::filePassword(), 0);
-    bytes = fuzzharness::lengthPrefixed(envelope);
-  }
-  ProjectReader::openBytes(bytes, QStringLiteral("Menu"), *views);
+  ProjectReader::openBytes(fuzzharness::projectFile(data, size), QStringLiteral("Menu"), *views);
   if (Methods::ProcessingData || Methods::loadingFile) __builtin_trap();
   // Whatever was read must write out again.
   (void)ProjectReader::sections(*views);
