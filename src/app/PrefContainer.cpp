@@ -25,7 +25,7 @@ int f(int u) { return (u * 5 + 3) % 256; }
 int g(int u) { return (u * 3 + 7) % 256; }
 
 // Trims the characters the writer escapes (codes up to 32), so every character written survives.
-QString trimBlanks(const QString& text) {
+QStringView trimBlanks(QStringView text) {
   qsizetype start = 0, end = text.size();
   while (start < end && text[start].unicode() <= 32) ++start;
   while (end > start && text[end - 1].unicode() <= 32) --end;
@@ -45,6 +45,13 @@ int hexValue(QChar c) {
   if (u >= 'A' && u <= 'F') return u - 'A' + 10;
   if (u >= 'a' && u <= 'f') return u - 'a' + 10;
   return -1;
+}
+
+// The code of the escape ("%" and two hexadecimal digits) at `at`; -1 when none starts there.
+int escapeAt(QStringView text, qsizetype at) {
+  if (at + 2 >= text.size() || text[at] != QLatin1Char('%')) return -1;
+  const int high = hexValue(text[at + 1]), low = hexValue(text[at + 2]);
+  return high < 0 || low < 0 ? -1 : high * 16 + low;
 }
 
 qint32 toInt32(double value) {
@@ -255,10 +262,9 @@ QString PrefContainer::EncodedChar(const QString& character) {
 }
 
 QString PrefContainer::DecodedChar(const QString& escape) {
-  // "%" and two hexadecimal digits; anything else is no escape and stands for itself.
-  const int high = escape.size() == 3 && escape[0] == QLatin1Char('%') ? hexValue(escape[1]) : -1;
-  const int low = high < 0 ? -1 : hexValue(escape[2]);
-  return low < 0 ? escape : QString(QChar(high * 16 + low));
+  // Anything but "%" and two hexadecimal digits is no escape and stands for itself.
+  const int code = escape.size() == 3 ? escapeAt(escape, 0) : -1;
+  return code < 0 ? escape : QString(QChar(code));
 }
 
 QString PrefContainer::EncodeString(const QString& text) {
@@ -275,22 +281,20 @@ QString PrefContainer::EncodeString(const QString& text) {
   return out;
 }
 
-QString PrefContainer::DecodeString(const QString& text) {
+QString PrefContainer::DecodeString(QStringView text) {
   // One pass over the text, so a damaged file with millions of escapes still reads at once. A "%"
   // that does not start an escape keeps its place; what follows it is read as usual.
   QString out;
   out.reserve(text.size());
   const qsizetype n = text.size();
   for (qsizetype i = 0; i < n; ++i) {
-    if (text[i] == QLatin1Char('%') && i + 2 < n) {
-      const int high = hexValue(text[i + 1]), low = hexValue(text[i + 2]);
-      if (high >= 0 && low >= 0) {
-        out += QChar(high * 16 + low);
-        i += 2;
-        continue;
-      }
+    const int code = escapeAt(text, i);
+    if (code < 0) {
+      out += text[i];
+    } else {
+      out += QChar(code);
+      i += 2;
     }
-    out += text[i];
   }
   return out;
 }
@@ -302,10 +306,11 @@ QString PrefContainer::EncodePreference(int index) const {
   return EncodeString(name) + QStringLiteral(" = ") + EncodeString(value);
 }
 
-void PrefContainer::DecodePreference(const QString& line) {
-  const QString trimmed = trimBlanks(line);
+void PrefContainer::DecodePreference(QStringView line) {
+  // Views into the file's text: a long line is copied only as it is unescaped.
+  const QStringView trimmed = trimBlanks(line);
   if (trimmed.isEmpty() || trimmed.startsWith(QLatin1Char(';')) || trimmed.startsWith(QLatin1Char('#'))) return;
-  const int eq = trimmed.indexOf(QLatin1Char('='));
+  const qsizetype eq = trimmed.indexOf(QLatin1Char('='));
   if (eq < 0) return;
   const QString name = DecodeString(trimBlanks(trimmed.left(eq)));
   QString value = DecodeString(trimBlanks(trimmed.mid(eq + 1)));
@@ -326,7 +331,7 @@ void PrefContainer::Read() {
   while (start < n) {
     qsizetype end = start;
     while (end < n && text[end] != QLatin1Char('\n') && text[end] != QLatin1Char('\r')) ++end;
-    DecodePreference(text.mid(start, end - start));
+    DecodePreference(QStringView(text).mid(start, end - start));
     if (end < n && text[end] == QLatin1Char('\r') && end + 1 < n && text[end + 1] == QLatin1Char('\n')) ++end;
     start = end + 1;
   }

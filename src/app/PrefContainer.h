@@ -69,9 +69,9 @@ class PrefContainer {
   void AppendValue(const QString& name, const QString& value);
 
   QString EncodePreference(int index) const;
-  void DecodePreference(const QString& line);
+  void DecodePreference(QStringView line);
   static QString EncodeString(const QString& text);
-  static QString DecodeString(const QString& text);
+  static QString DecodeString(QStringView text);
   static QString EncodedChar(const QString& character);
   static QString DecodedChar(const QString& escape);
 
