@@ -229,6 +229,7 @@ void OutlineWindow::startUpThread_Run(WindowThread*) {
   // The window still has the layout's size here.
   setControls();
   consoleEnabled = true;
+  CanvasFieldGlobals::screenDPI = 72;
   Methods::CreationDate = QLocale::system().toString(QDate::currentDate(), QLocale::ShortFormat);
   Methods::CurrentDate = Methods::CreationDate;
   if (prefs)
@@ -263,6 +264,9 @@ void OutlineWindow::startUpThread_Run(WindowThread*) {
   ProjectSections::setTitlePage(views, QString());
   if (prefs && prefs->GetBoolean(QStringLiteral("ResetHeaders"))) App::PutHeaderFooterDefaults(*prefs);
   if (prefs && prefs->GetBoolean(QStringLiteral("titleSlug"))) titleField_->SlugFormat = true;
+  // The untitled project a writer meets is the one File > New makes: step 1 selected and every
+  // reset and setting New applies in force, so typing before any save has a step to go to.
+  NewFile();
   CanvasFieldGlobals::WorkingCanvasField = titleField_;
   ResetUndo();
   if (!Methods::ClickedFile.isEmpty()) {

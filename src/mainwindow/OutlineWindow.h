@@ -436,6 +436,9 @@ class OutlineWindow : public QMainWindow, public UndoWindow {
   // What the lists' undo asks of the views.
   void SaveData();
   void setFieldsData(bool, bool);
+  // Loads the selected step into the editors of all three step views, whichever view shows: an
+  // opened project may come up in any of them, with its carets.
+  void loadStepEditors();
   void resetFieldsData();
   void setStepCanvas(int step);
   void UpdateListbox();
@@ -444,9 +447,14 @@ class OutlineWindow : public QMainWindow, public UndoWindow {
   // The editor ActiveField names; null for 0 and values outside 1 to 7.
   CanvasField* activeFieldEditor() const;
   void setListBoxes();
-  // The selected step row the editors write back into on losing the focus; -1 while a bulk
-  // operation runs or no step is selected.
-  int stepRowForWriteBack() const;
+  // The row of the step the step views' editors show: the selected one; with none selected the
+  // one they were loaded from (Methods::CurrentStep), which becomes selected; with no step at all
+  // a new step 1 when the editors hold text, else -1. Typed text always has a row to go to.
+  int shownStepRow(bool holdsText);
+  // The row an editor writes back into on losing the focus; -1 while a bulk operation runs.
+  int stepRowForWriteBack(const CanvasField* editor);
+  // Gives the step list the empty, selected step 1 a new project has, when it has no step.
+  void ensureFirstStep();
   void updateZoom(bool apply, const QString& zoomData);
   void ToggleListbox();
   void setScriptField();
@@ -581,6 +589,12 @@ class OutlineWindow : public QMainWindow, public UndoWindow {
   // The save dialog for a project with this title; empty when cancelled.
   QString askForProjectFile(const QString& title);
   void registerDocumentActions();
+  // Loads the selected step into the editors of one step view (0 Outline, 1 Script, 2 Notes) and
+  // marks it filled; false when no step is selected.
+  bool fillStepView(int view);
+  // Checks that the file is there, says so when it is not, and queues its reading: the one road
+  // into "OpenFile" of the Open command, the recent files and the start-up openings.
+  void queueOpening(const QString& file, const QString& source, bool sibling);
   // The window has been closed: no deferred action runs any more.
   bool closing_ = false;
   QStringList glitchQueue_;

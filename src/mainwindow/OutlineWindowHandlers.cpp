@@ -24,6 +24,7 @@
 #include "mainwindow/OutlineWindow.h"
 #include "mainwindow/WindowMembers.h"
 #include "platform/RuntimeException.h"
+#include "project/ProjectSections.h"
 #include "project/ProjectWindow.h"
 #include "undo/UndoableListbox.h"
 
@@ -225,7 +226,7 @@ void OutlineWindow::TitleField_MouseDown(CanvasField*, int, int) {}
 
 void OutlineWindow::TitleField_LostFocus(CanvasField* f) {
   if (SelectedText) setCutCopy(false);
-  if (stepRowForWriteBack() >= 0) {
+  if (stepRowForWriteBack(f) >= 0) {
     const int row = outlineList_->ListIndex();
     outlineList_->setCell(row, 1, f->SlugFormat ? f->Text.toUpper() : f->Text);
     outlineList_->setCell(row, 2, f->getStyle());
@@ -253,7 +254,7 @@ void OutlineWindow::SceneField_MouseDown(CanvasField*, int, int) {}
 
 void OutlineWindow::SceneField_LostFocus(CanvasField* f) {
   if (SelectedText) setCutCopy(false);
-  if (const int row = stepRowForWriteBack(); row >= 0) {
+  if (const int row = stepRowForWriteBack(f); row >= 0) {
     outlineList_->setCell(row, 3, f->Text);
     outlineList_->setCell(row, 4, f->getStyle());
   }
@@ -303,7 +304,7 @@ void OutlineWindow::ScriptField_UpdateStatusBar(CanvasField*, const QString&) {}
 
 void OutlineWindow::ScriptField_LostFocus(CanvasField* f) {
   if (SelectedText) setCutCopy(false);
-  if (const int row = stepRowForWriteBack(); row >= 0 && !f->FullContentMode) {
+  if (const int row = stepRowForWriteBack(f); row >= 0 && !f->FullContentMode) {
     outlineList_->setCell(row, 6, f->Text);
     outlineList_->setCell(row, 7, f->getStyle());
     UpdateListbox();
@@ -326,7 +327,7 @@ void OutlineWindow::NotesField_TextChange(CanvasField*) { Methods::ProjectModifi
 
 void OutlineWindow::NotesField_LostFocus(CanvasField* f) {
   if (SelectedText) setCutCopy(false);
-  if (const int row = stepRowForWriteBack(); row >= 0) {
+  if (const int row = stepRowForWriteBack(f); row >= 0) {
     outlineList_->setCell(row, 8, f->Text);
     outlineList_->setCell(row, 9, f->getStyle());
     UpdateListbox();
@@ -718,47 +719,72 @@ void OutlineWindow::sluglineTimer_Action(WindowTimer*) {
 
 // ---- Project operations that later work fills in ----
 
-int OutlineWindow::stepRowForWriteBack() const {
-  if (Methods::ProcessingData) return -1;
+int OutlineWindow::stepRowForWriteBack(const CanvasField* editor) {
+  return Methods::ProcessingData ? -1 : shownStepRow(!editor->Text.isEmpty());
+}
+
+int OutlineWindow::shownStepRow(bool holdsText) {
+  if (outlineList_->ListCount() == 0) {
+    if (!holdsText) return -1;
+    ensureFirstStep();
+  }
+  const int count = outlineList_->ListCount();
   const int row = outlineList_->ListIndex();
-  return row < outlineList_->ListCount() ? row : -1;
+  if (row >= 0 && row < count) return row;
+  const int shown = std::clamp(Methods::CurrentStep, 1, count) - 1;
+  outlineList_->setListIndex(shown);
+  return shown;
+}
+
+void OutlineWindow::ensureFirstStep() {
+  if (outlineList_->ListCount() > 0) return;
+  outlineList_->AddRow(QStringLiteral("1."));
+  outlineList_->setListIndex(0);
+  Methods::Steps = 1;
+  setStepCanvas(1);
+}
+
+bool OutlineWindow::fillStepView(int view) {
+  const int row = outlineList_->ListIndex();
+  if (row < 0 || row >= outlineList_->ListCount() || view < 0 || view > 2) return false;
+  auto load = [this, row](CanvasField* f, int column) {
+    f->setTextAndStyle(outlineList_->Cell(row, column), outlineList_->Cell(row, column + 1));
+  };
+  switch (view) {
+    case 0:
+      load(titleField_, 1);
+      load(sceneField_, 3);
+      break;
+    case 1:
+      load(scriptField_, 6);
+      break;
+    default:
+      load(notesField_, 8);
+      break;
+  }
+  Methods::setViews[view] = true;
+  return true;
 }
 
 void OutlineWindow::setFieldsData(bool, bool) {
   const int keep = ActiveField;
-  const int row = outlineList_->ListIndex();
-  const bool step = row >= 0 && row < outlineList_->ListCount();
-  auto load = [this, row](CanvasField* f, int column) {
-    f->setTextAndStyle(outlineList_->Cell(row, column), outlineList_->Cell(row, column + 1));
-  };
-  switch (tabsPanel_->Value()) {
-    case 0:
-      if (!step) break;
-      load(titleField_, 1);
-      load(sceneField_, 3);
-      Methods::setViews[0] = true;
-      break;
-    case 1:
-      if (!step) break;
-      load(scriptField_, 6);
-      Methods::setViews[1] = true;
-      break;
-    case 2:
-      if (!step) break;
-      load(notesField_, 8);
-      Methods::setViews[2] = true;
-      break;
-    case 5: {
-      const int note = scratchPadList_->ListIndex();
-      if (note >= 0 && note < scratchPadList_->ListCount() && !scratchPadList_->IsFolder(note)) {
-        spTitleField_->setText(scratchPadList_->Cell(note, 0), false);
-        scratchPadField_->setTextAndStyle(scratchPadList_->Cell(note, 1), scratchPadList_->Cell(note, 2));
-      }
-      break;
+  const int view = tabsPanel_->Value();
+  if (view >= 0 && view <= 2) {
+    fillStepView(view);
+  } else if (view == 5) {
+    const int note = scratchPadList_->ListIndex();
+    if (note >= 0 && note < scratchPadList_->ListCount() && !scratchPadList_->IsFolder(note)) {
+      spTitleField_->setText(scratchPadList_->Cell(note, 0), false);
+      scratchPadField_->setTextAndStyle(scratchPadList_->Cell(note, 1), scratchPadList_->Cell(note, 2));
     }
-    default:
-      break;
   }
+  ActiveField = keep;
+  if (CanvasField* working = CanvasFieldGlobals::WorkingCanvasField.data()) working->SetPic();
+}
+
+void OutlineWindow::loadStepEditors() {
+  const int keep = ActiveField;
+  for (int view = 0; view <= 2; ++view) fillStepView(view);
   ActiveField = keep;
   if (CanvasField* working = CanvasFieldGlobals::WorkingCanvasField.data()) working->SetPic();
 }
@@ -815,7 +841,9 @@ void OutlineWindow::ToggleListbox() {
 
 void OutlineWindow::setScriptField() {
   PrefContainer* prefs = App::exists() ? App::instance()->mPrefs.get() : nullptr;
-  if (prefs && !prefs->GetBoolean(QStringLiteral("ShowRuler"))) ToggleRuler();
+  if (!prefs) return;
+  if (!prefs->GetBoolean(QStringLiteral("ShowRuler"))) ToggleRuler();
+  ProjectSections::applyScriptSettings(scriptField_, tpField_);
 }
 
 void OutlineWindow::updateSceneList(int, bool) {}

@@ -92,25 +92,27 @@ void OutlineWindow::SaveData() {
     list->setCell(row, column, upper ? editor->Text.toUpper() : editor->Text);
     list->setCell(row, column + 1, editor->getStyle());
   };
-  const int steps = outlineList_->ListCount();
-  const int step = outlineList_->ListIndex();
-  const bool stepSelected = step >= 0 && step < steps;
+  // The step views' editors go into the step they show; with no step at all, text makes one.
   switch (tabsPanel_->Value()) {
-    case 0:
-      if (!stepSelected) return;
+    case 0: {
+      const int step = shownStepRow(!titleField_->Text.isEmpty() || !sceneField_->Text.isEmpty());
+      if (step < 0) return;
       write(outlineList_, step, 1, titleField_, titleField_->SlugFormat);
       write(outlineList_, step, 3, sceneField_);
       break;
+    }
     case 1:
       if (settingScriptMode) return;
       if (scriptField_->FullContentMode) {
         if (!Methods::updatingScenes && saveStepData) saveStepData();
         return;
       }
-      if (stepSelected) write(outlineList_, step, 6, scriptField_);
+      if (const int step = shownStepRow(!scriptField_->Text.isEmpty()); step >= 0)
+        write(outlineList_, step, 6, scriptField_);
       break;
     case 2:
-      if (stepSelected) write(outlineList_, step, 8, notesField_);
+      if (const int step = shownStepRow(!notesField_->Text.isEmpty()); step >= 0)
+        write(outlineList_, step, 8, notesField_);
       break;
     case 5: {
       const int row = scratchPadList_->ListIndex();
@@ -152,6 +154,8 @@ QString OutlineWindow::askForProjectFile(const QString& title) {
 bool OutlineWindow::SaveFile(bool saveAs) {
   TW_TRAIL("Save Project File: Failed - OutlineWindow.SaveFile");
   SaveData();
+  // A project always has a step, as a new one has.
+  ensureFirstStep();
   ScopedFlag processing(Methods::ProcessingData, true, Methods::ProcessingData);
   StatusBarRestore statusBar;
   if (Methods::ProjectTitle.isEmpty()) Methods::ProjectTitle = kUntitled;
@@ -246,6 +250,10 @@ void OutlineWindow::OpenFile(const QString& path, const QString& source, bool si
     file = path;
   }
   if (file.isEmpty()) return;
+  queueOpening(file, source, sibling);
+}
+
+void OutlineWindow::queueOpening(const QString& file, const QString& source, bool sibling) {
   if (!QFileInfo(file).isFile()) {
     UtilityModule::DisplayMessage(QStringLiteral("Can't Open File."), QStringLiteral("The file path no longer exists."),
                                   this);
@@ -403,19 +411,17 @@ void OutlineWindow::registerDocumentActions() {
     if (setting("AutoSave")) autoSaveTimer_->setMode(2);
   });
   setDeferredAction(QStringLiteral("askAutoSave"), [this] { AutoSave(); });
+  // The start-up openings take the road of File > Open: the same "OpenFile" reading, so a
+  // project opened at start-up comes up exactly as one opened from the menu. "ClickedFile" tells
+  // the reader the window is not shown yet.
   setDeferredAction(QStringLiteral("OpenClickedFile"), [this] {
-    if (Methods::ClickedFile.isEmpty()) return;
-    if (!QFileInfo(Methods::ClickedFile).isFile()) {
-      UtilityModule::DisplayMessage(QStringLiteral("Can't Open File."),
-                                    QStringLiteral("The file path no longer exists."), this);
-      return;
-    }
-    Methods::OpenOutline(Methods::ClickedFile, QStringLiteral("ClickedFile"));
+    if (!Methods::ClickedFile.isEmpty()) queueOpening(Methods::ClickedFile, QStringLiteral("ClickedFile"), false);
   });
-  setDeferredAction(QStringLiteral("OpenLastProject"), [] {
+  setDeferredAction(QStringLiteral("OpenLastProject"), [this] {
     if (Methods::Recents.isEmpty()) return;
     const QString file = Methods::resolveSaveInfo(Methods::encodeSaveInfo(Methods::Recents.first()->SaveInfo));
-    if (!file.isEmpty() && QFileInfo(file).isFile()) Methods::OpenOutline(file, QStringLiteral("ClickedFile"));
+    // A last project that is gone leaves the untitled project, without a word.
+    if (!file.isEmpty() && QFileInfo(file).isFile()) queueOpening(file, QStringLiteral("ClickedFile"), false);
   });
   setDeferredAction(QStringLiteral("Highlight"), [this] {
     if (PrefContainer* p = prefs())

@@ -242,20 +242,9 @@ void setHFData(const QString& section, CanvasField* script) {
   for (const char* name : kHFFlags) p.PutBoolean(key(name), flag(f, k++));
   p.PutInteger(QStringLiteral("ScriptHFirstPage"), ProjectFile::boundedNumber(field(f, 41), 0, kFirstPageHigh, 1));
   if (!script) return;
-  script->HFontSize = p.GetInteger(QStringLiteral("ScriptHFontSize"));
-  script->FFontSize = p.GetInteger(QStringLiteral("ScriptFFontSize"));
-  script->HOnFirstPage = p.GetBoolean(QStringLiteral("ScriptHOnFirstPage"));
-  script->FOnFirstPage = p.GetBoolean(QStringLiteral("ScriptFOnFirstPage"));
-  script->ShowHeader = p.GetBoolean(QStringLiteral("ScriptShowHeader"));
-  script->ShowFooter = p.GetBoolean(QStringLiteral("ScriptShowFooter"));
-  script->HLM = p.GetInteger(QStringLiteral("ScriptHLM"));
-  script->HRM = p.GetInteger(QStringLiteral("ScriptHRM"));
-  script->FLM = p.GetInteger(QStringLiteral("ScriptFLM"));
-  script->FRM = p.GetInteger(QStringLiteral("ScriptFRM"));
   script->HAlignment = hAlignment;
   script->FAlignment = fAlignment;
-  script->setHTextAndStyle(p.GetString(QStringLiteral("ScriptHeader")), p.GetString(QStringLiteral("ScriptHProps")));
-  script->setFTextAndStyle(p.GetString(QStringLiteral("ScriptFooter")), p.GetString(QStringLiteral("ScriptFProps")));
+  ProjectSections::applyHeaderFooter(script);
 }
 
 // ---- Section 12 ----
@@ -277,19 +266,9 @@ void setMCData(const QString& section, CanvasField* script) {
   for (int i = 0; i < 5; ++i) flags[i] = flag(f, i + 1);
   QString labels[4];
   for (int i = 0; i < 4; ++i) labels[i] = field(f, i + 6);
-  if (script) {
-    script->showDBottom = flags[0];
-    script->showDTop = flags[1];
-    script->showSBottom = flags[2];
-    script->showSTop = flags[3];
-    script->numberContinueds = flags[4];
-    script->DBottomLabel = labels[0];
-    script->DTopLabel = labels[1];
-    script->SBottomLabel = labels[2];
-    script->STopLabel = labels[3];
-  }
   for (int i = 0; i < 5; ++i) p.PutBoolean(key(kMCFlags[i]), flags[i]);
   for (int i = 0; i < 4; ++i) p.PutString(key(kMCLabels[i]), labels[i]);
+  ProjectSections::applyContinueds(script);
 }
 
 // ---- Section 13 ----
@@ -314,18 +293,7 @@ void setLayout(const QString& section, CanvasField* script, CanvasField* titlePa
                                                       end ? QStringLiteral("0.88") : QStringLiteral("0.75")));
   }
   p.PutBoolean(QStringLiteral("USLetter"), flag(f, 5));
-  const bool letter = p.GetBoolean(QStringLiteral("USLetter"));
-  const int d = dpi();
-  const int width = letter ? int(8.5 * d) : int(8.27 * d);
-  const int height = letter ? 11 * d : int(11.69 * d);
-  auto margin = [&](const char* name) { return ProjectFile::number(QString::number(p.GetDouble(key(name)) * d, 'f', 6)); };
-  for (CanvasField* editor : {script, titlePage}) {
-    if (!editor) continue;
-    editor->PageWidth = width;
-    editor->PageHeight = height;
-  }
-  for (CanvasField* editor : {script, titlePage})
-    if (editor) editor->setMargin(margin("LM"), margin("RM"), margin("TM"), margin("BM"), false);
+  ProjectSections::applyPageLayout(script, titlePage);
 }
 
 // ---- Section 14 ----
@@ -464,6 +432,68 @@ QString getScratchPadData(ProjectViews& v) {
 }  // namespace Methods
 
 namespace ProjectSections {
+
+// ---- The script page settings, from the preferences onto the editors ----
+
+void applyHeaderFooter(CanvasField* script) {
+  if (!script) return;
+  const PrefContainer& p = prefs();
+  script->HFontSize = p.GetInteger(QStringLiteral("ScriptHFontSize"));
+  script->FFontSize = p.GetInteger(QStringLiteral("ScriptFFontSize"));
+  script->HOnFirstPage = p.GetBoolean(QStringLiteral("ScriptHOnFirstPage"));
+  script->FOnFirstPage = p.GetBoolean(QStringLiteral("ScriptFOnFirstPage"));
+  script->ShowHeader = p.GetBoolean(QStringLiteral("ScriptShowHeader"));
+  script->ShowFooter = p.GetBoolean(QStringLiteral("ScriptShowFooter"));
+  script->HLM = p.GetInteger(QStringLiteral("ScriptHLM"));
+  script->HRM = p.GetInteger(QStringLiteral("ScriptHRM"));
+  script->FLM = p.GetInteger(QStringLiteral("ScriptFLM"));
+  script->FRM = p.GetInteger(QStringLiteral("ScriptFRM"));
+  script->setHTextAndStyle(p.GetString(QStringLiteral("ScriptHeader")), p.GetString(QStringLiteral("ScriptHProps")));
+  script->setFTextAndStyle(p.GetString(QStringLiteral("ScriptFooter")), p.GetString(QStringLiteral("ScriptFProps")));
+}
+
+void applyContinueds(CanvasField* script) {
+  if (!script) return;
+  const PrefContainer& p = prefs();
+  script->SmartBreaks = p.GetBoolean(QStringLiteral("SmartBreaks"));
+  script->showDBottom = p.GetBoolean(QStringLiteral("DialogueBottom"));
+  script->showDTop = p.GetBoolean(QStringLiteral("DialogueTop"));
+  script->showSBottom = p.GetBoolean(QStringLiteral("SceneBottom"));
+  script->showSTop = p.GetBoolean(QStringLiteral("SceneTop"));
+  script->numberContinueds = p.GetBoolean(QStringLiteral("SceneContinueds"));
+  script->DBottomLabel = p.GetString(QStringLiteral("DBottomLabel"));
+  script->DTopLabel = p.GetString(QStringLiteral("DTopLabel"));
+  script->SBottomLabel = p.GetString(QStringLiteral("SBottomLabel"));
+  script->STopLabel = p.GetString(QStringLiteral("STopLabel"));
+}
+
+void applyPageLayout(CanvasField* script, CanvasField* titlePage) {
+  const PrefContainer& p = prefs();
+  const bool letter = p.GetBoolean(QStringLiteral("USLetter"));
+  const int d = dpi();
+  const int width = letter ? int(8.5 * d) : int(8.27 * d);
+  const int height = letter ? 11 * d : int(11.69 * d);
+  auto margin = [&](const char* name) { return ProjectFile::number(QString::number(p.GetDouble(key(name)) * d, 'f', 6)); };
+  for (CanvasField* editor : {script, titlePage}) {
+    if (!editor) continue;
+    editor->PageWidth = width;
+    editor->PageHeight = height;
+    editor->setMargin(margin("LM"), margin("RM"), margin("TM"), margin("BM"), false);
+  }
+}
+
+void applyScriptSettings(CanvasField* script, CanvasField* titlePage) {
+  TW_TRAIL("OutlineWindow.setScriptField");
+  if (!script) return;
+  const PrefContainer& p = prefs();
+  script->PageView = p.GetBoolean(QStringLiteral("PageView"));
+  script->ShowPageBreak = p.GetBoolean(QStringLiteral("ShowPageBreak"));
+  script->ScriptFormat = p.GetBoolean(QStringLiteral("ScriptMode"));
+  applyPageLayout(script, titlePage);
+  applyHeaderFooter(script);
+  applyContinueds(script);
+  CanvasFieldPort::fillElementDictionary(*script);
+}
 
 // ---- Section 7 ----
 

@@ -76,6 +76,14 @@ void saveScratchPad(ProjectViews& views);
 void ToggleScratchPadField(ProjectViews& views);
 void SetScratchPadFromFile(ProjectViews& views, const QString& section);
 
+// The script page settings held in the preferences, put onto the editors: headers and footers,
+// the continued labels with the smart breaks, paper size and margins (script and title page),
+// and all of these with the page view switches and the element formats.
+void applyHeaderFooter(CanvasField* script);
+void applyContinueds(CanvasField* script);
+void applyPageLayout(CanvasField* script, CanvasField* titlePage);
+void applyScriptSettings(CanvasField* script, CanvasField* titlePage);
+
 // True for a colour text of exactly nine digits.
 bool isColourText(const QString& text);
 

@@ -108,11 +108,14 @@ void OpenOutline(const QString& file, const QString& callKind) {
   OutlineWindow* w = OutlineWindow::instance();
   ProjectViews v = ProjectWindow::views();
   ProjectReader::Hooks hooks;
-  hooks.setFieldsData = [w] { w->setFieldsData(true, true); };
+  // Every step view is filled before the reader picks the view to show and places the carets.
+  hooks.setFieldsData = [w] { w->loadStepEditors(); };
   const ProjectReader::Result result = ProjectReader::open(file, callKind, v, hooks);
   if (result == ProjectReader::Result::Refused) return;
   ProjectWindow::applyViews(v);
   w->ResetUndo();
+  // A project without steps (or none left after a failure) gets the empty step 1 of a new one.
+  w->ensureFirstStep();
   if (result == ProjectReader::Result::Failed) {
     // No file behind the window: Save asks for a new one.
     w->Document.clear();
@@ -121,7 +124,6 @@ void OpenOutline(const QString& file, const QString& callKind) {
     Methods::setProxyIcon(true);
     return;
   }
-  w->resetFieldsData();
   w->setStepCanvas(Methods::CurrentStep);
   const QString name = FileTypes::withExtension(QFileInfo(file).fileName(), QStringLiteral("Tellwick Project"));
   w->setWindowTitle(QStringLiteral("Tellwick - ") + name);
@@ -148,15 +150,15 @@ void OpenFrambrook(const QString& file) {
   OutlineWindow* w = OutlineWindow::instance();
   ProjectViews v = ProjectWindow::views();
   ProjectReader::Hooks hooks;
-  hooks.setFieldsData = [w] { w->setFieldsData(true, true); };
+  hooks.setFieldsData = [w] { w->loadStepEditors(); };
   const ProjectReader::Result result = Frambrook::open(file, v, hooks);
   if (result == ProjectReader::Result::Refused) return;
   ProjectWindow::applyViews(v);
   w->ResetUndo();
+  w->ensureFirstStep();
   // The project has no file of its own format yet: Save asks where.
   w->Document.clear();
   if (result == ProjectReader::Result::Opened) {
-    w->resetFieldsData();
     w->setStepCanvas(Methods::CurrentStep);
     w->setListBoxes();
   }

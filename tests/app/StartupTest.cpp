@@ -16,6 +16,7 @@
 #include "app/App.h"
 #include "app/Methods.h"
 #include "dialogs/SplashWindow.h"
+#include "editor/CanvasField.h"
 #include "mainwindow/OutlineWindow.h"
 #include "platform/Folders.h"
 
@@ -108,7 +109,9 @@ TEST_F(Startup, ResetHeadersRewritesTheHeaderPreferences) {
   App* app = App::instance();
   ASSERT_FALSE(app->Event_Open().quit);
   ASSERT_TRUE(QTest::qWaitFor([] { return Methods::ApplicationLaunched; }, 5000));
-  EXPECT_EQ(app->mPrefs->GetInteger(QStringLiteral("ScriptHLM")), 90);
+  // Rewritten as File > New writes them: the header starts at the script's left margin.
+  EXPECT_EQ(app->mPrefs->GetInteger(QStringLiteral("ScriptHLM")), OutlineWindow::instance()->ScriptField()->LeftMargin);
+  EXPECT_NE(app->mPrefs->GetInteger(QStringLiteral("ScriptHLM")), 7);
   EXPECT_EQ(app->mPrefs->GetString(QStringLiteral("ScriptHeader")), QStringLiteral("<Page>."));
 }
 

@@ -22,6 +22,7 @@ class StatusBarService : public ::testing::Test {
  protected:
   void SetUp() override {
     main = OutlineWindow::instance();
+    Methods::setViews.clear();  // no view fills its editors from the steps here
     main->resize(1200, 600);
     main->StatusBar()->setLabel(QStringLiteral("before"), 0);
     ListBox* steps = main->OutlineList();

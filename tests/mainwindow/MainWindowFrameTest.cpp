@@ -159,11 +159,13 @@ TEST_F(MainWindowFrame, ThreadsRunTheirWorkOnTheGuiThreadAsAStepOfTheEventLoop) 
   EXPECT_FALSE(Methods::startingUp);
   EXPECT_TRUE(main->consoleEnabled);
   EXPECT_TRUE(main->ShowHighlights);
-  EXPECT_EQ(main->windowTitle(), QStringLiteral("Tellwick - Untitled Project"));
+  EXPECT_EQ(main->windowTitle().remove(QStringLiteral("[*]")), QStringLiteral("Tellwick - Untitled Project"));
   // The start-up sequence placed the status bar at the bottom of the layout.
   EXPECT_EQ(main->locksOf(main->StatusBar()),
             OutlineWindow::LockLeft | OutlineWindow::LockRight | OutlineWindow::LockBottom);
-  EXPECT_TRUE(Methods::setViews.value(0) && Methods::setViews.value(1) && Methods::setViews.value(2));
+  // As after File > New: the Outline view holds step 1; the others fill from it when shown.
+  EXPECT_TRUE(Methods::setViews.value(0));
+  EXPECT_FALSE(Methods::setViews.value(1) || Methods::setViews.value(2));
 }
 
 TEST_F(MainWindowFrame, DeferredActionsRunInTheirOrderAndASceneListRequestIsDropped) {

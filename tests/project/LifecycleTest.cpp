@@ -146,12 +146,41 @@ TEST_F(Lifecycle, SaveDataWritesOnlyTheShownViewsEditorsIntoTheSelectedRow) {
   EXPECT_FALSE(Methods::ProjectModified);  // plain cell writes
 }
 
-TEST_F(Lifecycle, SaveDataWithNoStepOrAFolderSelectedWritesNothing) {
-  main->OutlineList()->setListIndex(-1);
-  main->TitleField()->setText(QStringLiteral("stray"), true);
-  main->SaveData();
-  EXPECT_TRUE(main->OutlineList()->Cell(0, 1).isEmpty());
+TEST_F(Lifecycle, SaveDataNeverDropsTheShownEditorsText) {
+  // With no step selected the text goes into the step the editors were loaded from, which
+  // becomes selected; with no step at all, text makes step 1 and an empty editor makes nothing.
+  struct Case {
+    const char* name;
+    int view;
+    bool noSteps;
+    const char* text;
+    int rows, column;
+  } const cases[] = {
+      {"outline, none selected", 0, false, "stray", 1, 1},
+      {"script, no step", 1, true, "FADE IN:", 1, 6},
+      {"notes, no step", 2, true, "a note", 1, 8},
+      {"script, no step, nothing typed", 1, true, "", 0, 6},
+  };
+  CanvasField* const editors[] = {main->TitleField(), main->ScriptField(), main->NotesField()};
+  for (const Case& c : cases) {
+    main->NewFile();
+    main->TabsPanel()->setValue(c.view);
+    if (c.noSteps)
+      main->OutlineList()->DeleteAllRows();
+    else
+      main->OutlineList()->setListIndex(-1);
+    editors[c.view]->setText(QString::fromLatin1(c.text), true);
+    main->SaveData();
+    ASSERT_EQ(main->OutlineList()->ListCount(), c.rows) << c.name;
+    if (c.rows == 0) continue;
+    EXPECT_EQ(main->OutlineList()->ListIndex(), 0) << c.name;
+    EXPECT_EQ(main->OutlineList()->Cell(0, 0), QStringLiteral("1.")) << c.name;
+    EXPECT_EQ(main->OutlineList()->Cell(0, c.column), QString::fromLatin1(c.text)) << c.name;
+    EXPECT_EQ(Methods::Steps, 1) << c.name;
+  }
+}
 
+TEST_F(Lifecycle, SaveDataWithAFolderSelectedWritesNothing) {
   main->TabsPanel()->setValue(5);
   main->ScratchPadList()->setListIndex(0);  // a category folder
   ASSERT_TRUE(main->ScratchPadList()->IsFolder(0));
@@ -159,6 +188,33 @@ TEST_F(Lifecycle, SaveDataWithNoStepOrAFolderSelectedWritesNothing) {
   main->ScratchPadField()->setText(QStringLiteral("loose note"), true);
   main->SaveData();
   EXPECT_EQ(main->ScratchPadList()->Cell(0, 1), folderCell);
+}
+
+TEST_F(Lifecycle, AProjectWithNoStepIsSavedWithTheTypedScriptInStep1) {
+  // The script is typed while the step list is empty, and the editor loses the focus before the
+  // save: neither the write-back nor the save may let the text go.
+  main->OutlineList()->DeleteAllRows();
+  main->TabsPanel()->setValue(1);
+  QApplication::processEvents();
+  type(main->ScriptField(), QStringLiteral("Fade in"));
+  main->TabsPanel()->setValue(4);
+  QApplication::processEvents();
+  saveAnswer = path(QStringLiteral("Kept.twk"));
+  ASSERT_TRUE(main->SaveFile(false));
+
+  Project p;
+  ASSERT_EQ(ProjectReader::open(saveAnswer, QStringLiteral("Menu"), p.v), ProjectReader::Result::Opened);
+  ASSERT_EQ(p.outline->ListCount(), 1);
+  EXPECT_EQ(p.outline->Cell(0, 6), main->ScriptField()->Text);
+  EXPECT_FALSE(p.outline->Cell(0, 6).isEmpty());
+
+  // An empty project without steps is saved with the empty step 1 of a new project.
+  main->OutlineList()->DeleteAllRows();
+  main->ScriptField()->reset();
+  ASSERT_TRUE(main->SaveFile(false));
+  Project q;
+  ASSERT_EQ(ProjectReader::open(saveAnswer, QStringLiteral("Menu"), q.v), ProjectReader::Result::Opened);
+  EXPECT_EQ(q.stepRows(), QStringList{QStringLiteral("1.|||||||||")});
 }
 
 TEST_F(Lifecycle, ListDataHasEveryCellTabEndedWithOptionalRowMarks) {
