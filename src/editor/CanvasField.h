@@ -325,6 +325,22 @@ class CanvasField : public QWidget, public UndoProvider {
   // Scrolls to the first line of a page through the vertical scroll bar; a page outside 0 to
   // Pages, or an editor without pages or bar, does nothing.
   void gotoPage(int page);
+  // What the page view draws around a page's lines, worked out once for drawing and for anyone
+  // who reads the pages: a label's text and where its baseline starts.
+  struct PageLabel {
+    QString text;
+    int x = 0, y = 0;
+    bool bold = false;
+  };
+  // A laid-out page as the page view shows it: header and footer lines, the labels above and
+  // below its text (positions with the page's top and last baseline at 0) and its display lines
+  // without their carriage returns. Empty for a page that does not exist.
+  struct PageContents {
+    QString header, footer;
+    QList<PageLabel> top, bottom;
+    QStringList lines;
+  };
+  PageContents pageContents(int page);
   // Moves this editor's open completion list under its caret; nothing when another owns it.
   void rePosAC();
 
@@ -714,6 +730,15 @@ class CanvasField : public QWidget, public UndoProvider {
   // each character, the index of the style record it is drawn with.
   QString expandPlaceholders(const QString& text, const charPropsArray& records, int page, QList<int>& recordOf) const;
   void drawHFLine(QImage& pic, int page, int y, bool header);
+  // The labels at the top of the page that display line `line` (starting at lineStart) opens,
+  // the page's top at y; and at the bottom of the page before line nextLine, its last baseline
+  // at y and its edge at pageEdge. `width` is the width of the picture drawn into.
+  QList<PageLabel> pageTopLabels(int y, int lineStart, int line, int width) const;
+  QList<PageLabel> pageBottomLabels(int y, int pageEdge, int nextStart, int nextLine, int width) const;
+  void drawLabels(QImage& pic, const QList<PageLabel>& labels);
+  // A page's header or footer line with its placeholders filled in; empty where none is drawn.
+  // recordOf receives, for each character, the index of the style record it is drawn with.
+  QString headerFooterText(int page, bool header, QList<int>* recordOf = nullptr) const;
   void loadHFText(const QString& text, const QString& style, QString& target, charPropsArray& records);
   // Whether the page that begins with display line `line` goes on with a scene.
   bool renderContinued(int line) const;

@@ -170,15 +170,23 @@ QString CanvasField::expandPlaceholders(const QString& text, const charPropsArra
   return out;
 }
 
-void CanvasField::drawHFLine(QImage& pic, int page, int y, bool header) {
+QString CanvasField::headerFooterText(int page, bool header, QList<int>* recordOf) const {
   const bool shown = header ? ShowHeader : ShowFooter;
   const bool onFirst = header ? HOnFirstPage : FOnFirstPage;
-  if (!shown || page < 1 || (page == 1 && !onFirst) || pic.isNull()) return;
+  if (!shown || page < 1 || (page == 1 && !onFirst)) return {};
+  QList<int> records;
+  const QString line = expandPlaceholders(header ? Header : Footer, header ? HeaderProps : FooterProps, page, records);
+  if (recordOf) *recordOf = records;
+  return line;
+}
+
+void CanvasField::drawHFLine(QImage& pic, int page, int y, bool header) {
+  if (pic.isNull()) return;
+  QList<int> recordOf;
+  const QString line = headerFooterText(page, header, &recordOf);
+  if (line.isEmpty()) return;
   const charPropsArray& records = header ? HeaderProps : FooterProps;
   const double size = (header ? HFontSize : FFontSize) * double(Zoom);
-  QList<int> recordOf;
-  const QString line = expandPlaceholders(header ? Header : Footer, records, page, recordOf);
-  if (line.isEmpty()) return;
 
   auto fontOf = [&](const charProps& r) { return makeFont(size, r.bold, r.italic, r.underline); };
   // The width used for alignment: every run of one record measured whole, as pieces are.
@@ -263,18 +271,14 @@ int formatRecordBack(const charPropsArray& props, int from, int element) {
 
 }  // namespace
 
-void CanvasField::drawPageTop(QImage& pic, int y, int lineStart, int line) {
-  TW_TRAIL("CanvasField.drawPageTop");
-  if (!ScriptFormat || pic.isNull() || line < 1 || line >= PageAtLine.size()) return;
+QList<CanvasField::PageLabel> CanvasField::pageTopLabels(int y, int lineStart, int line, int width) const {
+  QList<PageLabel> labels;
+  if (!ScriptFormat || line < 1 || line >= PageAtLine.size()) return labels;
   const int page = PageAtLine.at(line);
-  if (page < 2) return;
+  if (page < 2) return labels;
   const int last = lineStart > 1 ? lineStart - 1 : 1;  // the previous page's last character
   const int format = getLastBreak(last);
   const double zr = double(zoomratio);
-
-  QPainter g(&pic);
-  g.setFont(makeFont(TextSize * double(Zoom), Bold, Italic, Underline));
-  g.setPen(TextColor);
 
   if (showSTop && renderContinued(line)) {
     int heading = 0;
@@ -287,30 +291,24 @@ void CanvasField::drawPageTop(QImage& pic, int y, int lineStart, int line) {
     }
     const int Y = int(y + hOffset + (ShowHeader ? 20 : 40) * zr);
     const int X = elementMarginPixels(getElementLM(1));
-    g.drawText(QPointF(X, Y), label);
+    labels.append({label, X, Y, Bold});
 
     if (heading >= 1 && (sceneNumberLeft || sceneNumberRight)) {
       int number = getSceneNumber(heading);
       if (line == 2 && !Text.isEmpty() && Text.at(0) == QChar(13)) number = 2;
       if (number > 0) {
-        QFont font = g.font();
-        font.setBold(sceneNumberBold);
-        g.setFont(font);
         const QString digits = QString::number(number);
         if (sceneNumberLeft) {
           int x = int(sceneNumberLM * zr);
           if (X - 15 * zr < x) x = int(X - 15 * zr);
-          g.drawText(QPointF(x, Y), digits);
+          labels.append({digits, x, Y, sceneNumberBold});
         }
         if (sceneNumberRight) {
           const int R = elementMarginPixels(getElementRM(1));
-          const int W = pic.width();
-          int x = int(W - sceneNumberRM * zr);
-          if (x < W - R + 10 * zr) x = int(W - R + 10 * zr);
-          g.drawText(QPointF(x, Y), digits);
+          int x = int(width - sceneNumberRM * zr);
+          if (x < width - R + 10 * zr) x = int(width - R + 10 * zr);
+          labels.append({digits, x, Y, sceneNumberBold});
         }
-        font.setBold(Bold);
-        g.setFont(font);
       }
     }
   }
@@ -326,26 +324,73 @@ void CanvasField::drawPageTop(QImage& pic, int y, int lineStart, int line) {
       name = Text.mid(from, (end < 0 ? propsUBound() : end) - from);
     }
     const QString label = (name.toUpper() + QLatin1Char(' ') + DTopLabel).trimmed();
-    g.drawText(QPointF(elementMarginPixels(getElementLM(3)), y + getTopMargin() + ascent - Lineheight), label);
+    labels.append({label, elementMarginPixels(getElementLM(3)), y + getTopMargin() + ascent - Lineheight, Bold});
   }
+  return labels;
+}
+
+void CanvasField::drawPageTop(QImage& pic, int y, int lineStart, int line) {
+  TW_TRAIL("CanvasField.drawPageTop");
+  if (pic.isNull()) return;
+  drawLabels(pic, pageTopLabels(y, lineStart, line, pic.width()));
+}
+
+void CanvasField::drawLabels(QImage& pic, const QList<PageLabel>& labels) {
+  if (labels.isEmpty()) return;
+  QPainter g(&pic);
+  QFont font = makeFont(TextSize * double(Zoom), Bold, Italic, Underline);
+  g.setPen(TextColor);
+  for (const PageLabel& label : labels) {
+    font.setBold(label.bold);
+    g.setFont(font);
+    g.drawText(QPointF(label.x, label.y), label.text);
+  }
+}
+
+QList<CanvasField::PageLabel> CanvasField::pageBottomLabels(int y, int pageEdge, int nextStart, int nextLine,
+                                                            int width) const {
+  QList<PageLabel> labels;
+  if (!ScriptFormat) return labels;
+  const int format = getLastBreak(nextStart > 1 ? nextStart - 1 : 1);
+  const double zr = double(zoomratio);
+  const int element = elementAt(props, format);
+  if (SmartBreaks && showDBottom && (element == 4 || element == 5))
+    labels.append({DBottomLabel, elementMarginPixels(getElementLM(3)), y + Lineheight, Bold});
+  if (showSBottom && renderContinued(nextLine)) {
+    const QFont font = makeFont(TextSize * double(Zoom), Bold, Italic, Underline);
+    const int Y = ShowFooter ? pageEdge - fOffset : int(pageEdge - 30 * zr);
+    const double R = elementMarginPixels(getElementRM(1));
+    const int X = int(width - R - QFontMetricsF(font).horizontalAdvance(SBottomLabel));
+    labels.append({SBottomLabel, X, Y, Bold});
+  }
+  return labels;
 }
 
 void CanvasField::drawPageBottom(QImage& pic, int y, int pageEdge, int nextStart, int nextLine) {
   TW_TRAIL("CanvasField.drawPageBottom");
-  if (!ScriptFormat || pic.isNull()) return;
-  const int format = getLastBreak(nextStart > 1 ? nextStart - 1 : 1);
-  const double zr = double(zoomratio);
-  QPainter g(&pic);
-  const QFont font = makeFont(TextSize * double(Zoom), Bold, Italic, Underline);
-  g.setFont(font);
-  g.setPen(TextColor);
-  const int element = elementAt(props, format);
-  if (SmartBreaks && showDBottom && (element == 4 || element == 5))
-    g.drawText(QPointF(elementMarginPixels(getElementLM(3)), y + Lineheight), DBottomLabel);
-  if (showSBottom && renderContinued(nextLine)) {
-    const int Y = ShowFooter ? pageEdge - fOffset : int(pageEdge - 30 * zr);
-    const double R = elementMarginPixels(getElementRM(1));
-    const int X = int(pic.width() - R - QFontMetricsF(font).horizontalAdvance(SBottomLabel));
-    g.drawText(QPointF(X, Y), SBottomLabel);
+  if (pic.isNull()) return;
+  drawLabels(pic, pageBottomLabels(y, pageEdge, nextStart, nextLine, pic.width()));
+}
+
+CanvasField::PageContents CanvasField::pageContents(int page) {
+  PageContents contents;
+  int first = 0, last = 0;
+  for (int line = 1; line <= lines && line < PageAtLine.size() && line + 1 < nLines.size(); ++line) {
+    if (PageAtLine.at(line) != page) continue;
+    if (!first) first = line;
+    last = line;
   }
+  if (!first) return contents;
+  const int width = getWidth();
+  contents.header = headerFooterText(page, true);
+  contents.footer = headerFooterText(page, false);
+  contents.top = pageTopLabels(0, nLines.at(first), first, width);
+  for (int line = first; line <= last; ++line) {
+    QString text = Text.mid(nLines.at(line) - 1, nLines.at(line + 1) - nLines.at(line));
+    if (text.endsWith(QChar(13))) text.chop(1);
+    contents.lines << text;
+  }
+  // The last page closes without labels below it.
+  if (page < Pages) contents.bottom = pageBottomLabels(0, 0, nLines.at(last + 1), last + 1, width);
+  return contents;
 }
