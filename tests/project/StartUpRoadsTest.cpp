@@ -100,10 +100,11 @@ class StartUpRoads : public ProjectTest {
     Methods::Recents.clear();
   }
   // A fresh run: new preferences and a new window through the start-up sequence.
-  OutlineWindow* startUp(bool openLast) {
+  OutlineWindow* startUp(bool openLast, const std::function<void(PrefContainer&)>& settings = {}) {
     OutlineWindow::destroy();
     App::instance()->mPrefs = App::instance()->MakePreferences();
     prefs().PutBoolean(QStringLiteral("OpenLastProject"), openLast);
+    if (settings) settings(prefs());
     Methods::ProjectModified = false;
     Methods::ProcessingData = false;
     Methods::loadingFile = false;
@@ -175,4 +176,30 @@ TEST_F(StartUpRoads, AProjectOpenedAtStartUpComesUpAsFileOpenBringsItUp) {
   Methods::ClickedFile = file;
   w = startUp(false);
   EXPECT_EQ(windowState(w), byOpen);
+}
+
+TEST_F(StartUpRoads, WithTheResetsOffTheScriptEditorTakesThePageSettingsOfThePreferences) {
+  // What the preferences hold from the last project is what the first page shows, even when no
+  // reset of a new project puts the built-in values in.
+  OutlineWindow* w = startUp(false, [](PrefContainer& p) {
+    for (const char* reset : {"ResetPageBreaks", "ResetMargins", "ResetElements", "ResetHeaders"})
+      p.PutBoolean(QString::fromLatin1(reset), false);
+    p.PutString(QStringLiteral("DBottomLabel"), QStringLiteral("(more)"));
+    p.PutBoolean(QStringLiteral("SceneTop"), false);
+    p.PutString(QStringLiteral("LM"), QStringLiteral("1.00"));
+    p.PutBoolean(QStringLiteral("USLetter"), false);
+    p.PutString(QStringLiteral("ActionLM"), QStringLiteral("1.50"));
+    p.PutString(QStringLiteral("ScriptHeader"), QStringLiteral("Page <Page>"));
+  });
+  const CanvasField* f = w->ScriptField();
+  EXPECT_TRUE(f->SmartBreaks);
+  EXPECT_EQ(f->DBottomLabel, QStringLiteral("(more)"));
+  EXPECT_EQ(f->DTopLabel, QStringLiteral("(cont'd)"));
+  EXPECT_FALSE(f->showSTop);
+  EXPECT_TRUE(f->showDTop);
+  EXPECT_EQ(f->LeftMargin, 72);
+  EXPECT_EQ(f->PageWidth, int(8.27 * 72));
+  EXPECT_EQ(f->elementDict.value(QStringLiteral("ActionLM")).toString(), QStringLiteral("1.50"));
+  EXPECT_EQ(f->Header, QStringLiteral("Page <Page>"));
+  EXPECT_TRUE(f->ShowHeader);
 }
