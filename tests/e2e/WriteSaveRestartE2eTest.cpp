@@ -87,8 +87,6 @@ TEST_P(WriteSaveRestart, EverythingTypedIsInTheSavedFile) {
   ASSERT_FALSE(session.waitForWindow(QStringLiteral("^Tellwick - Scene.twk$")).isEmpty());
   QString file = QDir(session.projectsFolder()).filePath(QStringLiteral("Scene.twk"));
   ASSERT_TRUE(QFileInfo(file).isFile());
-  // Back on the page after the dialog, as a writer clicks to go on.
-  session.click(window, kScriptPage.x(), kScriptPage.y());
   session.key(QStringLiteral("ctrl+q"));
   ASSERT_TRUE(session.waitForExit()) << "Ctrl+Q did not end the program";
 
