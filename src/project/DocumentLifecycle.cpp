@@ -356,6 +356,10 @@ void OutlineWindow::NewFile() {
   ProjectSections::setFonts(v, QString(), false);
   tabsPanel_->setValue(0);
   listPanel_->setValue(0);
+  // Laying the editors out again handed the focus from one to the next; the step title of the
+  // Outline view shown is where the writer starts.
+  titleField_->setFocus(Qt::OtherFocusReason);
+  ActiveField = 1;
   setFieldsData(true, true);
   resetFieldsData();
   Methods::ProjectModified = false;

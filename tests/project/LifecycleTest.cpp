@@ -532,6 +532,19 @@ TEST_F(Lifecycle, NewFileAfterTheSaveQuestionResetsTheProject) {
   EXPECT_EQ(saveRequests.size(), 1);
 }
 
+TEST_F(Lifecycle, AfterFileNewTypingGoesIntoTheStepTitle) {
+  // Laying every editor out again on New hands the focus along them all, the hidden scratch-pad
+  // note last; the writer's keys belong in the step title of the Outline view shown.
+  type(main->SceneField(), QStringLiteral("They plan it."));
+  answerSavePrompt(1);
+  main->menuHandler(QStringLiteral("FileNew"))();
+  settle();
+  ASSERT_EQ(main->TabsPanel()->Value(), 0);
+  EXPECT_EQ(QApplication::focusWidget(), main->TitleField());
+  QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("Heist"));
+  EXPECT_EQ(main->TitleField()->Text, QStringLiteral("Heist"));
+}
+
 // ---- Auto-save ----
 
 TEST_F(Lifecycle, AutoSaveSettingsSetTheTimer) {
