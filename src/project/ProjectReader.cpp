@@ -61,7 +61,10 @@ void chooseView(ProjectViews& v, int code, const QString& callKind) {
   CanvasField* const editors[] = {nullptr,         v.TitleField, v.SceneField, v.ScriptField,
                                   v.NotesField,    v.GlossaryField, v.TPField, v.ScratchPadField};
   static const int views[] = {0, 0, 0, 1, 2, 3, 4, 5};
-  if (code == 6 && callKind == QLatin1String("ClickedFile")) {
+  // At start-up the Title Page waits for the divider's first placing, which its layout changes;
+  // a window already shown has had it.
+  const bool shown = OutlineWindow::exists() && OutlineWindow::instance()->isVisible();
+  if (code == 6 && callKind == QLatin1String("ClickedFile") && !shown) {
     Methods::setTitlePageFromFile = true;
     return;
   }

@@ -126,8 +126,9 @@ void OpenOutline(const QString& file, const QString& callKind) {
   }
   w->setStepCanvas(Methods::CurrentStep);
   const QString name = FileTypes::withExtension(QFileInfo(file).fileName(), QStringLiteral("Tellwick Project"));
-  w->setWindowTitle(QStringLiteral("Tellwick - ") + name);
   Methods::CurrentProject = name;
+  // The Title Page's own layout names the project its own way.
+  w->setWindowTitle(w->TitlePage ? name + QStringLiteral(" - Title Page") : QStringLiteral("Tellwick - ") + name);
   w->Document = file;
   w->setListBoxes();
   Methods::addRecent(file);

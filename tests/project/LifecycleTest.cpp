@@ -288,6 +288,10 @@ TEST_F(Lifecycle, TypedProjectSurvivesSaveCloseAndOpen) {
   EXPECT_EQ(main->TPField()->Text, titlePage);
   EXPECT_EQ(Methods::ProjectTitle, QStringLiteral("Heist: Part 1"));
   EXPECT_EQ(main->fileScriptZoom, QStringLiteral("125%"));
+  // Saved on the Title Page, it comes back there, the window named as that page's layout names it.
+  EXPECT_EQ(main->TabsPanel()->Value(), 4);
+  EXPECT_EQ(main->windowTitle().remove(QStringLiteral("[*]")), QStringLiteral("Heist.twk - Title Page"));
+  main->TabsPanel()->setValue(0);
   EXPECT_EQ(main->windowTitle().remove(QStringLiteral("[*]")), QStringLiteral("Tellwick - Heist.twk"));
   EXPECT_EQ(main->Document, file);
 }

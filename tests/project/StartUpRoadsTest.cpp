@@ -100,7 +100,10 @@ class StartUpRoads : public ProjectTest {
     Methods::Recents.clear();
   }
   // A fresh run: new preferences and a new window through the start-up sequence.
-  OutlineWindow* startUp(bool openLast, const std::function<void(PrefContainer&)>& settings = {}) {
+  // The window is shown after the sequence, as the splash window shows it; the opening that the
+  // sequence queued runs before or after that, whichever timer fires first.
+  OutlineWindow* startUp(bool openLast, const std::function<void(PrefContainer&)>& settings = {},
+                         bool shownBeforeOpening = false) {
     OutlineWindow::destroy();
     App::instance()->mPrefs = App::instance()->MakePreferences();
     prefs().PutBoolean(QStringLiteral("OpenLastProject"), openLast);
@@ -110,16 +113,20 @@ class StartUpRoads : public ProjectTest {
     Methods::loadingFile = false;
     OutlineWindow* w = OutlineWindow::instance();
     w->startUpThread_Run();
+    if (shownBeforeOpening) w->show();
     settle(w);
+    w->show();
+    EXPECT_TRUE(QTest::qWaitForWindowExposed(w));
+    QApplication::processEvents();
     return w;
   }
   static void settle(OutlineWindow* w) {
     for (int i = 0; i < 20 && !w->pendingActions().isEmpty(); ++i) QTest::qWait(5);
     QApplication::processEvents();
   }
-  // A project whose step 1 holds a short scene, saved with the Script view in front.
-  QString scriptProject() {
-    const QString file = QDir(dir.path()).filePath(QStringLiteral("Scene.twk"));
+  // A project whose step 1 holds a short scene, saved with the Script view (or another) in front.
+  QString scriptProject(int activeField = 3, const QString& name = QStringLiteral("Scene.twk")) {
+    const QString file = QDir(dir.path()).filePath(name);
     Project p;
     p.outline->AddRow(QStringLiteral("1."));
     p.outline->setCell(0, 1, QStringLiteral("Kitchen"));
@@ -129,8 +136,7 @@ class StartUpRoads : public ProjectTest {
     p.outline->setCell(0, 6, p.script->Text);
     p.outline->setCell(0, 7, p.script->getStyle());
     p.outline->setListIndex(0);
-    p.v.ActiveField = 3;
-    p.v.TabsPanel = 1;
+    p.v.ActiveField = activeField;
     p.script->SelStart = 22;
     QString error;
     EXPECT_TRUE(ProjectReader::write(file, p.v, &error)) << error.toStdString();
@@ -202,4 +208,21 @@ TEST_F(StartUpRoads, WithTheResetsOffTheScriptEditorTakesThePageSettingsOfThePre
   EXPECT_EQ(f->elementDict.value(QStringLiteral("ActionLM")).toString(), QStringLiteral("1.50"));
   EXPECT_EQ(f->Header, QStringLiteral("Page <Page>"));
   EXPECT_TRUE(f->ShowHeader);
+}
+
+TEST_F(StartUpRoads, AProjectSavedOnTheTitlePageComesUpThereWhicheverTimerFiresFirst) {
+  const QString file = scriptProject(6, QStringLiteral("Title.twk"));
+  OutlineWindow* w = startUp(false);
+  openAnswer = file;
+  w->menuHandler(QStringLiteral("FileOpen"))();
+  settle(w);
+  ASSERT_EQ(w->TabsPanel()->Value(), 4);
+  const QStringList byOpen = windowState(w);
+
+  for (bool shownFirst : {false, true}) {
+    Methods::addRecent(file);
+    w = startUp(true, {}, shownFirst);
+    EXPECT_EQ(windowState(w), byOpen) << (shownFirst ? "shown before the opening" : "opened before the show");
+    EXPECT_FALSE(Methods::setTitlePageFromFile);
+  }
 }
