@@ -688,6 +688,28 @@ class CanvasField : public QWidget, public UndoProvider {
   // Breaks Text into display lines and pages from the page above the caret (all of it when
   // Pages is 0), measuring at least to the end of the paragraph that holds `position`.
   void wrapText(const QString& mode, const QString& addedText, bool shiftLineCache, int position);
+  // The steps of the wrap pass, in the order it takes them.
+  struct WrapPassState;
+  void enterWrapPass(WrapPassState& W, int position);
+  void findWrapStart(WrapPassState& W);
+  void setWrapWidths(WrapPassState& W);
+  void replayKeepTogether(WrapPassState& W);
+  void replaySentenceStart(WrapPassState& W);
+  void wrapLines(WrapPassState& W);
+  void takeBackForcedBreak(WrapPassState& W);
+  bool stopAtPageStart(WrapPassState& W);
+  void noteLineStart(WrapPassState& W, int position);
+  void measureCharacter(WrapPassState& W);
+  void endMeasuredParagraph(WrapPassState& W);
+  void breakMeasuredLine(WrapPassState& W);
+  void walkRecordedCharacter(WrapPassState& W);
+  void remeasureFromStaleBreak(WrapPassState& W);
+  void stepToNextPage(WrapPassState& W);
+  bool moveBreakBack(WrapPassState& W, int& F, int& P);
+  int smartBreakRule(const WrapPassState& W, int L) const;
+  void completeWrapPass(WrapPassState& W);
+  void numberSceneHeadings();
+  void rekeyLineCache(const QString& mode);
   int getStartWrap() const;
   int getLine(int position) const;
   void setCharPos();
