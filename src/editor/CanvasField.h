@@ -827,6 +827,16 @@ class CanvasField : public QWidget, public UndoProvider {
   bool overtypeAllowed(const QString& key);
   // `action`, when given, is the caller's undo record of a paste, which the rules may complete.
   bool typeAllowed(const QString& text, ChangeActionRef* action = nullptr);
+  // The steps of typeAllowed, in the order it takes them.
+  struct TypedReplacement;
+  void fitSelectionForTyping();
+  bool typingRuleApplies(TypedReplacement& R);
+  bool composeTypedInsertion(TypedReplacement& R);
+  void spaceBeforeExtension(TypedReplacement& R);
+  void putBackSpeaker(TypedReplacement& R);
+  void openTypingRecord(TypedReplacement& R, ChangeActionRef* action);
+  void insertTypedReplacement(TypedReplacement& R, ChangeActionRef* action);
+  void showTypedReplacement(TypedReplacement& R);
   bool checkParenthetical(const QString& key);
   // The Backspace and Delete rules of checkParenthetical without a selection.
   bool parentheticalKeyRules(const QString& key);

@@ -219,63 +219,97 @@ bool CanvasField::parentheticalKeyRules(const QString& key) {
 
 // ---- Typing over a selection ----
 
+// What the rules put in the selection's place.
+struct CanvasField::TypedReplacement {
+  QString typed;
+  QString open, close;            // the brackets the rules put in
+  int previous = 0, current = 0;  // the elements where the selection starts and ends
+  int newElement = -1;            // the element of the paragraph the insertion opens
+  QString insertion;
+  int breakOffset = 0;  // the new paragraph's break, counted back from the end of the insertion
+  int caretTarget = 0;
+  QString speaker;  // the Character paragraph put back, with its breaks
+  charProps speakerFormat;
+  bool endsWithOpen = false;  // the insertion ends with the bracket of a new Parenthetical
+  ChangeActionRef record;     // the "Typing" step, or the caller's record it completes
+  int insertionStart = 0;
+};
+
 bool CanvasField::typeAllowed(const QString& text, ChangeActionRef* action) {
   TW_TRAIL("CanvasField.typeAllowed");
   if (!ScriptFormat || !TextSelected || SelLength <= 0 || Text.isEmpty()) return true;
-  // 1. A typed key must be input at all.
+  // A typed key must be input at all.
   if (!pasting && !ValidInput(text)) return true;
+  fitSelectionForTyping();
+  TypedReplacement R;
+  R.typed = text;
+  R.open = UtilityModule::convertText(QStringLiteral("("));
+  R.close = UtilityModule::convertText(QStringLiteral(")"));
+  if (!typingRuleApplies(R) || !composeTypedInsertion(R)) return true;
+  spaceBeforeExtension(R);
+  putBackSpeaker(R);
+  openTypingRecord(R, action);
+  ScopedFlag holdDrawing(dataChange);
+  insertTypedReplacement(R, action);
+  showTypedReplacement(R);
+  return false;
+}
+
+// The selection kept inside the text; a typed key takes in the paragraph break after it.
+void CanvasField::fitSelectionForTyping() {
   const int length = int(Text.size());
   SelStart = std::clamp(SelStart, 1, length);
   SelLength = std::min(SelLength, length - SelStart + 1);
   SelText = Text.mid(SelStart - 1, SelLength);
   startline = getLine(SelStart);
   endline = getLine(SelStart + SelLength - 1);
-  // 2. The brackets the rules put in.
-  const QString open = UtilityModule::convertText(QStringLiteral("("));
-  const QString close = UtilityModule::convertText(QStringLiteral(")"));
-  const QString cr(CR);
-  auto reselect = [this] { SelText = Text.mid(SelStart - 1, SelLength); };
-  auto next = [this] { return charAt(Text, SelStart + SelLength); };
-  auto nothingFollows = [this, length] { return SelStart + SelLength > length; };
-
-  // 3. A typed key takes in the paragraph break after the selection.
-  if (!pasting && isCR(next())) {
+  if (!pasting && isCR(charAt(Text, SelStart + SelLength))) {
     ++SelLength;
-    reselect();
+    SelText = Text.mid(SelStart - 1, SelLength);
     endline = getLine(SelStart + SelLength - 1);
   }
+}
 
-  // 4. - 5. Where the selection starts and ends.
-  int caretTarget = SelStart + int(text.size());
-  const int previous = getPreviousElement();
+// A rule applies where the selection crosses into a paragraph of another element or touches a
+// Parenthetical; it then needs the element of the paragraph the insertion opens.
+bool CanvasField::typingRuleApplies(TypedReplacement& R) {
+  const int length = int(Text.size());
+  R.caretTarget = SelStart + int(R.typed.size());
+  const int previous = R.previous = getPreviousElement();
   int current = lastBreakElementIn(SelStart, SelStart + SelLength - 1);
   if (current <= 0) current = previous;
+  R.current = current;
 
-  // 6. Whether a rule applies.
-  const bool applies = (current != previous && !nothingFollows()) ||
-                       (current == 4 && (startline != endline || SelStart == 1));
-  if (!applies) return true;
+  const bool nothingFollows = SelStart + SelLength > length;
+  const bool applies =
+      (current != previous && !nothingFollows) || (current == 4 && (startline != endline || SelStart == 1));
+  if (!applies) return false;
 
-  // 7. The element of the new paragraph.
-  int newElement = -1;
   const int last = SelStart + SelLength - 1;
-  if (previous != 4) {
-    newElement = current;
-  } else if (last <= length && props.value(last) && props.at(last)->isLineBreak) {
-    newElement = props.at(last)->element;
-  } else if (last == length) {
-    newElement = current;
-  } else if (current != 4 || (SelStart == 1 && SelText.startsWith(CR))) {
-    newElement = current;
-  }
-  if (newElement < 0) return true;
+  if (previous != 4)
+    R.newElement = current;
+  else if (last <= length && props.value(last) && props.at(last)->isLineBreak)
+    R.newElement = props.at(last)->element;
+  else if (last == length)
+    R.newElement = current;
+  else if (current != 4 || (SelStart == 1 && SelText.startsWith(CR)))
+    R.newElement = current;
+  return R.newElement >= 0;
+}
 
-  // 8. The insertion text, the place of its paragraph break and the caret after it.
-  const QString& K = text;
-  QString insertion;
-  int breakOffset = 0;
+// The insertion text, the place of its paragraph break and the caret after it. False where the
+// rules leave the key alone after all.
+bool CanvasField::composeTypedInsertion(TypedReplacement& R) {
+  const QString& K = R.typed;
+  const QString &open = R.open, &close = R.close;
+  const QString cr(CR);
+  QString& insertion = R.insertion;
+  int& breakOffset = R.breakOffset;
+  int& caretTarget = R.caretTarget;
+  auto next = [this] { return charAt(Text, SelStart + SelLength); };
+  auto nothingFollows = [this] { return SelStart + SelLength > Text.size(); };
   const QString S = SelText;
-  if (current == 4 && previous == 4) {
+  if (R.current == 4 && R.previous == 4) {
     if (S.endsWith(close + cr) && S.startsWith(cr + open)) {
       insertion = K + cr, breakOffset = 1;
     } else if (S.endsWith(close + cr) && S.startsWith(open)) {
@@ -293,18 +327,18 @@ bool CanvasField::typeAllowed(const QString& text, ChangeActionRef* action) {
     } else {
       insertion = K + close + cr + open, breakOffset = 2, caretTarget += 3;
     }
-  } else if (current == 4) {
+  } else if (R.current == 4) {
     const QString n = next();
     if (n == open) {
       insertion = K + cr, breakOffset = 1;
     } else if (!n.isEmpty() && !isCR(n)) {
       insertion = K + cr + open, breakOffset = 2, caretTarget += (n == close ? 2 : 0);
     } else if (n.isEmpty()) {
-      return true;
+      return false;
     } else {
       insertion = K;
     }
-  } else if (previous == 4) {
+  } else if (R.previous == 4) {
     // The bracket that opens the Parenthetical stays where it is.
     if (SelText.startsWith(open) && !SelText.trimmed().endsWith(close)) {
       leaveFirstSelectedCharacter();
@@ -319,110 +353,112 @@ bool CanvasField::typeAllowed(const QString& text, ChangeActionRef* action) {
   } else {
     insertion = K + cr, breakOffset = 1;
   }
+  return true;
+}
 
-  // ---- Carrying the replacement out ----
-
-  // 1. A bracket typed after a character's name opens the extension with a space.
-  if (text == QStringLiteral("(") && insertion.startsWith(open) && checkExtension() == QStringLiteral(" (")) {
-    insertion = QStringLiteral(" (") + insertion.mid(1);
-    caretTarget += 1;
+// A bracket typed after a character's name opens the extension with a space.
+void CanvasField::spaceBeforeExtension(TypedReplacement& R) {
+  if (R.typed == QStringLiteral("(") && R.insertion.startsWith(R.open) && checkExtension() == QStringLiteral(" (")) {
+    R.insertion = QStringLiteral(" (") + R.insertion.mid(1);
+    R.caretTarget += 1;
   }
+}
 
-  // 2. The speaker put back when the speech would lose its Character paragraph.
-  QString speaker;
-  charProps speakerFormat;
+// The speaker put back when the speech would lose its Character paragraph.
+void CanvasField::putBackSpeaker(TypedReplacement& R) {
+  const QString cr(CR);
   const int selectionLast = SelStart + SelLength - 1;
-  if (preferenceValue(QStringLiteral("retainFormat"), true) && (current == 4 || current == 5) &&
-      selectionLast >= 1 && previous != 3 && previous != 4 && previous != 5) {
+  if (preferenceValue(QStringLiteral("retainFormat"), true) && (R.current == 4 || R.current == 5) &&
+      selectionLast >= 1 && R.previous != 3 && R.previous != 4 && R.previous != 5) {
     int b = 0;
     QString name;
     if (findSpeaker(selectionLast, b, name)) {
-      speaker = insertion.endsWith(CR) ? name + cr : cr + name + cr;
+      R.speaker = R.insertion.endsWith(CR) ? name + cr : cr + name + cr;
       const charProps& from = *props.at(b);
-      copyParagraphLayout(speakerFormat, from);
-      if (onlyBreaks(speaker)) speaker.clear();
+      copyParagraphLayout(R.speakerFormat, from);
+      if (onlyBreaks(R.speaker)) R.speaker.clear();
     }
   }
-  const bool endsWithOpen = insertion.endsWith(open);
-  if (!speaker.isEmpty()) {
-    if (endsWithOpen)
-      insertion = insertion.left(insertion.size() - 2) + speaker + open;
+  R.endsWithOpen = R.insertion.endsWith(R.open);
+  if (!R.speaker.isEmpty()) {
+    if (R.endsWithOpen)
+      R.insertion = R.insertion.left(R.insertion.size() - 2) + R.speaker + R.open;
     else
-      insertion += speaker;
+      R.insertion += R.speaker;
   }
+}
 
-  // 3. The undo record: the caller's (paste, insertion) or a "Typing" step of its own.
-  ChangeActionRef record;
-  const bool callersRecord = pasting && action && *action;
-  if (Undoable) {
-    if (callersRecord) {
-      record = *action;
-      // The record describes the selection the rules really replace.
-      record->pos = SelStart;
-      record->oldContents = SelText;
-      record->isSelected = true;
-      record->oldStyle.clear();
-    } else {
-      EndCurrentAction();
-      record = std::make_shared<ChangeAction>(this, SelStart, SelText, insertion);
-      record->menuText = QStringLiteral("Typing");
-      record->isSelected = true;
-    }
-    record->oldStyle = styleCopies(SelStart, SelLength);
+// The undo record: the caller's (paste, insertion) or a "Typing" step of its own.
+void CanvasField::openTypingRecord(TypedReplacement& R, ChangeActionRef* action) {
+  if (!Undoable) return;
+  if (pasting && action && *action) {
+    R.record = *action;
+    // The record describes the selection the rules really replace.
+    R.record->pos = SelStart;
+    R.record->oldContents = SelText;
+    R.record->isSelected = true;
+    R.record->oldStyle.clear();
+  } else {
+    EndCurrentAction();
+    R.record = std::make_shared<ChangeAction>(this, SelStart, SelText, R.insertion);
+    R.record->menuText = QStringLiteral("Typing");
+    R.record->isSelected = true;
   }
+  R.record->oldStyle = styleCopies(SelStart, SelLength);
+}
 
-  // 4. - 6. The insertion, drawn once at the end.
-  const int insertionStart = SelStart;
-  ScopedFlag holdDrawing(dataChange);
+// The insertion with the formats of the paragraphs it makes, drawn nowhere yet.
+void CanvasField::insertTypedReplacement(TypedReplacement& R, ChangeActionRef* action) {
+  R.insertionStart = SelStart;
   ForceDraw = false;
   saveStepMarkers(nullptr);
   {
-    ScopedFlag oneShotSpace(NoSpaceAfter, NoSpaceAfter || (pasting && (current == 4 || previous == 4) &&
-                                                           insertion.endsWith(QLatin1Char('('))));
+    ScopedFlag oneShotSpace(NoSpaceAfter, NoSpaceAfter || (pasting && (R.current == 4 || R.previous == 4) &&
+                                                           R.insertion.endsWith(QLatin1Char('('))));
     ScopedFlag quiet(noRenderAction);
-    addText(insertion);
+    addText(R.insertion);
   }
 
-  // 7. The record holds what really went in, smart spaces included.
+  // The record holds what really went in, smart spaces included.
   if (pasting && action && *action) (*action)->newContents = lastInserted;
-  if (record) record->newContents = lastInserted;
+  if (R.record) R.record->newContents = lastInserted;
 
-  // 8. - 9. The formats of the new paragraph and of the speaker's.
-  if (breakOffset >= 1) formatRuleBreak(SelStart - breakOffset, newElement, false);
-  if (!speaker.isEmpty())
-    formatSpeakerBreak(SelStart - breakOffset - int(speaker.size()) + (endsWithOpen ? 1 : 0), speakerFormat);
+  // The formats of the new paragraph and of the speaker's.
+  if (R.breakOffset >= 1) formatRuleBreak(SelStart - R.breakOffset, R.newElement, false);
+  if (!R.speaker.isEmpty())
+    formatSpeakerBreak(SelStart - R.breakOffset - int(R.speaker.size()) + (R.endsWithOpen ? 1 : 0), R.speakerFormat);
 
-  // 10. The new styles.
-  if (record) record->newStyle = styleCopies(record->pos, int(record->newContents.toString().size()));
+  if (R.record) R.record->newStyle = styleCopies(R.record->pos, int(R.record->newContents.toString().size()));
   // Steps the selection reached over keep their end markers, after the inserted text.
-  putBackStepMarkers(record);
+  putBackStepMarkers(R.record);
+}
 
-  // 11. Caret and a re-wrap from the start of the inserted text on.
+// Caret, a re-wrap from the start of the inserted text on, the "Typing" step and the result
+// shown in one go.
+void CanvasField::showTypedReplacement(TypedReplacement& R) {
   const int afterInsertion = SelStart;
-  if (caretTarget <= Text.size()) {
-    SelStart = caretTarget;
+  if (R.caretTarget <= Text.size()) {
+    SelStart = R.caretTarget;
     if (pasting && addbefore) ++SelStart;
   }
   // From the first inserted character: every paragraph the insertion made is laid out again.
-  currentline = getLine(insertionStart);
+  currentline = getLine(R.insertionStart);
   wrapText(QString(), QString(), false, getBreakAfter(std::max(SelStart, afterInsertion - 1)));
-  if (record) {
-    record->oldStartPos = SelStart;
-    record->newStartPos = caretTarget - int(K.size()) + SelLength;
+  if (R.record) {
+    R.record->oldStartPos = SelStart;
+    R.record->newStartPos = R.caretTarget - int(R.typed.size()) + SelLength;
   }
   currentline = getLine(SelStart);
   setCharPos();
 
-  // 12. - 14. Redraw, the "Typing" step, and the result shown in one go.
   scrollCheck(0);
   renderText(true);
   ForcesetStyle = true;
   setCaret();
-  if (record && !pasting)
-    if (UndoStack* stack = undoStack()) stack->Record(record, QString());
+  if (R.record && !pasting)
+    if (UndoStack* stack = undoStack()) stack->Record(R.record, QString());
   dataChange = false;
   SetPic();
-  return false;
 }
 
 void CanvasField::leaveFirstSelectedCharacter() {
