@@ -875,6 +875,13 @@ class CanvasField : public QWidget, public UndoProvider {
   void writeElementFormat(charProps& record, int element) const;
   // The caret's paragraph holds no character (the selection is not looked at).
   bool caretParagraphEmpty() const;
+  // The steps of moveScene, in the order it takes them.
+  struct SceneMoveState;
+  int selectSceneToMove(int scenePosition, int target);
+  void cutAndInsertScene(SceneMoveState& M);
+  void restoreMovedRecords(const SceneMoveState& M);
+  void mendSceneSeams(const SceneMoveState& M);
+  void showMovedScene();
   // Helpers of addParenthetical and removeParenthetical.
   void insertParenthesesText(const QString& text);
   void selectParenthesesRange(int& start, int end, int element, const ChangeActionRef& action);
