@@ -715,133 +715,176 @@ void UndoableListbox::Undo(const UndoableActionRef& action) {
   TW_TRAIL("UndoableListBox.Undo");
   ProcessingScope remembered(false);
   if (OutlineWindow* main = mainWindow()) main->SaveData();
-  const bool stepList = Name() == kOutlineList;
 
-  if (auto folder = std::dynamic_pointer_cast<FolderAction>(action)) {
-    oldContents = folder->oldContents.toString();
-    if (folder->expand)
-      uCollapseFolder(folder->oldPos, folder->newPos, oldContents, folder->newContents.toString(), folder->folderRow,
-                      false, folder->menuText);
-    else
-      uExpandFolder(folder->oldPos, folder->newPos, oldContents, folder->newContents.toString(), folder->folderRow,
-                    true, folder->menuText);
-    FlagScope quiet(noFolderChange);
-    setExpanded(folder->folderRow, !Expanded(folder->folderRow));
-  } else if (auto merge = std::dynamic_pointer_cast<MergeAction>(action)) {
-    oldContents = merge->oldContents;
-    if (merge->merge) {
-      uExpandRows(merge->oldPos, merge->newPos, merge->oldContents, merge->newContents, merge->rowArray, false,
-                  merge->menuText);
-      setListIndex(merge->oldPos);
-    } else {
-      uMergeRows(merge->oldPos, merge->newPos, merge->oldContents, merge->newContents, merge->rowArray, true,
-                 merge->menuText);
-      setListIndex(merge->newPos);
-    }
-  } else if (auto change = std::dynamic_pointer_cast<ChangeAction>(action)) {
-    if (change->action == QLatin1String("Contents")) {
-      uChangeContents(change->oldContents, change->menuText);
-    } else if (change->action == QLatin1String("Cell")) {
-      const int r = change->row, c = change->column;
-      requireRow(r, "row");
-      oldContents = change->oldContents.toString();
-      auto inverse = std::make_shared<ChangeAction>();
-      inverse->sender = this;
-      inverse->action = QStringLiteral("Cell");
-      inverse->oldContents = Cell(r, c);
-      inverse->newContents = oldContents;
-      inverse->row = r;
-      inverse->column = c;
-      recordDirect(inverse, QString());
-      Methods::ProjectModified = true;
-      setCell(r, c, oldContents.toString());
-      setListIndex(r);
-    } else if (change->action == QLatin1String("Column") || change->action == QLatin1String("Columns")) {
-      auto inverse = std::make_shared<ChangeAction>();
-      inverse->sender = this;
-      inverse->action = change->action;
-      if (change->action == QLatin1String("Column")) {
-        oldContents = change->oldContents;
-        inverse->oldContents = columnCells(change->column);
-        inverse->newContents = oldContents;
-        inverse->column = change->column;
-      } else {
-        for (int i = 0; i < change->columns.size(); ++i) {
-          inverse->columns.append(change->columns[i]);
-          inverse->oldColData.append(columnCells(change->columns[i]));
-          inverse->newColData.append(change->newColData.value(i));
-        }
-      }
-      recordDirect(inverse, QString());
-      Methods::ProjectModified = true;
-      // The selection stays where it is: no row of the list is the one a column change is about.
-      if (change->action == QLatin1String("Column")) {
-        restoreColumn(change->column, fields(oldContents));
-      } else {
-        for (int i = 0; i < change->columns.size(); ++i) {
-          oldContents = change->oldColData.value(i);
-          restoreColumn(change->columns[i], fields(oldContents));
-        }
-      }
-    } else {
-      const int p = change->pos;
-      requireRow(p, "row");
-      oldContents = change->oldContents;
-      auto inverse = std::make_shared<ChangeAction>();
-      inverse->sender = this;
-      inverse->pos = p;
-      inverse->oldContents = rowCells(p);
-      inverse->newContents = oldContents;
-      FireModifiedEvent(inverse, QString());
-      const bool checkChanged = restoreRow(p, fields(oldContents));
-      Methods::Play(QStringLiteral("click2"));
-      if (!checkChanged) setListIndex(p);
-    }
-  } else if (auto move = std::dynamic_pointer_cast<MoveAction>(action)) {
-    const int n = move->newPos, o = move->oldPos;
-    requireRow(n, "moved row");
-    if (o < 0 || o > ListCount() - 1)
-      throw platform::OutOfBoundsException(QStringLiteral("No place %1 to move row %2 back to").arg(o).arg(n));
-    {
-      ProcessingScope processing(true);
-      auto inverse = move->originalPos >= 0 ? std::make_shared<MoveAction>(this, n, o)
-                                            : std::make_shared<MoveAction>(this, n, o, ListIndex());
-      FireModifiedEvent(inverse, QString());
-      moveRow(n, o);
-    }
-    Methods::Play(QStringLiteral("rattle"));
-    setListIndex(move->originalPos >= 0 ? move->originalPos : o);
-  } else if (auto insert = std::dynamic_pointer_cast<InsertAction>(action)) {
-    const int p = insert->pos;
-    if (stepList) --Methods::Steps;
-    if (insert->target) {
-      uRemoveModify(p, insert->target, insert->column, insert->newColContents, insert->oldColContents,
-                    insert->menuText);
-      insert->target->restoreColumn(insert->column, fields(insert->oldColContents));
-    } else {
-      uRemoveRow(p, insert->menuText, insert->oldPos >= 0 ? insert->oldPos : -1);
-    }
-    setListIndex(insert->oldPos >= 0 ? insert->oldPos : p > 0 ? p - 1 : 0);
-  } else if (auto row = std::dynamic_pointer_cast<ChangeRowAction>(action)) {
-    Methods::Play(QStringLiteral("console"));
-    FireModifiedEvent(std::make_shared<ChangeRowAction>(this, row->newPos, row->oldPos), QString());
-    setListIndex(row->oldPos);
-  } else if (auto remove = std::dynamic_pointer_cast<RemoveAction>(action)) {
-    const int p = remove->pos;
-    oldContents = remove->oldContents;
-    if (stepList) ++Methods::Steps;
-    if (remove->target) {
-      uInsertModify(p, oldContents, remove->target, remove->column, remove->newColContents, remove->oldColContents,
-                    remove->menuText);
-      remove->target->restoreColumn(remove->column, fields(remove->oldColContents));
-    } else if (remove->oldPos < 0) {
-      uInsertRow(p, oldContents, remove->menuText);
-    } else {
-      uChangeRowAndInsert(p, oldContents, remove->menuText);
-    }
-    setListIndex(p);
+  if (const auto folder = std::dynamic_pointer_cast<FolderAction>(action))
+    undoFolder(*folder);
+  else if (const auto merge = std::dynamic_pointer_cast<MergeAction>(action))
+    undoMerge(*merge);
+  else if (const auto change = std::dynamic_pointer_cast<ChangeAction>(action))
+    undoChange(*change);
+  else if (const auto move = std::dynamic_pointer_cast<MoveAction>(action))
+    undoMove(*move);
+  else if (const auto insert = std::dynamic_pointer_cast<InsertAction>(action))
+    undoInsert(*insert);
+  else if (const auto row = std::dynamic_pointer_cast<ChangeRowAction>(action))
+    undoSelection(*row);
+  else if (const auto remove = std::dynamic_pointer_cast<RemoveAction>(action))
+    undoRemove(*remove);
+
+  afterUndo();
+}
+
+void UndoableListbox::undoFolder(const FolderAction& folder) {
+  oldContents = folder.oldContents.toString();
+  if (folder.expand)
+    uCollapseFolder(folder.oldPos, folder.newPos, oldContents, folder.newContents.toString(), folder.folderRow, false,
+                    folder.menuText);
+  else
+    uExpandFolder(folder.oldPos, folder.newPos, oldContents, folder.newContents.toString(), folder.folderRow, true,
+                  folder.menuText);
+  FlagScope quiet(noFolderChange);
+  setExpanded(folder.folderRow, !Expanded(folder.folderRow));
+}
+
+void UndoableListbox::undoMerge(const MergeAction& merge) {
+  oldContents = merge.oldContents;
+  if (merge.merge) {
+    uExpandRows(merge.oldPos, merge.newPos, merge.oldContents, merge.newContents, merge.rowArray, false,
+                merge.menuText);
+    setListIndex(merge.oldPos);
+  } else {
+    uMergeRows(merge.oldPos, merge.newPos, merge.oldContents, merge.newContents, merge.rowArray, true, merge.menuText);
+    setListIndex(merge.newPos);
   }
+}
 
+void UndoableListbox::undoChange(const ChangeAction& change) {
+  if (change.action == QLatin1String("Contents"))
+    uChangeContents(change.oldContents, change.menuText);
+  else if (change.action == QLatin1String("Cell"))
+    undoCellChange(change);
+  else if (change.action == QLatin1String("Column") || change.action == QLatin1String("Columns"))
+    undoColumnChange(change);
+  else
+    undoRowChange(change);
+}
+
+void UndoableListbox::undoCellChange(const ChangeAction& change) {
+  const int r = change.row, c = change.column;
+  requireRow(r, "row");
+  oldContents = change.oldContents.toString();
+  auto inverse = std::make_shared<ChangeAction>();
+  inverse->sender = this;
+  inverse->action = QStringLiteral("Cell");
+  inverse->oldContents = Cell(r, c);
+  inverse->newContents = oldContents;
+  inverse->row = r;
+  inverse->column = c;
+  recordDirect(inverse, QString());
+  Methods::ProjectModified = true;
+  setCell(r, c, oldContents.toString());
+  setListIndex(r);
+}
+
+// One column ("Column") or several ("Columns") put back.
+void UndoableListbox::undoColumnChange(const ChangeAction& change) {
+  const bool one = change.action == QLatin1String("Column");
+  auto inverse = std::make_shared<ChangeAction>();
+  inverse->sender = this;
+  inverse->action = change.action;
+  if (one) {
+    oldContents = change.oldContents;
+    inverse->oldContents = columnCells(change.column);
+    inverse->newContents = oldContents;
+    inverse->column = change.column;
+  } else {
+    for (int i = 0; i < change.columns.size(); ++i) {
+      inverse->columns.append(change.columns[i]);
+      inverse->oldColData.append(columnCells(change.columns[i]));
+      inverse->newColData.append(change.newColData.value(i));
+    }
+  }
+  recordDirect(inverse, QString());
+  Methods::ProjectModified = true;
+  // The selection stays where it is: no row of the list is the one a column change is about.
+  if (one) {
+    restoreColumn(change.column, fields(oldContents));
+  } else {
+    for (int i = 0; i < change.columns.size(); ++i) {
+      oldContents = change.oldColData.value(i);
+      restoreColumn(change.columns[i], fields(oldContents));
+    }
+  }
+}
+
+void UndoableListbox::undoRowChange(const ChangeAction& change) {
+  const int p = change.pos;
+  requireRow(p, "row");
+  oldContents = change.oldContents;
+  auto inverse = std::make_shared<ChangeAction>();
+  inverse->sender = this;
+  inverse->pos = p;
+  inverse->oldContents = rowCells(p);
+  inverse->newContents = oldContents;
+  FireModifiedEvent(inverse, QString());
+  const bool checkChanged = restoreRow(p, fields(oldContents));
+  Methods::Play(QStringLiteral("click2"));
+  if (!checkChanged) setListIndex(p);
+}
+
+void UndoableListbox::undoMove(const MoveAction& move) {
+  const int n = move.newPos, o = move.oldPos;
+  requireRow(n, "moved row");
+  if (o < 0 || o > ListCount() - 1)
+    throw platform::OutOfBoundsException(QStringLiteral("No place %1 to move row %2 back to").arg(o).arg(n));
+  {
+    ProcessingScope processing(true);
+    auto inverse = move.originalPos >= 0 ? std::make_shared<MoveAction>(this, n, o)
+                                         : std::make_shared<MoveAction>(this, n, o, ListIndex());
+    FireModifiedEvent(inverse, QString());
+    moveRow(n, o);
+  }
+  Methods::Play(QStringLiteral("rattle"));
+  setListIndex(move.originalPos >= 0 ? move.originalPos : o);
+}
+
+void UndoableListbox::undoInsert(const InsertAction& insert) {
+  const int p = insert.pos;
+  if (Name() == kOutlineList) --Methods::Steps;
+  if (insert.target) {
+    uRemoveModify(p, insert.target, insert.column, insert.newColContents, insert.oldColContents, insert.menuText);
+    insert.target->restoreColumn(insert.column, fields(insert.oldColContents));
+  } else {
+    uRemoveRow(p, insert.menuText, insert.oldPos >= 0 ? insert.oldPos : -1);
+  }
+  setListIndex(insert.oldPos >= 0 ? insert.oldPos : p > 0 ? p - 1 : 0);
+}
+
+void UndoableListbox::undoSelection(const ChangeRowAction& row) {
+  Methods::Play(QStringLiteral("console"));
+  FireModifiedEvent(std::make_shared<ChangeRowAction>(this, row.newPos, row.oldPos), QString());
+  setListIndex(row.oldPos);
+}
+
+void UndoableListbox::undoRemove(const RemoveAction& remove) {
+  const int p = remove.pos;
+  oldContents = remove.oldContents;
+  if (Name() == kOutlineList) ++Methods::Steps;
+  if (remove.target) {
+    uInsertModify(p, oldContents, remove.target, remove.column, remove.newColContents, remove.oldColContents,
+                  remove.menuText);
+    remove.target->restoreColumn(remove.column, fields(remove.oldColContents));
+  } else if (remove.oldPos < 0) {
+    uInsertRow(p, oldContents, remove.menuText);
+  } else {
+    uChangeRowAndInsert(p, oldContents, remove.menuText);
+  }
+  setListIndex(p);
+}
+
+// The views show the list as it now is; a search starts afresh.
+void UndoableListbox::afterUndo() {
+  const bool stepList = Name() == kOutlineList;
   OutlineWindow* main = mainWindow();
   if (stepList) {
     reNumberRows();

@@ -16,6 +16,13 @@
 #include "undo/UndoableAction.h"
 
 class QPainter;
+class ChangeAction;
+class ChangeRowAction;
+class FolderAction;
+class InsertAction;
+class MergeAction;
+class MoveAction;
+class RemoveAction;
 
 class UndoableListbox : public ListBox, public UndoProvider {
   Q_OBJECT
@@ -147,6 +154,18 @@ class UndoableListbox : public ListBox, public UndoProvider {
   void moveRow(int from, int to);
   bool onTriangle(const QPoint& pos, int* row) const;
   void requireRow(int row, const char* what) const;
+  // The branches of Undo, one per record class, and what follows every one of them.
+  void undoFolder(const FolderAction& folder);
+  void undoMerge(const MergeAction& merge);
+  void undoChange(const ChangeAction& change);
+  void undoCellChange(const ChangeAction& change);
+  void undoColumnChange(const ChangeAction& change);
+  void undoRowChange(const ChangeAction& change);
+  void undoMove(const MoveAction& move);
+  void undoInsert(const InsertAction& insert);
+  void undoSelection(const ChangeRowAction& row);
+  void undoRemove(const RemoveAction& remove);
+  void afterUndo();
 
   bool opened_ = false;
   bool quietSelection_ = false;
