@@ -49,16 +49,18 @@ bool isQuoteSetMark(QChar c) {
 // here stay as they are while the pass runs; the records themselves are written.
 struct CanvasField::WrapPassState {
   explicit WrapPassState(const CanvasField& f)
-      : T(f.Text),
-        props(f.props),
+      : text(f.Text.constData()),
+        records(f.props.constData()),
         len(int(f.Text.size())),
         propsU(f.propsUBound()),
         scriptFormat(f.ScriptFormat),
         printWrap(f.PrintWrap),
         bracketWidth(f.bracketWidth) {}
 
-  const QString& T;
-  const charPropsArray& props;
+  // The text's characters from index 0 and the record slots from index 1, read straight: the
+  // loop reads them for every character.
+  const QChar* const text;
+  const charPropsRef* const records;
   const int len, propsU;
   const bool scriptFormat, printWrap;
   const int bracketWidth;
@@ -102,8 +104,8 @@ struct CanvasField::WrapPassState {
   // not the previous layout's, and cannot show that a page start is unchanged.
   int furthest = 0;
 
-  charProps& rec(int i) const { return *props.at(i); }
-  int lineOf(int i) const { return i >= 1 && i <= propsU ? props.at(i)->linenum : 0; }
+  charProps& rec(int i) const { return *records[i]; }
+  int lineOf(int i) const { return i >= 1 && i <= propsU ? records[i]->linenum : 0; }
 
   int lineHeightOf(const charProps& r) const {
     if (r.linespacing == 0) return th;
@@ -128,7 +130,7 @@ struct CanvasField::WrapPassState {
   // Measuring that resumes inside a Parenthetical, past its first line, takes the narrower width
   // its continuation lines get in a pass over the whole paragraph.
   void continuationWidth(int p) {
-    if (scriptFormat && element == 4 && p > 1 && T.at(p - 2) != CR) wrapWidth = elWidth[4] - bracketWidth;
+    if (scriptFormat && element == 4 && p > 1 && text[p - 2] != CR) wrapWidth = elWidth[4] - bracketWidth;
   }
   // Paragraph format from a break record: steps 1-2 (element, line height), 3-4 (widths) and 5.
   void formatWidths(const charProps& r, bool startWidthStep) {
@@ -174,13 +176,13 @@ struct CanvasField::WrapPassState {
   // tracked, a character that is not the paragraph's break counts with its paragraph's element.
   void trackSentence(int at, int e) {
     if (!scriptFormat || (e != 0 && e != 2 && e != 5)) return;
-    const QChar c = T.at(at - 1);
+    const QChar c = text[at - 1];
     if (c == QLatin1Char('.')) {
       sentenceStart = fullStopMark = at;
     } else if (fullStopMark >= 1 && c != QLatin1Char(' ')) {
       sentenceStart = at;
       fullStopMark = 0;
-    } else if (fullStopMark > 0 && c == QLatin1Char(' ') && at < len && T.at(at) != QLatin1Char(' ')) {
+    } else if (fullStopMark > 0 && c == QLatin1Char(' ') && at < len && text[at] != QLatin1Char(' ')) {
       sentenceStart = at + 1;
       fullStopMark = 0;
     }
@@ -328,7 +330,7 @@ void CanvasField::setWrapWidths(WrapPassState& W) {
 // are replayed from the last heading, shot or cue before the start, which resets the state.
 void CanvasField::replayKeepTogether(WrapPassState& W) {
   if (!ScriptFormat || W.startPos <= 1) return;
-  const QString& T = W.T;
+  const QString& T = Text;
   // The last carriage return before a position, 0 for none.
   auto breakBefore = [&](int p) { return p > 1 ? int(T.lastIndexOf(CR, p - 2)) + 1 : 0; };
   int from = 1;
@@ -352,7 +354,7 @@ void CanvasField::replayKeepTogether(WrapPassState& W) {
 // it up as a full pass has it there: replayed from the last full stop that counts.
 void CanvasField::replaySentenceStart(WrapPassState& W) {
   if (!ScriptFormat || W.startPos <= 1) return;
-  const QString& T = W.T;
+  const QString& T = Text;
   auto elementAt = [&](int p) {
     const int cr = int(T.lastIndexOf(CR, p - 1)) + 1;
     return cr >= 1 ? W.rec(cr).element : W.rec(1).isLineBreak ? W.rec(1).element : 0;
@@ -371,6 +373,9 @@ void CanvasField::replaySentenceStart(WrapPassState& W) {
 
 // ---- The lines ----
 
+// The steps below, up to the page step, are always inlined into this loop, and the text and
+// records are read through plain pointers: as calls, with the pass state in memory behind a
+// reference, they made a full pass a fifth slower.
 void CanvasField::wrapLines(WrapPassState& W) {
   for (W.g = W.startPos; W.g <= W.len; ++W.g) {
     const int reached = W.g;
@@ -390,7 +395,7 @@ void CanvasField::wrapLines(WrapPassState& W) {
 
 // A forced page break that no longer ends its page is taken back: measuring starts again at its
 // line's start. Otherwise the current line start is noted.
-void CanvasField::takeBackForcedBreak(WrapPassState& W) {
+[[gnu::always_inline]] inline void CanvasField::takeBackForcedBreak(WrapPassState& W) {
   if (W.g >= W.len) return;
   const charProps& r = W.rec(W.g);
   const charProps& n = W.rec(W.g + 1);
@@ -414,7 +419,7 @@ void CanvasField::takeBackForcedBreak(WrapPassState& W) {
 
 // The first character of a page: true at the second unchanged page start, where the pass stops.
 // A page start that changed gets a new identifier.
-bool CanvasField::stopAtPageStart(WrapPassState& W) {
+[[gnu::always_inline]] inline bool CanvasField::stopAtPageStart(WrapPassState& W) {
   charProps& r = W.rec(W.g);
   if (W.g >= W.editedEnd && W.g > W.furthest && !W.takeBack && r.ID == PageStartID.value(Pages) &&
       r.linenum == W.line) {
@@ -437,7 +442,7 @@ bool CanvasField::stopAtPageStart(WrapPassState& W) {
 
 // Display line W.line starts at p. A sentence start that opens the line carries the line
 // number the page step looks up.
-void CanvasField::noteLineStart(WrapPassState& W, int p) {
+[[gnu::always_inline]] inline void CanvasField::noteLineStart(WrapPassState& W, int p) {
   if (W.sentenceStart == p && p <= W.len) {
     W.rec(p).linenum = W.line;
     W.furthest = std::max(W.furthest, p);
@@ -448,12 +453,12 @@ void CanvasField::noteLineStart(WrapPassState& W, int p) {
 
 // ---- Measuring ----
 
-void CanvasField::measureCharacter(WrapPassState& W) {
+[[gnu::always_inline]] inline void CanvasField::measureCharacter(WrapPassState& W) {
   const int g = W.g;
   charProps& r = W.rec(g);
-  const QChar c = W.T.at(g - 1);
+  const QChar c = W.text[g - 1];
   if (isPrimaryBreak(c) &&
-      !(g < W.len && (W.T.at(g) == QLatin1Char('"') || W.T.at(g) == QLatin1Char('\'')) && isQuoteSetMark(c))) {
+      !(g < W.len && (W.text[g] == QLatin1Char('"') || W.text[g] == QLatin1Char('\'')) && isQuoteSetMark(c))) {
     W.breakAt = g;
     W.sentenceAtBreak = W.sentenceStart;
     W.fullStopAtBreak = W.fullStopMark;
@@ -466,7 +471,7 @@ void CanvasField::measureCharacter(WrapPassState& W) {
     endMeasuredParagraph(W);
     return;
   }
-  const QChar next = g < W.len ? W.T.at(g) : QChar();
+  const QChar next = g < W.len ? W.text[g] : QChar();
   const bool full = Multiline && W.wrapWidth < W.widthSum + nextWidth && g < W.len && next != QLatin1Char(' ') &&
                     next != CR && !next.isLowSurrogate();
   r.linenum = W.line;
@@ -484,10 +489,10 @@ void CanvasField::measureCharacter(WrapPassState& W) {
 // A carriage return ends its line and paragraph; the next paragraph's format takes over.
 // Measuring hands over to the walk once the edited paragraph is behind and the next line start
 // is already recorded.
-void CanvasField::endMeasuredParagraph(WrapPassState& W) {
+[[gnu::always_inline]] inline void CanvasField::endMeasuredParagraph(WrapPassState& W) {
   const int g = W.g;
   charProps& r = W.rec(g);
-  r.lineStart = g == 1 || W.T.at(g - 2) == CR;
+  r.lineStart = g == 1 || W.text[g - 2] == CR;
   r.linenum = W.line;
   W.takeBack = false;
   W.element = r.element;
@@ -510,7 +515,7 @@ void CanvasField::endMeasuredParagraph(WrapPassState& W) {
 
 // The line is full before the next character: it ends at the last break opportunity, or here
 // when it has none.
-void CanvasField::breakMeasuredLine(WrapPassState& W) {
+[[gnu::always_inline]] inline void CanvasField::breakMeasuredLine(WrapPassState& W) {
   const int g = W.g;
   charProps& r = W.rec(g);
   r.lineStart = W.nextOpensLine;  // only a line of one character starts and ends at once
@@ -541,7 +546,7 @@ void CanvasField::breakMeasuredLine(WrapPassState& W) {
 
 // ---- The reuse walk: the line ends are those the records carry ----
 
-void CanvasField::walkRecordedCharacter(WrapPassState& W) {
+[[gnu::always_inline]] inline void CanvasField::walkRecordedCharacter(WrapPassState& W) {
   const int g = W.g;
   charProps& r = W.rec(g);
   r.linenum = W.line;
@@ -577,7 +582,7 @@ void CanvasField::walkRecordedCharacter(WrapPassState& W) {
 // A line end that only a page break made: its line is measured again from its start. Every
 // stale mark is measured again, not only the first of a pass: a walk that trusted a second one
 // would keep a line end that only a page break had made.
-void CanvasField::remeasureFromStaleBreak(WrapPassState& W) {
+[[gnu::always_inline]] inline void CanvasField::remeasureFromStaleBreak(WrapPassState& W) {
   const int g = W.g;
   W.lastReentry = g;
   W.rec(g).forceBreak = false;
@@ -615,7 +620,7 @@ void CanvasField::stepToNextPage(WrapPassState& W) {
 // cue with its text, when the rules allow. Sets the last position P of the page and the next
 // page's first line F, and measures again from there; true when the page ends at a sentence.
 bool CanvasField::moveBreakBack(WrapPassState& W, int& F, int& P) {
-  const QString& T = W.T;
+  const QString& T = Text;
   // Only a carriage return is a paragraph start the page may break at.
   const int L =
       W.lastParaBreak >= 1 && W.lastParaBreak <= W.len && T.at(W.lastParaBreak - 1) == CR ? W.lastParaBreak : 0;
