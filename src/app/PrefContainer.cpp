@@ -135,32 +135,42 @@ void PrefContainer::Clear() {
 
 // ---- typed values ----
 
-double PrefContainer::readNumber(const QString& text) {
-  int i = 0;
-  const int n = text.size();
+double PrefContainer::leadingValue(const QString& text) {
+  qsizetype i = 0;
+  const qsizetype n = text.size();
   while (i < n && (text[i] == QLatin1Char(' ') || text[i] == QLatin1Char('\t'))) ++i;
-  const int start = i;
+  const qsizetype start = i;
   if (i < n && (text[i] == QLatin1Char('-') || text[i] == QLatin1Char('+'))) ++i;
+  const QStringView rest = QStringView(text).mid(i, 3);
+  if (rest.compare(QLatin1String("nan"), Qt::CaseInsensitive) == 0 ||
+      rest.compare(QLatin1String("inf"), Qt::CaseInsensitive) == 0)
+    return std::numeric_limits<double>::quiet_NaN();
   auto digits = [&] {
-    const int from = i;
+    const qsizetype from = i;
     while (i < n && text[i] >= QLatin1Char('0') && text[i] <= QLatin1Char('9')) ++i;
     return i - from;
   };
-  int count = digits();
+  qsizetype count = digits();
   if (i < n && text[i] == QLatin1Char('.')) {
     ++i;
     count += digits();
   }
   if (count == 0) return 0;
-  int end = i;
+  qsizetype end = i;
   if (i < n && (text[i] == QLatin1Char('e') || text[i] == QLatin1Char('E'))) {
     ++i;
     if (i < n && (text[i] == QLatin1Char('-') || text[i] == QLatin1Char('+'))) ++i;
     if (digits() > 0) end = i;
   }
+  // The scanned text is a well-formed number, so a failed conversion is one out of range.
   bool ok = false;
   const double value = text.mid(start, end - start).toDouble(&ok);
-  return ok && std::isfinite(value) ? value : 0;
+  return ok && std::isfinite(value) ? value : std::numeric_limits<double>::quiet_NaN();
+}
+
+double PrefContainer::readNumber(const QString& text) {
+  const double value = leadingValue(text);
+  return std::isnan(value) ? 0 : value;
 }
 
 void PrefContainer::PutString(const QString& name, const QString& value) { Put(name, value); }

@@ -57,6 +57,9 @@ class PrefContainer {
   // optional fraction and exponent; reading stops at the first character that does not fit, and
   // a text without a number gives 0.
   static double readNumber(const QString& text);
+  // As readNumber, but NaN where the text names no finite value ("nan", "inf", a number beyond
+  // a double's range), so that readers can tell a damaged value from a missing one.
+  static double leadingValue(const QString& text);
 
  protected:
   int FindPrefIndex(const QString& name) const;

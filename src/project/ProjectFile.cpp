@@ -165,52 +165,13 @@ int number(const QString& text) {
   return int(v);
 }
 
-namespace {
-
-// The number a text starts with, as the settings read it (0 without one), but NaN where the text
-// names no finite value: "nan", "inf" or a number beyond a double's range.
-double leadingValue(const QString& text) {
-  qsizetype i = 0;
-  const qsizetype n = text.size();
-  while (i < n && (text[i] == QLatin1Char(' ') || text[i] == QLatin1Char('\t'))) ++i;
-  const qsizetype start = i;
-  if (i < n && (text[i] == QLatin1Char('-') || text[i] == QLatin1Char('+'))) ++i;
-  const QStringView rest = QStringView(text).mid(i, 3);
-  if (rest.compare(QLatin1String("nan"), Qt::CaseInsensitive) == 0 ||
-      rest.compare(QLatin1String("inf"), Qt::CaseInsensitive) == 0)
-    return std::numeric_limits<double>::quiet_NaN();
-  auto digits = [&] {
-    const qsizetype from = i;
-    while (i < n && text[i] >= QLatin1Char('0') && text[i] <= QLatin1Char('9')) ++i;
-    return i - from;
-  };
-  qsizetype count = digits();
-  if (i < n && text[i] == QLatin1Char('.')) {
-    ++i;
-    count += digits();
-  }
-  if (count == 0) return 0;
-  qsizetype end = i;
-  if (i < n && (text[i] == QLatin1Char('e') || text[i] == QLatin1Char('E'))) {
-    ++i;
-    if (i < n && (text[i] == QLatin1Char('-') || text[i] == QLatin1Char('+'))) ++i;
-    if (digits() > 0) end = i;
-  }
-  // The scanned text is a well-formed number, so a failed conversion is one out of range.
-  bool ok = false;
-  const double value = text.mid(start, end - start).toDouble(&ok);
-  return ok && std::isfinite(value) ? value : std::numeric_limits<double>::quiet_NaN();
-}
-
-}  // namespace
-
 int boundedNumber(const QString& text, int low, int high, int fallback) {
-  const double whole = std::trunc(leadingValue(text));
+  const double whole = std::trunc(PrefContainer::leadingValue(text));
   return whole >= low && whole <= high ? int(whole) : fallback;
 }
 
 QString boundedInches(const QString& text, double low, double high, const QString& fallback) {
-  const double value = leadingValue(text);
+  const double value = PrefContainer::leadingValue(text);
   if (!(value >= low && value <= high)) return fallback;
   static const QRegularExpression plain(QStringLiteral("^[0-9]+(\\.[0-9]+)?$"));
   return plain.match(text).hasMatch() ? text : QString::number(value, 'f', 2);
