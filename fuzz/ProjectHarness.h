@@ -10,6 +10,7 @@
 #include "editor/CanvasFieldGlobals.h"
 #include "platform/Cipher.h"
 #include "project/ProjectFile.h"
+#include "project/ProjectReader.h"
 #include "project/ProjectViews.h"
 #include "undo/UndoWindow.h"
 #include "undo/UndoableListbox.h"
@@ -81,6 +82,15 @@ inline QByteArray projectFile(const uint8_t* data, size_t size) {
 // Drops the undo history a read left in the host window, so runs do not pile it up.
 inline void resetUndo(const ProjectViews& views) {
   if (auto* host = dynamic_cast<UndoWindow*>(views.OutlineList->window())) host->ResetUndo();
+}
+
+// One input: opened as a project file, it must leave no flag of a read in progress behind, and
+// whatever was read must write out again.
+inline void openOneInput(const uint8_t* data, size_t size, ProjectViews& views) {
+  ProjectReader::openBytes(projectFile(data, size), QStringLiteral("Menu"), views);
+  if (Methods::ProcessingData || Methods::loadingFile) __builtin_trap();
+  (void)ProjectReader::sections(views);
+  resetUndo(views);
 }
 
 }  // namespace fuzzharness

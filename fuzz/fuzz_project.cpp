@@ -4,7 +4,6 @@
 // lists, so every section decoder is reached quickly; fuzz_project_editors reads the same inputs
 // into editors as well.
 #include "ProjectHarness.h"
-#include "project/ProjectReader.h"
 
 namespace {
 
@@ -18,10 +17,6 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-  ProjectReader::openBytes(fuzzharness::projectFile(data, size), QStringLiteral("Menu"), *views);
-  if (Methods::ProcessingData || Methods::loadingFile) __builtin_trap();
-  // Whatever was read must write out again.
-  (void)ProjectReader::sections(*views);
-  fuzzharness::resetUndo(*views);
+  fuzzharness::openOneInput(data, size, *views);
   return 0;
 }

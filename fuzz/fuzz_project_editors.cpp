@@ -2,7 +2,6 @@
 // damaged file carries (margins, sizes, zooms, fonts) reach the layout code. Slower than
 // fuzz_project, which reads the same inputs into bare lists.
 #include "ProjectHarness.h"
-#include "project/ProjectReader.h"
 
 namespace {
 
@@ -16,9 +15,6 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-  ProjectReader::openBytes(fuzzharness::projectFile(data, size), QStringLiteral("Menu"), *views);
-  if (Methods::ProcessingData || Methods::loadingFile) __builtin_trap();
-  (void)ProjectReader::sections(*views);
-  fuzzharness::resetUndo(*views);
+  fuzzharness::openOneInput(data, size, *views);
   return 0;
 }

@@ -11,6 +11,7 @@
 #include "app/EditorPort.h"
 #include "app/Methods.h"
 #include "mainwindow/OutlineWindow.h"
+#include "TestSupport.h"
 
 namespace servicetest {
 
@@ -58,17 +59,7 @@ inline PrefContainer& freshPrefs() {
   return *app->mPrefs;
 }
 
-// Runs `answer` on the modal widget once the next modal dialog shows.
-inline void whenModal(std::function<void(QWidget*)> answer) {
-  auto poll = std::make_shared<std::function<void()>>();
-  *poll = [answer, poll] {
-    if (QWidget* modal = QApplication::activeModalWidget(); modal && modal->isVisible())
-      answer(modal);
-    else
-      QTimer::singleShot(5, *poll);
-  };
-  QTimer::singleShot(0, *poll);
-}
+using testsupport::whenModal;
 
 // Ends the main window a test used, so every test starts without one.
 struct PortScope {

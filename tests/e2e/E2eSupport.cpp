@@ -128,15 +128,21 @@ QString Session::xdotool(const QStringList& arguments, bool* ok) {
   return QString::fromLocal8Bit(p.readAllStandardOutput()).trimmed();
 }
 
+QStringList Session::visibleWindows(const QString& titlePattern) {
+  bool ok = false;
+  const QString ids = xdotool({QStringLiteral("search"), QStringLiteral("--onlyvisible"), QStringLiteral("--name"),
+                               titlePattern},
+                              &ok);
+  if (!ok) return {};
+  return ids.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+}
+
 QString Session::waitForWindow(const QString& titlePattern, int timeoutMs) {
   QElapsedTimer clock;
   clock.start();
   do {
-    bool ok = false;
-    const QString ids = xdotool({QStringLiteral("search"), QStringLiteral("--onlyvisible"), QStringLiteral("--name"),
-                                 titlePattern},
-                                &ok);
-    if (ok && !ids.isEmpty()) return ids.split(QLatin1Char('\n')).last().trimmed();
+    const QStringList ids = visibleWindows(titlePattern);
+    if (!ids.isEmpty()) return ids.last().trimmed();
     QThread::msleep(100);
   } while (clock.elapsed() < timeoutMs);
   return {};
@@ -146,11 +152,7 @@ bool Session::waitForNoWindow(const QString& titlePattern, int timeoutMs) {
   QElapsedTimer clock;
   clock.start();
   do {
-    bool ok = false;
-    const QString ids = xdotool({QStringLiteral("search"), QStringLiteral("--onlyvisible"), QStringLiteral("--name"),
-                                 titlePattern},
-                                &ok);
-    if (!ok || ids.isEmpty()) return true;
+    if (visibleWindows(titlePattern).isEmpty()) return true;
     QThread::msleep(100);
   } while (clock.elapsed() < timeoutMs);
   return false;

@@ -73,6 +73,8 @@ class Session {
   QString xdotool(const QStringList& arguments, bool* ok = nullptr);
 
  private:
+  // Ids of the visible windows whose title matches the pattern, oldest first.
+  QStringList visibleWindows(const QString& titlePattern);
   QProcessEnvironment environment() const;
 
   QTemporaryDir home_;

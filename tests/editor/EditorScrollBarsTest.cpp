@@ -8,6 +8,7 @@
 #include "KeyTestSupport.h"
 #include "editor/AutoCompleteWindow.h"
 #include "editor/Ruler.h"
+#include "TestSupport.h"
 
 namespace {
 
@@ -19,22 +20,7 @@ QString rows(int count) {
   return out.join(CR);
 }
 
-// A point inside a part of the bar (the track below or above the thumb, the thumb).
-QPoint pointIn(QScrollBar& bar, QStyle::SubControl part) {
-  QStyleOptionSlider opt;
-  opt.initFrom(&bar);
-  opt.subControls = QStyle::SC_All;
-  opt.orientation = bar.orientation();
-  opt.minimum = bar.minimum();
-  opt.maximum = bar.maximum();
-  opt.sliderPosition = bar.sliderPosition();
-  opt.sliderValue = bar.value();
-  opt.singleStep = bar.singleStep();
-  opt.pageStep = bar.pageStep();
-  opt.upsideDown = bar.invertedAppearance();
-  if (bar.orientation() == Qt::Horizontal) opt.state |= QStyle::State_Horizontal;
-  return bar.style()->subControlRect(QStyle::CC_ScrollBar, &opt, part, &bar).center();
-}
+using testsupport::pointIn;
 
 class ScrollBarEditor : public KeyEditor {
  protected:

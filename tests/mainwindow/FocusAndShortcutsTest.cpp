@@ -27,17 +27,7 @@
 
 namespace {
 
-// Runs `answer` on the next modal dialog once it shows.
-void whenModal(std::function<void(QWidget*)> answer) {
-  auto poll = std::make_shared<std::function<void()>>();
-  *poll = [answer, poll] {
-    if (QWidget* modal = QApplication::activeModalWidget(); modal && modal->isVisible())
-      answer(modal);
-    else
-      QTimer::singleShot(5, *poll);
-  };
-  QTimer::singleShot(0, *poll);
-}
+using testsupport::whenModal;
 
 class KeyboardTest : public ::testing::Test {
  public:

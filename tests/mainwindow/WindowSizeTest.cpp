@@ -24,21 +24,7 @@
 
 namespace {
 
-// A point inside a part of a scroll bar (an arrow, the track, the thumb).
-QPoint pointIn(QScrollBar& bar, QStyle::SubControl part) {
-  QStyleOptionSlider opt;
-  opt.initFrom(&bar);
-  opt.subControls = QStyle::SC_All;
-  opt.orientation = bar.orientation();
-  opt.minimum = bar.minimum();
-  opt.maximum = bar.maximum();
-  opt.sliderPosition = bar.sliderPosition();
-  opt.sliderValue = bar.value();
-  opt.singleStep = bar.singleStep();
-  opt.pageStep = bar.pageStep();
-  if (bar.orientation() == Qt::Horizontal) opt.state |= QStyle::State_Horizontal;
-  return bar.style()->subControlRect(QStyle::CC_ScrollBar, &opt, part, &bar).center();
-}
+using testsupport::pointIn;
 
 // Where the editor shows its page picture: the x in the editor of the picture's left edge, found
 // by matching the picture's busiest row against the same row of the editor as it is drawn.

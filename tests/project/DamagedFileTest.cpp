@@ -82,17 +82,7 @@ QList<Damaged> damagedForms(const QByteArray& good, const QByteArray& otherPassw
   return out;
 }
 
-// Runs `answer` on the next modal dialog once it shows.
-void whenModal(std::function<void(QWidget*)> answer) {
-  auto poll = std::make_shared<std::function<void()>>();
-  *poll = [answer, poll] {
-    if (QWidget* modal = QApplication::activeModalWidget(); modal && modal->isVisible())
-      answer(modal);
-    else
-      QTimer::singleShot(5, *poll);
-  };
-  QTimer::singleShot(0, *poll);
-}
+using testsupport::whenModal;
 
 class DamagedFiles : public ProjectTest {
  protected:

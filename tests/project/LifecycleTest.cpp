@@ -29,17 +29,7 @@ using namespace projecttest;
 
 using testsupport::FileSizeLimit;
 
-// Runs `answer` on the next modal dialog once it shows.
-void whenModal(std::function<void(QWidget*)> answer) {
-  auto poll = std::make_shared<std::function<void()>>();
-  *poll = [answer, poll] {
-    if (QWidget* modal = QApplication::activeModalWidget(); modal && modal->isVisible())
-      answer(modal);
-    else
-      QTimer::singleShot(5, *poll);
-  };
-  QTimer::singleShot(0, *poll);
-}
+using testsupport::whenModal;
 
 // Answers the save question with the button of that code: 0 Save, 1 Don't Save, 2 Cancel.
 void answerSavePrompt(int code, QString* question = nullptr) {

@@ -1,7 +1,11 @@
 #include "TestSupport.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QFontDatabase>
+#include <QStyleOptionSlider>
+#include <QTimer>
+#include <memory>
 
 #include "app/Methods.h"
 #include "platform/Folders.h"
@@ -51,5 +55,32 @@ void loadKnownFonts() {
 }
 
 QString programPath() { return QStringLiteral(TELLWICK_BINARY); }
+
+void whenModal(std::function<void(QWidget*)> answer) {
+  auto poll = std::make_shared<std::function<void()>>();
+  *poll = [answer, poll] {
+    if (QWidget* modal = QApplication::activeModalWidget(); modal && modal->isVisible())
+      answer(modal);
+    else
+      QTimer::singleShot(5, *poll);
+  };
+  QTimer::singleShot(0, *poll);
+}
+
+QPoint pointIn(QScrollBar& bar, QStyle::SubControl part) {
+  QStyleOptionSlider opt;
+  opt.initFrom(&bar);
+  opt.subControls = QStyle::SC_All;
+  opt.orientation = bar.orientation();
+  opt.minimum = bar.minimum();
+  opt.maximum = bar.maximum();
+  opt.sliderPosition = bar.sliderPosition();
+  opt.sliderValue = bar.value();
+  opt.singleStep = bar.singleStep();
+  opt.pageStep = bar.pageStep();
+  opt.upsideDown = bar.invertedAppearance();
+  if (bar.orientation() == Qt::Horizontal) opt.state |= QStyle::State_Horizontal;
+  return bar.style()->subControlRect(QStyle::CC_ScrollBar, &opt, part, &bar).center();
+}
 
 }  // namespace testsupport

@@ -1,9 +1,13 @@
 #pragma once
 // Shared helpers of the tests: temporary special folders and known fonts.
 
+#include <QScrollBar>
 #include <QString>
+#include <QStyle>
+#include <QWidget>
 #include <QTemporaryDir>
 #include <csignal>
+#include <functional>
 #include <gtest/gtest.h>
 #include <sys/resource.h>
 
@@ -49,6 +53,12 @@ class FileSizeLimit {
  private:
   rlimit old_{};
 };
+
+// Runs `answer` on the next modal dialog once it shows (a test starts the dialog right after).
+void whenModal(std::function<void(QWidget*)> answer);
+
+// The centre of a part of a scroll bar (an arrow, the track, the knob) as its style draws it.
+QPoint pointIn(QScrollBar& bar, QStyle::SubControl part);
 
 // Path of the program's binary in the build tree.
 QString programPath();

@@ -8,20 +8,11 @@
 
 #include "UndoTestSupport.h"
 #include "undo/SavePrompt.h"
+#include "TestSupport.h"
 
 namespace {
 
-// Runs `answer` on the modal dialog once it shows.
-void whenModal(std::function<void(QWidget*)> answer) {
-  auto poll = std::make_shared<std::function<void()>>();
-  *poll = [answer, poll] {
-    if (QWidget* modal = QApplication::activeModalWidget(); modal && modal->isVisible())
-      answer(modal);
-    else
-      QTimer::singleShot(5, *poll);
-  };
-  QTimer::singleShot(0, *poll);
-}
+using testsupport::whenModal;
 
 TEST(SavePrompt, AnswersZeroOneTwoByButtonAndKey) {
   struct {
