@@ -817,9 +817,8 @@ class CanvasField : public QWidget, public UndoProvider {
   // lastPageCount as Undo began: a branch's scroll check compares the new page count with it.
   int undoEntryPageCount = 0;
   void reloadAfterElements(const QString* style, bool selected, int start, int length);
-  // The step list whose column 7 holds each step's script style string; none without a main
-  // window.
-  virtual class ListBox* stepRows() const;
+  // The step rows of the window's host (CanvasFieldHost); none on a window without one.
+  class ListBox* stepRows() const;
 
   // ---- Key dispatch: rules of typing, deletion and elements the dispatcher asks ----
   bool checkDelete(const QString& key);

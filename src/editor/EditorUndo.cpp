@@ -13,6 +13,7 @@
 #include "controls/ListBox.h"
 #include "editor/CanvasField.h"
 #include "editor/CanvasFieldGlobals.h"
+#include "editor/CanvasFieldHost.h"
 #include "editor/ChangeAction.h"
 #include "editor/DragAction.h"
 #include "editor/ElementAction.h"
@@ -21,9 +22,9 @@
 #include "editor/FormatElementsAction.h"
 #include "editor/ScopedFlag.h"
 #include "editor/StyleAction.h"
-#include "mainwindow/OutlineWindow.h"
 #include "platform/RuntimeException.h"
 #include "undo/UndoStack.h"
+#include "undo/UndoableListbox.h"
 
 namespace {
 
@@ -117,10 +118,9 @@ void CanvasField::Undo(const UndoableActionRef& given) {
   }
   // Cleared before the window saves, which leaves a whole script alone while it is set.
   Methods::updatingScenes = false;
-  OutlineWindow* main = OutlineWindow::exists() ? OutlineWindow::instance() : nullptr;
   if (FullContentMode) requestSceneListUpdate();
   raise(SelChange);
-  if (main && window() == static_cast<QWidget*>(main)) main->SaveData();
+  if (CanvasFieldHost* host = CanvasFieldHost::of(this)) host->undoEnded(this);
   undoCall = false;
   updateSpell = false;
   if (UndoAction) UndoAction(this, action ? action->menuText : QString());
@@ -155,7 +155,7 @@ void CanvasField::undoModeSwitch(const ChangeAction& record) {
       ListBox* rows = stepRows();
       const int row = rows ? rows->ListIndex() : -1;
       if (rows && row >= 0 && row < rows->ListCount()) {
-        setTextAndStyle(rows->Cell(row, 6), rows->Cell(row, 7));
+        setTextAndStyle(rows->Cell(row, StepRow::Script), rows->Cell(row, StepRow::ScriptStyle));
         Methods::setViews.insert(1, true);
       }
     }
@@ -403,7 +403,7 @@ void CanvasField::undoFormatElements(const FormatElementsAction& R) {
   ListBox* rows = stepRows();
   if (rows)
     for (int i = 0; i < R.oldStyle.size(); ++i)
-      if (i < rows->ListCount()) rows->setCell(i, 7, R.oldStyle.at(i));
+      if (i < rows->ListCount()) rows->setCell(i, StepRow::ScriptStyle, R.oldStyle.at(i));
 
   PrefContainer* prefs = App::exists() ? App::instance()->mPrefs.get() : nullptr;
   static const char* const keys[5] = {"Alignment", "LS", "SB", "Return", "SK"};
@@ -430,7 +430,7 @@ void CanvasField::undoFormatElements(const FormatElementsAction& R) {
   if (rows && row >= 0 && row < rows->ListCount()) {
     ScopedFlag updating(updatingElements);
     const QString current = Text;
-    setTextAndStyle(current, rows->Cell(row, 7));
+    setTextAndStyle(current, rows->Cell(row, StepRow::ScriptStyle));
   }
 
   const int length = int(Text.size());

@@ -6,10 +6,11 @@
 #include "app/PrefContainer.h"
 #include "controls/ListBox.h"
 #include "editor/CanvasField.h"
+#include "editor/CanvasFieldHost.h"
 #include "editor/FormatElementsAction.h"
 #include "editor/ScopedFlag.h"
-#include "mainwindow/OutlineWindow.h"
 #include "platform/RuntimeException.h"
+#include "undo/UndoableListbox.h"
 #include "undo/UndoStack.h"
 
 namespace {
@@ -72,7 +73,8 @@ QString rewriteStyle(const QString& style, const ElementValues (&oldValues)[8], 
 }  // namespace
 
 ListBox* CanvasField::stepRows() const {
-  return OutlineWindow::exists() ? OutlineWindow::instance()->OutlineList() : nullptr;
+  const CanvasFieldHost* host = CanvasFieldHost::of(this);
+  return host ? host->stepRows() : nullptr;
 }
 
 void CanvasField::updateElements(bool forceAll, bool recordUndo, const QString& styleText) {
@@ -104,9 +106,9 @@ void CanvasField::updateElements(bool forceAll, bool recordUndo, const QString& 
     single = rewriteStyle(styleText, oldValues, newValues, forceAll);
   } else if (rows) {
     for (int row = 0; row < rows->ListCount(); ++row) {
-      const QString before = rows->Cell(row, 7);
+      const QString before = rows->Cell(row, StepRow::ScriptStyle);
       const QString after = rewriteStyle(before, oldValues, newValues, forceAll);
-      rows->setCell(row, 7, after);
+      rows->setCell(row, StepRow::ScriptStyle, after);
       if (action) {
         action->oldStyle << before;
         action->newStyle << after;
@@ -145,7 +147,7 @@ void CanvasField::reloadAfterElements(const QString* style, bool selected, int s
     // With no step row current there is nothing to re-load from.
     ListBox* rows = stepRows();
     if (!rows || rows->ListIndex() < 0 || rows->ListIndex() >= rows->ListCount()) return;
-    text = rows->Cell(rows->ListIndex(), 7);
+    text = rows->Cell(rows->ListIndex(), StepRow::ScriptStyle);
   }
   {
     ScopedFlag updating(updatingElements);

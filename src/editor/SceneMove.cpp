@@ -7,7 +7,6 @@
 #include "editor/DragAction.h"
 #include "editor/EditText.h"
 #include "editor/ScopedFlag.h"
-#include "mainwindow/OutlineWindow.h"
 #include "platform/RuntimeException.h"
 #include "undo/UndoStack.h"
 
@@ -41,10 +40,9 @@ struct CanvasField::SceneMoveState {
 void CanvasField::moveScene(int scenePosition, int target, int viewNumber) {
   TW_TRAIL("CanvasField.moveScene");
   if (!ScriptFormat) {
-    QWidget* parent = OutlineWindow::exists() ? static_cast<QWidget*>(OutlineWindow::instance()) : window();
     Methods::showMsgBox(QStringLiteral("Move Scene Disabled"), QStringLiteral("Move Scene Disabled"),
                         QStringLiteral("You cannot move a scene unless the script field is in Script Mode."), 0,
-                        QStringLiteral("&OK"), parent, false);
+                        QStringLiteral("&OK"), window(), false);
     return;
   }
   target = selectSceneToMove(scenePosition, target);

@@ -6,9 +6,9 @@
 
 #include "app/Methods.h"
 #include "editor/CanvasField.h"
+#include "editor/CanvasFieldHost.h"
 #include "editor/CanvasFieldTimers.h"
 #include "editor/ScopedFlag.h"
-#include "mainwindow/OutlineWindow.h"
 #include "platform/RuntimeException.h"
 
 bool CanvasField::isSceneHeadingBreak(int position) const {
@@ -18,8 +18,8 @@ bool CanvasField::isSceneHeadingBreak(int position) const {
 }
 
 void CanvasField::requestSceneListUpdate() {
-  // Only the main window keeps a scene list; a field elsewhere has nobody to ask.
-  if (OutlineWindow::exists()) OutlineWindow::instance()->runGlitchTimer(QStringLiteral("updateSceneList"));
+  // A field on a window that keeps no scene list has nobody to tell.
+  if (CanvasFieldHost* host = CanvasFieldHost::of(this)) host->sceneListOutOfDate();
 }
 
 int CanvasField::getPreviousSceneStart(int position) const {

@@ -7,9 +7,8 @@
 #include "app/App.h"
 #include "app/PrefContainer.h"
 #include "editor/CanvasField.h"
+#include "editor/CanvasFieldHost.h"
 #include "editor/CanvasFieldTimers.h"
-#include "mainwindow/OutlineWindow.h"
-#include "mainwindow/WindowMembers.h"
 #include "platform/RuntimeException.h"
 
 namespace {
@@ -29,16 +28,6 @@ int integerPreference(const QString& name, int fallback) {
 // Share of the highlighted picture in frame k: up to 1 at frame 25, back to 0 at frame 50.
 double frameFraction(int k) { return k <= 25 ? 4.0 * k / 100.0 : (200.0 - 4.0 * k) / 100.0; }
 
-// The main window's slug-line timer when this editor is its script editor; its ticks then draw
-// this editor's frames.
-WindowTimer* mainWindowSlugTimer(CanvasField* field) {
-  if (!OutlineWindow::exists()) return nullptr;
-  OutlineWindow* w = OutlineWindow::instance();
-  if (w->ScriptField() != field || !w->sluglineTimer()) return nullptr;
-  if (!w->drawSlugLineFrame) w->drawSlugLineFrame = [](CanvasField* script) { script->drawSlugLinePic(); };
-  return w->sluglineTimer();
-}
-
 }  // namespace
 
 void CanvasField::runSlugTimer(int period) {
@@ -50,9 +39,9 @@ void CanvasField::runSlugTimer(int period) {
     } else {
       sluglineTimer->stop();
     }
-  } else if (WindowTimer* t = mainWindowSlugTimer(this)) {
-    if (period > 0) t->setPeriod(period);
-    t->setMode(period > 0 ? 2 : 0);
+  } else if (CanvasFieldHost* host = CanvasFieldHost::of(this)) {
+    // Without a timer of its own the editor's frames tick on its window's.
+    host->runSlugLineTimer(this, period);
   }
 }
 

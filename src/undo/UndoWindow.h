@@ -59,6 +59,17 @@ class UndoWindow : public UndoProvider {
   // The undo-aware window in front, or null.
   static UndoWindow* frontWindow();
 
+  // ---- What a list's undo asks of the window's views; a window without views ignores it ----
+  // Takes the text of the view on show back into the current row.
+  virtual void SaveData() {}
+  virtual void setFieldsData(bool, bool) {}
+  virtual void resetFieldsData() {}
+  // Shows step `step` (1-based) in the step views.
+  virtual void setStepCanvas(int) {}
+  virtual void UpdateListbox() {}
+  // Gives the focus back to the editor that last had it.
+  virtual void setFieldFocus() {}
+
   // ---- UndoProvider: a window records nothing of its own ----
   void Undo(const UndoableActionRef&) override {}
   void FireModifiedEvent(const UndoableActionRef&, const QString&) override {}

@@ -10,7 +10,6 @@
 
 #include "app/Methods.h"
 #include "editor/ChangeAction.h"
-#include "mainwindow/OutlineWindow.h"
 #include "platform/RuntimeException.h"
 #include "undo/ListActions.h"
 #include "undo/UndoWindow.h"
@@ -28,6 +27,9 @@ constexpr int kTriangleWidth = 14;
 const QString kOutlineList = QStringLiteral("OutlineList");
 const QString kScratchPadList = QStringLiteral("ScratchPadList");
 
+// The window whose views show the list's rows; a list on a window that is not undo-aware has none.
+UndoWindow* viewsHost(const QWidget* list) { return dynamic_cast<UndoWindow*>(list->window()); }
+
 // Remembers Methods::ProcessingData, optionally sets it, and puts it back however the scope ends.
 struct ProcessingScope {
   explicit ProcessingScope(bool set) : old(Methods::ProcessingData) {
@@ -43,8 +45,6 @@ struct FlagScope {
   bool& flag;
   bool old;
 };
-
-OutlineWindow* mainWindow() { return OutlineWindow::exists() ? OutlineWindow::instance() : nullptr; }
 
 }  // namespace
 
@@ -636,7 +636,7 @@ void UndoableListbox::Event_CollapseRow(int row) {
   TW_TRAIL("UndoableListBox.CollapseRow");
   if (noFolderChange) return;
   if (!Methods::ProcessingData)
-    if (OutlineWindow* main = mainWindow()) main->SaveData();
+    if (UndoWindow* host = viewsHost(this)) host->SaveData();
   const QString oldText = Cell(row, 1);
   QString newText;
   int notes = 0, nextFolder = -1;
@@ -668,7 +668,7 @@ void UndoableListbox::Event_ExpandRow(int row) {
   TW_TRAIL("UndoableListBox.ExpandRow");
   if (noFolderChange) return;
   if (!Methods::ProcessingData)
-    if (OutlineWindow* main = mainWindow()) main->SaveData();
+    if (UndoWindow* host = viewsHost(this)) host->SaveData();
   const QString contents = Cell(row, 1);
   int notes = 0;
   if (!contents.isEmpty())
@@ -714,7 +714,7 @@ bool UndoableListbox::Event_DragReorderRows(int newPosition, int /*parentRow*/) 
 void UndoableListbox::Undo(const UndoableActionRef& action) {
   TW_TRAIL("UndoableListBox.Undo");
   ProcessingScope remembered(false);
-  if (OutlineWindow* main = mainWindow()) main->SaveData();
+  if (UndoWindow* host = viewsHost(this)) host->SaveData();
 
   if (const auto folder = std::dynamic_pointer_cast<FolderAction>(action))
     undoFolder(*folder);
@@ -885,16 +885,16 @@ void UndoableListbox::undoRemove(const RemoveAction& remove) {
 // The views show the list as it now is; a search starts afresh.
 void UndoableListbox::afterUndo() {
   const bool stepList = Name() == kOutlineList;
-  OutlineWindow* main = mainWindow();
+  UndoWindow* host = viewsHost(this);
   if (stepList) {
     reNumberRows();
-    if (main) main->setStepCanvas(ListIndex() + 1);
+    if (host) host->setStepCanvas(ListIndex() + 1);
   }
-  if (main) {
-    main->setFieldsData(true, true);
-    main->resetFieldsData();
-    if (stepList) main->UpdateListbox();
-    main->setFieldFocus();
+  if (host) {
+    host->setFieldsData(true, true);
+    host->resetFieldsData();
+    if (stepList) host->UpdateListbox();
+    host->setFieldFocus();
   }
   if (!Methods::searching) {
     Methods::NewSearch = true;

@@ -173,3 +173,22 @@ class UndoableListbox : public ListBox, public UndoProvider {
   QPersistentModelIndex selectedRow_;  // the row the last Change was about
   int editRow_ = -1, editColumn_ = -1;
 };
+
+// The ten cells of a step row of the step list ("OutlineList"), in the order the project file
+// stores them: the 1-based step number followed by ".", then text and style string of each of the
+// step's editors, with the highlight colour between outline and script.
+namespace StepRow {
+enum Column : int {
+  Number = 0,
+  Title = 1,
+  TitleStyle = 2,
+  Outline = 3,
+  OutlineStyle = 4,
+  Colour = 5,
+  Script = 6,
+  ScriptStyle = 7,
+  Notes = 8,
+  NotesStyle = 9,
+  ColumnCount = 10
+};
+}  // namespace StepRow

@@ -12,6 +12,7 @@
 
 #include "LayoutTestSupport.h"
 #include "app/App.h"
+#include "editor/CanvasFieldHost.h"
 #include "editor/EditorScrollBars.h"
 #include "platform/Keyboard.h"
 #include "undo/UndoWindow.h"
@@ -81,9 +82,21 @@ inline QList<int> paragraphElements(const CanvasField& field) {
   return out;
 }
 
-class EditHost : public QWidget, public UndoWindow {
+// The editors' window: undo-aware, and a host that keeps the step rows a test hands it and
+// remembers what its editors asked of it.
+class EditHost : public QWidget, public UndoWindow, public CanvasFieldHost {
  public:
   EditHost() = default;
+
+  ListBox* rows = nullptr;
+  int sceneListRequests = 0;
+  QList<CanvasField*> undoEnds;
+  QList<QPair<CanvasField*, int>> slugTimerRuns;  // editor and period, 0 for a stop
+
+  ListBox* stepRows() const override { return rows; }
+  void sceneListOutOfDate() override { ++sceneListRequests; }
+  void undoEnded(CanvasField* editor) override { undoEnds << editor; }
+  void runSlugLineTimer(CanvasField* editor, int period) override { slugTimerRuns.append({editor, period}); }
 };
 
 // 1-based, "|" for a paragraph break.

@@ -834,15 +834,6 @@ TEST_F(EditorUndo, ModeSwitchUndoFlipsFullContentMode) {
   f->FullContentMode = false;
 }
 
-// An editor whose step list is the test's own.
-class RowsField : public EditField {
- public:
-  ListBox* rows = nullptr;
-
- protected:
-  ListBox* stepRows() const override { return rows; }
-};
-
 TEST_F(EditorUndo, SceneModeUndoFillsAnUnfilledViewOnlyFromASelectedStep) {
   const QHash<int, bool> views = Methods::setViews;
   for (const bool rowSelected : {true, false}) {
@@ -850,13 +841,13 @@ TEST_F(EditorUndo, SceneModeUndoFillsAnUnfilledViewOnlyFromASelectedStep) {
     delete host;
     host = new EditHost;
     auto* layout = new QHBoxLayout(host);
-    auto* field = new RowsField;
+    auto* field = new EditField;
     field->setFixedSize(400, 200);
     field->Multiline = field->Styled = field->AllowSelection = field->Undoable = true;
     field->TextFont = QStringLiteral("Courier Prime");
     field->TextSize = 12;
     auto* rows = new ListBox(8, host);
-    field->rows = rows;
+    host->rows = rows;
     layout->addWidget(field);
     host->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(host));

@@ -12,15 +12,6 @@
 
 namespace {
 
-// An editor whose step list is a list of the test's own.
-class StepField : public EditField {
- public:
-  ListBox* rows = nullptr;
-
- protected:
-  ListBox* stepRows() const override { return rows; }
-};
-
 // One style record with every paragraph field given.
 QString rec(int pos, int alignment, int element, bool lineBreak, int sb, int ls, const char* lm, const char* rm) {
   return QString::number(pos) + QStringLiteral("|000000000000") + QString::number(alignment) +
@@ -33,7 +24,7 @@ class ElementUpdateTest : public EditEditor {
   void openSteps() {
     host = new EditHost;
     auto* layout = new QHBoxLayout(host);
-    field = new StepField;
+    field = new EditField;
     field->setFixedSize(400, 200);
     field->Multiline = field->Styled = field->AllowSelection = field->Undoable = true;
     field->ScriptFormat = true;
@@ -41,7 +32,7 @@ class ElementUpdateTest : public EditEditor {
     field->TextSize = 12;
     field->FieldModified = [this](CanvasField*) { ++modified; };
     rows = new ListBox(8, host);
-    field->rows = rows;
+    host->rows = rows;
     layout->addWidget(field);
     host->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(host));
@@ -78,7 +69,7 @@ class ElementUpdateTest : public EditEditor {
   }
   QList<int> alignments() const { return {f->props.at(1)->alignment, f->props.at(4)->alignment}; }
 
-  StepField* field = nullptr;
+  EditField* field = nullptr;
   ListBox* rows = nullptr;
   QString row0, row1, dialogueLM;
   int oldAlign = 0, newAlign = 0, handAlign = 0, modified = 0;

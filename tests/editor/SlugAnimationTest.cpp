@@ -3,7 +3,6 @@
 
 #include "EditTestSupport.h"
 #include "editor/CanvasFieldTimers.h"
-#include "app/CanvasFieldPort.h"
 #include "mainwindow/OutlineWindow.h"
 #include "mainwindow/WindowMembers.h"
 
@@ -73,6 +72,22 @@ TEST_F(SlugAnimation, TheTimerRunsTheAnimationToItsEnd) {
   EXPECT_EQ(timer.interval(), 1);
   EXPECT_TRUE(QTest::qWaitFor([this] { return !timer.isActive(); }, 3000));
   EXPECT_TRUE(f->sluglinePics.isEmpty());
+}
+
+// An editor without a timer of its own has its window's timer run for it, and stopped at the end.
+TEST_F(SlugAnimation, WithoutATimerOfItsOwnTheFramesTickOnTheHosts) {
+  openScenes();
+  f->sluglineTimer = nullptr;
+  App::instance()->mPrefs->PutInteger(QStringLiteral("slugAnimationSpeed"), 9);
+  f->gotoScene(24, 0);
+  ASSERT_EQ(f->sluglinePics.size(), 51);
+  ASSERT_EQ(host->slugTimerRuns.size(), 1);
+  EXPECT_EQ(host->slugTimerRuns.at(0), (QPair<CanvasField*, int>(f, 5)));
+  for (int tick = 0; tick < 51; ++tick) f->drawSlugLinePic();
+  EXPECT_TRUE(f->sluglinePics.isEmpty());
+  ASSERT_EQ(host->slugTimerRuns.size(), 2);
+  EXPECT_EQ(host->slugTimerRuns.at(1), (QPair<CanvasField*, int>(f, 0)));
+  EXPECT_TRUE(f->myTimer->isActive());
 }
 
 TEST_F(SlugAnimation, WithTheSettingOffOnlyTheCaretMoves) {
@@ -154,7 +169,7 @@ TEST(SlugAnimationInTheMainWindow, TheWindowsTimerDrawsTheScriptEditorsFrames) {
   CanvasField* script = w->ScriptField();
   ASSERT_NE(script, nullptr);
   script->ScriptFormat = true;
-  CanvasFieldPort::fillElementDictionary(*script);
+  OutlineWindow::setElementDictionary(script);
   script->setTextAndStyle(QStringLiteral("INT. HOUSE - DAY") + QChar(13) + QStringLiteral("Rain."),
                           styleRecord(1, false, 1, true) + styleRecord(17, false, 2, true));
   script->gotoScene(1, 0);

@@ -17,6 +17,7 @@
 #include "controls/StatusBarClass.h"
 #include "controls/WindowSplitter.h"
 #include "editor/CanvasField.h"
+#include "editor/CanvasFieldHost.h"
 #include "editor/EditorScrollBars.h"
 #include "editor/Ruler.h"
 #include "mainwindow/OutlineWindow.h"
@@ -372,6 +373,23 @@ TEST_F(MainWindowFrame, TheSluglineTimerHandsEachTickToTheScriptEditorsHook) {
   ASSERT_TRUE(main->ScriptvScrollbar()->ValueChanged);
   main->ScriptvScrollbar()->ValueChanged(main->ScriptvScrollbar());
   EXPECT_EQ(main->sluglineTimer()->Mode(), 0);
+}
+
+// As its editors' host the window animates only its script editor's headings, and gives the
+// step list as their step rows.
+TEST_F(MainWindowFrame, AsTheEditorsHostTheWindowAnimatesOnlyTheScriptEditor) {
+  EXPECT_EQ(main->stepRows(), static_cast<ListBox*>(main->OutlineList()));
+  EXPECT_EQ(CanvasFieldHost::of(main->NotesField()), static_cast<CanvasFieldHost*>(main));
+  main->runSlugLineTimer(main->NotesField(), 5);
+  EXPECT_EQ(main->sluglineTimer()->Mode(), 0);
+  EXPECT_FALSE(main->drawSlugLineFrame);
+  main->runSlugLineTimer(main->ScriptField(), 7);
+  EXPECT_EQ(main->sluglineTimer()->Mode(), 2);
+  EXPECT_EQ(main->sluglineTimer()->Period(), 7);
+  EXPECT_TRUE(main->drawSlugLineFrame);
+  main->runSlugLineTimer(main->ScriptField(), 0);
+  EXPECT_EQ(main->sluglineTimer()->Mode(), 0);
+  EXPECT_EQ(main->sluglineTimer()->Period(), 7);
 }
 
 TEST_F(MainWindowFrame, AHiddenViewsEditorTakesTheNewSizeWhenItsViewShows) {

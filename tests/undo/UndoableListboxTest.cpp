@@ -696,3 +696,62 @@ TEST_F(FolderTest, DragReorderMovesNotesAndOpensAClosedFolderFirst) {
 }
 
 }  // namespace
+
+namespace {
+
+// A window whose views log what a list's undo asks of them.
+class ViewsWindow : public QWidget, public UndoWindow {
+ public:
+  QStringList calls;
+  void SaveData() override { calls << QStringLiteral("SaveData"); }
+  void setFieldsData(bool, bool) override { calls << QStringLiteral("setFieldsData"); }
+  void resetFieldsData() override { calls << QStringLiteral("resetFieldsData"); }
+  void setStepCanvas(int step) override { calls << QStringLiteral("setStepCanvas %1").arg(step); }
+  void UpdateListbox() override { calls << QStringLiteral("UpdateListbox"); }
+  void setFieldFocus() override { calls << QStringLiteral("setFieldFocus"); }
+};
+
+// The list undo asks its own window's views, in order; the step list also shows its step and
+// repaints the lists, other lists do not.
+TEST(ListUndoViews, AnUndoAsksTheListsOwnWindowToRefreshItsViews) {
+  MenuItems menu;
+  Methods::ProcessingData = false;
+  struct Case {
+    const char* list;
+    QStringList calls;
+  };
+  const Case cases[] = {
+      {"OutlineList",
+       {"SaveData", "setStepCanvas 2", "setFieldsData", "resetFieldsData", "UpdateListbox", "setFieldFocus"}},
+      {"ScratchPadList", {"SaveData", "setFieldsData", "resetFieldsData", "setFieldFocus"}}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.list);
+    ViewsWindow window;
+    auto* list = new UndoableListbox(QString::fromLatin1(c.list), StepRow::ColumnCount, &window);
+    for (int r = 0; r < 3; ++r) list->AddRow(QStringLiteral("%1.").arg(r + 1));
+    Methods::Steps = 3;
+    list->setListIndex(1);
+    list->uInsertRow(2, QStringLiteral("\tNew"), QStringLiteral("Add"));
+    window.calls.clear();
+    window.uMgr.Undo();
+    EXPECT_EQ(window.calls, c.calls);
+  }
+  Methods::Steps = 0;
+}
+
+// A plain undo-aware window has nothing to refresh; the undo itself still runs.
+TEST(ListUndoViews, AWindowWithoutViewsIgnoresTheRequests) {
+  MenuItems menu;
+  Methods::ProcessingData = false;
+  TestWindow window;
+  auto* list = new UndoableListbox(QStringLiteral("OutlineList"), StepRow::ColumnCount, &window);
+  for (int r = 0; r < 3; ++r) list->AddRow(QStringLiteral("%1.").arg(r + 1));
+  Methods::Steps = 3;
+  list->setListIndex(0);
+  list->uInsertRow(1, QStringLiteral("\tNew"), QStringLiteral("Add"));
+  window.uMgr.Undo();
+  EXPECT_EQ(list->ListCount(), 3);
+  Methods::Steps = 0;
+}
+
+}  // namespace
