@@ -1,52 +1,24 @@
-#include "app/CanvasFieldPort.h"
+#include "mainwindow/CanvasFieldPort.h"
 
-#include "app/App.h"
-#include "editor/CanvasFieldGlobals.h"
-
-QString CanvasFieldPort::getElementInfo() const {
-  // The Tab and Return hints come with element switching; until then the section stays empty.
-  return {};
-}
+#include "mainwindow/OutlineWindow.h"
 
 void CanvasFieldPort::setMargin(int left, int right, int top, int bottom, bool redraw) {
-  if (!field_) return;
-  const int dpi = CanvasFieldGlobals::screenDPI > 0 ? CanvasFieldGlobals::screenDPI : 72;
-  // Margins from nothing to two and a half inches are taken as they are.
-  auto usable = [dpi](int v) { return v >= 0 && v <= int(2.5 * dpi); };
-  if (usable(left)) field_->LeftMargin = left;
-  if (usable(right)) field_->RightMargin = right;
-  if (usable(top)) field_->TopMargin = top;
-  if (usable(bottom)) field_->BottomMargin = bottom;
-  if (redraw && field_->isVisible()) field_->redrawField(true);
+  if (field_) field_->setMargin(left, right, top, bottom, redraw);
 }
 
-void CanvasFieldPort::setHTextAndStyle(const QString& text, const QString&) {
-  if (!field_) return;
-  field_->Header = text;
-  field_->hasHeader = !text.isEmpty();
+void CanvasFieldPort::setHTextAndStyle(const QString& text, const QString& style) {
+  if (field_) field_->setHTextAndStyle(text, style);
 }
 
-void CanvasFieldPort::setFTextAndStyle(const QString& text, const QString&) {
-  if (!field_) return;
-  field_->Footer = text;
-  field_->hasFooter = !text.isEmpty();
-}
-
-void CanvasFieldPort::fillElementDictionary(CanvasField& field) {
-  if (!App::exists() || !App::instance()->mPrefs) return;
-  const PrefContainer& prefs = *App::instance()->mPrefs;
-  field.elementDict.clear();
-  for (int e = 0; e < 8; ++e) {
-    const QString prefix = CanvasField::elementPrefix(e);
-    for (const char* s : {"LM", "RM"}) field.elementDict.insert(prefix + QLatin1String(s), prefs.GetString(prefix + QLatin1String(s)));
-    for (const char* s : {"Alignment", "LS", "SB", "Return", "SK"})
-      field.elementDict.insert(prefix + QLatin1String(s), prefs.GetInteger(prefix + QLatin1String(s)));
-  }
+void CanvasFieldPort::setFTextAndStyle(const QString& text, const QString& style) {
+  if (field_) field_->setFTextAndStyle(text, style);
 }
 
 void CanvasFieldPort::setElementDictionary() {
-  if (field_) fillElementDictionary(*field_);
+  if (field_) OutlineWindow::setElementDictionary(field_);
 }
+
+// The flag sets below have no editor method of their own: they are the editor's fields.
 
 void CanvasFieldPort::setHeaderFooterFlags(const HeaderFooterFlags& f) {
   if (!field_) return;
@@ -76,9 +48,8 @@ void CanvasFieldPort::setPageBreaks(const PageBreaks& b) {
 
 void CanvasFieldPort::setSceneNumbering(const SceneNumbering& n) {
   if (!field_) return;
-  field_->sceneNumberLeft = n.sceneNumberLeft;
-  field_->sceneNumberRight = n.sceneNumberRight;
   field_->sceneNumberBold = n.sceneNumberBold;
   field_->sceneNumberLM = float(n.sceneNumberLM);
   field_->sceneNumberRM = float(n.sceneNumberRM);
+  field_->setSceneNumbering(n.sceneNumberLeft, n.sceneNumberRight);
 }

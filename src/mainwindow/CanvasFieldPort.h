@@ -1,5 +1,7 @@
 #pragma once
-// The application services' view of one editor control.
+// The application services' view of one editor of the main window. Each call is handed to the
+// editor's method of the same name, so the services see what the editor itself does; an editor
+// that is gone reads as defaults and takes nothing.
 
 #include <QPointer>
 
@@ -16,7 +18,7 @@ class CanvasFieldPort : public EditorPort {
   bool ReadOnly() const override { return field_ && field_->ReadOnly; }
   int SelElement() const override { return field_ ? field_->SelElement : 0; }
   QString getPageInfo() const override { return field_ ? field_->getPageInfo() : QString(); }
-  QString getElementInfo() const override;
+  QString getElementInfo() const override { return field_ ? field_->getElementInfo() : QString(); }
   int TextSize() const override { return field_ ? field_->TextSize : 12; }
   int LeftMargin() const override { return field_ ? field_->LeftMargin : 0; }
   int RightMargin() const override { return field_ ? field_->RightMargin : 0; }
@@ -27,9 +29,6 @@ class CanvasFieldPort : public EditorPort {
   void setHeaderFooterFlags(const HeaderFooterFlags& flags) override;
   void setPageBreaks(const PageBreaks& breaks) override;
   void setSceneNumbering(const SceneNumbering& numbering) override;
-
-  // Fills an editor's element table with the 56 element keys of the preferences.
-  static void fillElementDictionary(CanvasField& field);
 
  private:
   QPointer<CanvasField> field_;

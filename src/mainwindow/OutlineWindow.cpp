@@ -10,7 +10,6 @@
 #include <QScreen>
 
 #include "app/App.h"
-#include "app/CanvasFieldPort.h"
 #include "app/HPSocket.h"
 #include "app/Methods.h"
 #include "app/UtilityModule.h"
@@ -21,6 +20,7 @@
 #include "controls/WindowSplitter.h"
 #include "editor/CanvasField.h"
 #include "editor/CanvasFieldGlobals.h"
+#include "mainwindow/CanvasFieldPort.h"
 #include "mainwindow/WindowMembers.h"
 #include "platform/Folders.h"
 #include "platform/ModalFocus.h"
@@ -294,6 +294,32 @@ void OutlineWindow::setDeferredAction(const QString& action, std::function<void(
   deferredActions_[action] = std::move(handler);
 }
 
+void OutlineWindow::setElementDictionary(CanvasField* field) {
+  if (!field || !App::exists() || !App::instance()->mPrefs) return;
+  const PrefContainer& prefs = *App::instance()->mPrefs;
+  field->elementDict.clear();
+  for (int e = 0; e < 8; ++e) {
+    const QString prefix = CanvasField::elementPrefix(e);
+    for (const char* s : {"LM", "RM"}) field->elementDict.insert(prefix + QLatin1String(s), prefs.GetString(prefix + QLatin1String(s)));
+    for (const char* s : {"Alignment", "LS", "SB", "Return", "SK"})
+      field->elementDict.insert(prefix + QLatin1String(s), prefs.GetInteger(prefix + QLatin1String(s)));
+  }
+}
+
+ListBox* OutlineWindow::stepRows() const { return outlineList_; }
+
+void OutlineWindow::sceneListOutOfDate() { runGlitchTimer(QStringLiteral("updateSceneList")); }
+
+void OutlineWindow::undoEnded(CanvasField*) { SaveData(); }
+
+void OutlineWindow::runSlugLineTimer(CanvasField* editor, int period) {
+  // Only the script editor's headings animate on the window's timer.
+  if (editor != scriptField_ || !sluglineTimer_) return;
+  if (!drawSlugLineFrame) drawSlugLineFrame = [](CanvasField* script) { script->drawSlugLinePic(); };
+  if (period > 0) sluglineTimer_->setPeriod(period);
+  sluglineTimer_->setMode(period > 0 ? 2 : 0);
+}
+
 void OutlineWindow::GlitchTimer_Action(WindowTimer*) {
   if (glitchQueue_.isEmpty() || closing_) return;
   const QString action = glitchQueue_.takeFirst();
@@ -321,9 +347,9 @@ void OutlineWindow::KeyboardTimer_Action(WindowTimer*) {
 void OutlineWindow::fillCrashState(CrashReport::ProgramState& s) const {
   s.scenes = sceneList_->ListCount();
   for (int row = 0; row < outlineList_->ListCount(); ++row) {
-    s.outlineTotal += outlineList_->Cell(row, 1).size() + outlineList_->Cell(row, 3).size();
-    s.scriptTotal += outlineList_->Cell(row, 6).size();
-    s.notesTotal += outlineList_->Cell(row, 8).size();
+    s.outlineTotal += outlineList_->Cell(row, StepRow::Title).size() + outlineList_->Cell(row, StepRow::Outline).size();
+    s.scriptTotal += outlineList_->Cell(row, StepRow::Script).size();
+    s.notesTotal += outlineList_->Cell(row, StepRow::Notes).size();
   }
   s.view = tabsPanel_->Value();
   s.outlineIndex = outlineList_->ListIndex();

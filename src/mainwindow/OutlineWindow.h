@@ -20,6 +20,7 @@
 
 #include "app/CrashReport.h"
 #include "app/EditorPort.h"
+#include "editor/CanvasFieldHost.h"
 #include "editor/charProps.h"
 #include "undo/UndoWindow.h"
 #include "undo/UndoableListbox.h"
@@ -42,7 +43,7 @@ class WindowSplitter;
 class WindowThread;
 class WindowTimer;
 
-class OutlineWindow : public QMainWindow, public UndoWindow {
+class OutlineWindow : public QMainWindow, public UndoWindow, public CanvasFieldHost {
   Q_OBJECT
  public:
   static OutlineWindow* instance();
@@ -255,6 +256,12 @@ class OutlineWindow : public QMainWindow, public UndoWindow {
   void runGlitchTimer(const QString& action);
   // Registers what a named deferred action does.
   void setDeferredAction(const QString& action, std::function<void()> handler);
+
+  // ---- CanvasFieldHost: what the window's editors ask of it ----
+  ListBox* stepRows() const override;
+  void sceneListOutOfDate() override;
+  void undoEnded(CanvasField* editor) override;
+  void runSlugLineTimer(CanvasField* editor, int period) override;
   QStringList pendingActions() const { return glitchQueue_; }
   void setAutoSave();
   void AutoSave();
@@ -434,16 +441,16 @@ class OutlineWindow : public QMainWindow, public UndoWindow {
 
   // ---- Project operations that later work fills in ----
   // What the lists' undo asks of the views.
-  void SaveData();
-  void setFieldsData(bool, bool);
+  void SaveData() override;
+  void setFieldsData(bool, bool) override;
   // Loads the selected step into the editors of all three step views, whichever view shows: an
   // opened project may come up in any of them, with its carets.
   void loadStepEditors();
-  void resetFieldsData();
-  void setStepCanvas(int step);
-  void UpdateListbox();
+  void resetFieldsData() override;
+  void setStepCanvas(int step) override;
+  void UpdateListbox() override;
   // Gives the focus to the editor ActiveField names; none for 0.
-  void setFieldFocus();
+  void setFieldFocus() override;
   // The editor ActiveField names; null for 0 and values outside 1 to 7.
   CanvasField* activeFieldEditor() const;
   void setListBoxes();
@@ -458,6 +465,9 @@ class OutlineWindow : public QMainWindow, public UndoWindow {
   void updateZoom(bool apply, const QString& zoomData);
   void ToggleListbox();
   void setScriptField();
+  // Fills an editor's element table with the 56 element keys of the preferences ("GeneralLM" ...
+  // "ShotSK"): margins as text, the others as whole numbers. It neither re-wraps nor redraws.
+  static void setElementDictionary(CanvasField* field);
   void updateSceneList(int, bool);
 
   // ---- Document lifecycle ----

@@ -228,8 +228,8 @@ void OutlineWindow::TitleField_LostFocus(CanvasField* f) {
   if (SelectedText) setCutCopy(false);
   if (stepRowForWriteBack(f) >= 0) {
     const int row = outlineList_->ListIndex();
-    outlineList_->setCell(row, 1, f->SlugFormat ? f->Text.toUpper() : f->Text);
-    outlineList_->setCell(row, 2, f->getStyle());
+    outlineList_->setCell(row, StepRow::Title, f->SlugFormat ? f->Text.toUpper() : f->Text);
+    outlineList_->setCell(row, StepRow::TitleStyle, f->getStyle());
   }
   Methods::ShowStatusBar(true);
 }
@@ -255,8 +255,8 @@ void OutlineWindow::SceneField_MouseDown(CanvasField*, int, int) {}
 void OutlineWindow::SceneField_LostFocus(CanvasField* f) {
   if (SelectedText) setCutCopy(false);
   if (const int row = stepRowForWriteBack(f); row >= 0) {
-    outlineList_->setCell(row, 3, f->Text);
-    outlineList_->setCell(row, 4, f->getStyle());
+    outlineList_->setCell(row, StepRow::Outline, f->Text);
+    outlineList_->setCell(row, StepRow::OutlineStyle, f->getStyle());
   }
 }
 
@@ -305,8 +305,8 @@ void OutlineWindow::ScriptField_UpdateStatusBar(CanvasField*, const QString&) {}
 void OutlineWindow::ScriptField_LostFocus(CanvasField* f) {
   if (SelectedText) setCutCopy(false);
   if (const int row = stepRowForWriteBack(f); row >= 0 && !f->FullContentMode) {
-    outlineList_->setCell(row, 6, f->Text);
-    outlineList_->setCell(row, 7, f->getStyle());
+    outlineList_->setCell(row, StepRow::Script, f->Text);
+    outlineList_->setCell(row, StepRow::ScriptStyle, f->getStyle());
     UpdateListbox();
   }
 }
@@ -328,8 +328,8 @@ void OutlineWindow::NotesField_TextChange(CanvasField*) { Methods::ProjectModifi
 void OutlineWindow::NotesField_LostFocus(CanvasField* f) {
   if (SelectedText) setCutCopy(false);
   if (const int row = stepRowForWriteBack(f); row >= 0) {
-    outlineList_->setCell(row, 8, f->Text);
-    outlineList_->setCell(row, 9, f->getStyle());
+    outlineList_->setCell(row, StepRow::Notes, f->Text);
+    outlineList_->setCell(row, StepRow::NotesStyle, f->getStyle());
     UpdateListbox();
   }
 }
@@ -752,14 +752,14 @@ bool OutlineWindow::fillStepView(int view) {
   };
   switch (view) {
     case 0:
-      load(titleField_, 1);
-      load(sceneField_, 3);
+      load(titleField_, StepRow::Title);
+      load(sceneField_, StepRow::Outline);
       break;
     case 1:
-      load(scriptField_, 6);
+      load(scriptField_, StepRow::Script);
       break;
     default:
-      load(notesField_, 8);
+      load(notesField_, StepRow::Notes);
       break;
   }
   Methods::setViews[view] = true;

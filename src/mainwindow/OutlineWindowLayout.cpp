@@ -7,7 +7,7 @@
 #include <QResizeEvent>
 
 #include "app/App.h"
-#include "app/CanvasFieldPort.h"
+#include "mainwindow/CanvasFieldPort.h"
 #include "app/HPSocket.h"
 #include "app/Methods.h"
 #include "controls/Canvas.h"

@@ -194,13 +194,18 @@ void readOldLayout(const QStringList& f, ProjectViews& v, const ProjectReader::H
             [&](int row, int k) {
               const int b = 16 + 6 * (k - 1);
               UndoableListbox* list = v.OutlineList;
-              list->setCell(row, 1, Frambrook::cleanOldText(field(f, b + 1)));
-              list->setCell(row, 2, list->Cell(row, 1).isEmpty() ? QString()
-                                                                  : QStringLiteral("1|10000000000001110000.000.00\u00AC"));
-              list->setCell(row, 3, Frambrook::cleanOldText(field(f, b + 3)));
-              list->setCell(row, 4, list->Cell(row, 3).isEmpty() ? QString() : Methods::createStyle(list->Cell(row, 3)));
+              list->setCell(row, StepRow::Title, Frambrook::cleanOldText(field(f, b + 1)));
+              list->setCell(row, StepRow::TitleStyle,
+                            list->Cell(row, StepRow::Title).isEmpty()
+                                ? QString()
+                                : QStringLiteral("1|10000000000001110000.000.00\u00AC"));
+              list->setCell(row, StepRow::Outline, Frambrook::cleanOldText(field(f, b + 3)));
+              list->setCell(row, StepRow::OutlineStyle,
+                            list->Cell(row, StepRow::Outline).isEmpty()
+                                ? QString()
+                                : Methods::createStyle(list->Cell(row, StepRow::Outline)));
               const bool highlighted = field(f, b + 5).compare(QLatin1String("YES"), Qt::CaseInsensitive) == 0;
-              list->setCell(row, 5, highlighted ? QStringLiteral("253227192") : QString());
+              list->setCell(row, StepRow::Colour, highlighted ? QStringLiteral("253227192") : QString());
             });
   if (!notes.isEmpty()) Methods::createScratchPadNotes(v, QStringLiteral("Notes"), Frambrook::cleanOldText(notes), true);
   selectOldStep(v, number(field(f, 11)));
@@ -391,7 +396,7 @@ QStringList sections(ProjectViews& v) {
   QString steps;
   if (UndoableListbox* list = v.OutlineList) {
     for (int row = 0; row < list->ListCount(); ++row) {
-      for (int c = 0; c < 10; ++c) steps += cleanField(c < list->ColumnCount() ? list->CellForm(row, c) : QString()) + kTab;
+      for (int c = 0; c < StepRow::ColumnCount; ++c) steps += cleanField(c < list->ColumnCount() ? list->CellForm(row, c) : QString()) + kTab;
       steps += QStringLiteral("\t\t");
       progress();
     }

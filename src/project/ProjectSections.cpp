@@ -3,7 +3,6 @@
 #include <QColor>
 
 #include "app/App.h"
-#include "app/CanvasFieldPort.h"
 #include "app/Methods.h"
 #include "app/UtilityModule.h"
 #include "editor/CanvasField.h"
@@ -202,7 +201,7 @@ void setElements(const QString& section, CanvasField* script) {
                   ProjectFile::boundedInches(field(f, b + 5 + int(right)), kElementMarginLow, kElementMarginHigh,
                                              ProjectSections::elementMarginDefault(e, right)));
   }
-  if (script) CanvasFieldPort::fillElementDictionary(*script);
+  if (script) OutlineWindow::setElementDictionary(script);
 }
 
 // ---- Section 11 ----
@@ -492,7 +491,7 @@ void applyScriptSettings(CanvasField* script, CanvasField* titlePage) {
   applyPageLayout(script, titlePage);
   applyHeaderFooter(script);
   applyContinueds(script);
-  CanvasFieldPort::fillElementDictionary(*script);
+  OutlineWindow::setElementDictionary(script);
 }
 
 // ---- Section 7 ----
@@ -503,7 +502,7 @@ QString getListboxData(const UndoableListbox* list) {
   if (!list) return out;
   const int rows = list->ListCount();
   for (int row = 0; row < rows; ++row) {
-    for (int c = 0; c < 10; ++c) put(out, c < list->ColumnCount() ? list->CellForm(row, c) : QString());
+    for (int c = 0; c < StepRow::ColumnCount; ++c) put(out, c < list->ColumnCount() ? list->CellForm(row, c) : QString());
     progress(1);
   }
   return out;
@@ -524,10 +523,11 @@ int setSteps(UndoableListbox* list, const QString& countSection, const QString& 
     if (dot >= 0) rest.remove(dot, 1);
     if (number(rest) != i) break;
     const int row = list->AddRow(first);
-    for (int j = 1; j <= 9 && j < list->ColumnCount(); ++j) list->setCell(row, j, field(f, k + j));
-    if (!list->Cell(row, 5).isEmpty() && !isColourText(list->Cell(row, 5))) list->setCell(row, 5, QString());
+    for (int j = StepRow::Title; j < StepRow::ColumnCount && j < list->ColumnCount(); ++j) list->setCell(row, j, field(f, k + j));
+    if (!list->Cell(row, StepRow::Colour).isEmpty() && !isColourText(list->Cell(row, StepRow::Colour)))
+      list->setCell(row, StepRow::Colour, QString());
     ++added;
-    k += 10;
+    k += StepRow::ColumnCount;
   }
   return added;
 }
@@ -785,7 +785,7 @@ void ToggleScratchPadField(ProjectViews& v) {
     note->ReadOnly = false;
     const int parent = list->ParentRowIndex(row);
     note->ScriptFormat = parent >= 0 && list->CellTag(parent, 0).toString() == QLatin1String("Script");
-    if (note->ScriptFormat && note->elementDict.count() == 0) CanvasFieldPort::fillElementDictionary(*note);
+    if (note->ScriptFormat && note->elementDict.count() == 0) OutlineWindow::setElementDictionary(note);
     if (v.SPTitleField) v.SPTitleField->ReadOnly = false;
     note->showWaterMark(QString());
     return;

@@ -4,7 +4,6 @@
 #include <QFileInfo>
 #include <QStandardPaths>
 
-#include "app/CanvasFieldPort.h"
 #include "app/Methods.h"
 #include "app/UtilityModule.h"
 #include "editor/ScopedFlag.h"
@@ -57,7 +56,7 @@ ProjectViews views() {
                          v.ScratchPadField, v.SPTitleField})
     if (e && !e->isOpened()) e->Event_Open();
   // The script editor lays out by its element table, which the window's set-up gives it.
-  if (v.ScriptField && v.ScriptField->elementDict.count() == 0) CanvasFieldPort::fillElementDictionary(*v.ScriptField);
+  if (v.ScriptField && v.ScriptField->elementDict.count() == 0) OutlineWindow::setElementDictionary(v.ScriptField);
   v.ActiveField = w->ActiveField;
   v.TabsPanel = w->TabsPanel()->Value();
   v.ListPanel = panelToFile(w->ListPanel(), w->ListPanel()->Value());
