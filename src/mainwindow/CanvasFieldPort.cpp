@@ -3,7 +3,11 @@
 #include "mainwindow/OutlineWindow.h"
 
 void CanvasFieldPort::setMargin(int left, int right, int top, int bottom, bool redraw) {
-  if (field_) field_->setMargin(left, right, top, bottom, redraw);
+  if (!field_) return;
+  // The editor's rule bounds top and bottom by its page, which it has only once it is laid out;
+  // an editor on a page never shown is laid out first, as the project reader does.
+  if (!field_->isOpened()) field_->Event_Open();
+  field_->setMargin(left, right, top, bottom, redraw);
 }
 
 void CanvasFieldPort::setHTextAndStyle(const QString& text, const QString& style) {

@@ -9,7 +9,24 @@
 
 namespace {
 
-class CanvasFieldHostTest : public EditEditor {};
+// An editor that lets the test ask what it asks its window.
+class AskingField : public EditField {
+ public:
+  using CanvasField::requestSceneListUpdate;
+  using CanvasField::runSlugTimer;
+  using CanvasField::stepRows;
+};
+
+class CanvasFieldHostTest : public EditEditor {
+ protected:
+  // An asking editor on the test's host window.
+  AskingField* openAsking() {
+    open();
+    auto* field = new AskingField;
+    host->layout()->addWidget(field);
+    return field;
+  }
+};
 
 TEST_F(CanvasFieldHostTest, EveryUndoAndRedoEndTellsTheHostWhichEditorItWas) {
   open({}, true);
@@ -27,25 +44,28 @@ TEST_F(CanvasFieldHostTest, EveryUndoAndRedoEndTellsTheHostWhichEditorItWas) {
 }
 
 TEST_F(CanvasFieldHostTest, AStaleSceneListIsReportedToTheHost) {
-  open();
-  f->requestSceneListUpdate();
-  f->requestSceneListUpdate();
+  AskingField* field = openAsking();
+  field->requestSceneListUpdate();
+  field->requestSceneListUpdate();
   EXPECT_EQ(host->sceneListRequests, 2);
 }
 
 TEST_F(CanvasFieldHostTest, TheStepRowsAreTheHostsAndNoneWithoutOne) {
-  open();
-  EXPECT_EQ(f->stepRows(), nullptr);
+  AskingField* field = openAsking();
+  EXPECT_EQ(field->stepRows(), nullptr);
   ListBox rows(StepRow::ColumnCount, host);
   host->rows = &rows;
-  EXPECT_EQ(f->stepRows(), &rows);
+  EXPECT_EQ(field->stepRows(), &rows);
 }
 
 // An editor on a window that is no host asks nothing of it, and its undo still works.
 TEST_F(CanvasFieldHostTest, AnEditorOnAWindowThatIsNoHostGoesWithout) {
   class Plain : public QMainWindow, public UndoWindow {};
   Plain window;
-  auto* field = makeField({});
+  auto* field = new AskingField;
+  field->Multiline = field->Styled = field->AllowSelection = field->Undoable = true;
+  field->TextFont = QStringLiteral("Courier Prime");
+  field->TextSize = 12;
   window.setCentralWidget(field);
   window.show();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));

@@ -64,8 +64,9 @@ TEST_F(CanvasFieldPortTest, TheStatusBarShowsTheScriptEditorsTabAndReturnHint) {
     script->updateCharPos(caret, true);
     Methods::ShowStatusBar(true);
     StatusBarClass* bar = main->StatusBar();
-    ASSERT_GE(bar->sectionCount(), 3);
-    const QString hint = bar->section(3).label;
+    QString hint;
+    for (int n = 1; n <= bar->sectionCount(); ++n)
+      if (bar->section(n).label.startsWith(QStringLiteral("[Tab] "))) hint = bar->section(n).label;
     EXPECT_EQ(hint, script->getElementInfo());
     // Both halves name an element: the hint is the editor's, not an empty stand-in.
     const qsizetype ret = hint.indexOf(QStringLiteral("  [Return] "));
@@ -139,6 +140,8 @@ TEST_F(CanvasFieldPortTest, AHeaderResetKeepsItsStyleRecords) {
 // Margins take the editor's own rule: at least a quarter inch, at most two and a half inches at
 // the sides and a quarter page at top and bottom; a negative margin stays as it was.
 TEST_F(CanvasFieldPortTest, MarginsFollowTheEditorsOwnRule) {
+  // A script view never shown: the port lays its editor out first, so its page is known.
+  port(EditorRole::Script)->setMargin(-1, -1, -1, -1, false);
   ASSERT_GT(script->PageHeight, 0);
   const int quarterPage = script->PageHeight / 4;
   struct Case {
