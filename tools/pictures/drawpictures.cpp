@@ -1,0 +1,371 @@
+// Draws the program's own interface pictures and writes them as PNG files into the folder named on
+// the command line. Run at build time on the offscreen platform; the pictures use no fonts, so the
+// same source always gives the same pixels.
+//
+// Sizes the program relies on:
+// - the seven content icons share one size; each shows up to three marks at fixed places (outline,
+//   script, notes from left to right), so a column of them reads at a glance. The script mark sits
+//   25 to 44 pixels from the left, the part the title strip's 20-pixel toggle shows.
+// - "spiral" is as wide as the 51-pixel binding strip and "edge" as the 11-pixel edge strip; both
+//   are tiled downwards, so their top and bottom rows meet.
+// - "backArrowMask" is black where "backArrow" shows and white where it does not.
+#include <QDir>
+#include <QGuiApplication>
+#include <QImage>
+#include <QLinearGradient>
+#include <QPainter>
+#include <QPainterPath>
+#include <QRadialGradient>
+#include <cstdio>
+#include <functional>
+
+namespace {
+
+constexpr int kIconWidth = 58;
+constexpr int kIconHeight = 16;
+constexpr int kSlotOutline = 12;
+constexpr int kSlotScript = 28;
+constexpr int kSlotNotes = 44;
+
+const QColor kBorderBlue(127, 157, 185);
+const QColor kDarkBlue(14, 48, 158);
+const QColor kInk(70, 70, 80);
+// Near-white for insides that must stay solid when the row makes pure white see-through.
+const QColor kPaper(252, 252, 250);
+
+QImage canvas(int w, int h, const QColor& ground = Qt::white) {
+  QImage image(w, h, QImage::Format_ARGB32);
+  image.fill(ground);
+  return image;
+}
+
+void begin(QPainter& p, QImage& image) {
+  p.begin(&image);
+  p.setRenderHint(QPainter::Antialiasing, true);
+}
+
+// An index card with ruled lines: the step's outline.
+void outlineMark(QPainter& p, int x) {
+  const QRectF card(x + 0.5, 1.5, 11, 13);
+  p.setPen(QPen(kDarkBlue, 1));
+  p.setBrush(QColor(176, 198, 250));
+  p.drawRoundedRect(card, 1.5, 1.5);
+  p.setPen(QPen(kDarkBlue, 1));
+  p.drawLine(QPointF(x + 3, 4.5), QPointF(x + 9, 4.5));
+  p.setPen(QPen(QColor(66, 82, 255), 1));
+  for (double y : {7.5, 9.5, 11.5}) p.drawLine(QPointF(x + 3, y), QPointF(x + 9, y));
+}
+
+// A page of script with a folded corner: a heading line and an indented speech.
+void scriptMark(QPainter& p, int x) {
+  QPainterPath page;
+  page.moveTo(x + 0.5, 1.5);
+  page.lineTo(x + 8.5, 1.5);
+  page.lineTo(x + 11.5, 4.5);
+  page.lineTo(x + 11.5, 14.5);
+  page.lineTo(x + 0.5, 14.5);
+  page.closeSubpath();
+  p.setPen(QPen(kInk, 1));
+  p.setBrush(kPaper);
+  p.drawPath(page);
+  p.setBrush(QColor(205, 205, 210));
+  QPainterPath fold;
+  fold.moveTo(x + 8.5, 1.5);
+  fold.lineTo(x + 8.5, 4.5);
+  fold.lineTo(x + 11.5, 4.5);
+  fold.closeSubpath();
+  p.drawPath(fold);
+  p.setPen(QPen(QColor(20, 20, 20), 1.2));
+  p.drawLine(QPointF(x + 2.5, 5), QPointF(x + 7, 5));
+  p.setPen(QPen(QColor(120, 120, 130), 1));
+  p.drawLine(QPointF(x + 4.5, 8.5), QPointF(x + 7.5, 8.5));
+  p.drawLine(QPointF(x + 3, 10.5), QPointF(x + 9.5, 10.5));
+  p.drawLine(QPointF(x + 3, 12.5), QPointF(x + 8.5, 12.5));
+}
+
+// A yellow note with a turned-up corner: the step's notes.
+void notesMark(QPainter& p, int x) {
+  QPainterPath note;
+  note.moveTo(x + 0.5, 1.5);
+  note.lineTo(x + 11.5, 1.5);
+  note.lineTo(x + 11.5, 11.5);
+  note.lineTo(x + 8.5, 14.5);
+  note.lineTo(x + 0.5, 14.5);
+  note.closeSubpath();
+  p.setPen(QPen(QColor(176, 132, 20), 1));
+  p.setBrush(QColor(255, 224, 102));
+  p.drawPath(note);
+  p.setBrush(QColor(230, 186, 60));
+  QPainterPath curl;
+  curl.moveTo(x + 11.5, 11.5);
+  curl.lineTo(x + 8.5, 11.5);
+  curl.lineTo(x + 8.5, 14.5);
+  curl.closeSubpath();
+  p.drawPath(curl);
+  p.setPen(QPen(QColor(190, 140, 30), 1));
+  for (double y : {4.5, 7.5}) p.drawLine(QPointF(x + 2.5, y), QPointF(x + 9.5, y));
+  p.drawLine(QPointF(x + 2.5, 10.5), QPointF(x + 6.5, 10.5));
+}
+
+QImage contentIcon(bool outline, bool script, bool notes) {
+  QImage image = canvas(kIconWidth, kIconHeight);
+  QPainter p;
+  begin(p, image);
+  if (outline) outlineMark(p, kSlotOutline);
+  if (script) scriptMark(p, kSlotScript);
+  if (notes) notesMark(p, kSlotNotes);
+  p.end();
+  return image;
+}
+
+// The ground of the scene list's "Step: n" label: a lavender tag with a notch at its right end.
+QImage stepMarker() {
+  QImage image = canvas(60, 16);
+  QPainter p;
+  begin(p, image);
+  QPainterPath tag;
+  tag.moveTo(0.5, 1.5);
+  tag.lineTo(52.5, 1.5);
+  tag.lineTo(59.0, 8.0);
+  tag.lineTo(52.5, 14.5);
+  tag.lineTo(0.5, 14.5);
+  tag.closeSubpath();
+  QLinearGradient ground(0, 1, 0, 15);
+  ground.setColorAt(0, QColor(233, 224, 250));
+  ground.setColorAt(1, QColor(206, 190, 240));
+  p.setPen(QPen(QColor(131, 81, 193), 1));
+  p.setBrush(ground);
+  p.drawPath(tag);
+  p.setBrush(Qt::white);
+  p.drawEllipse(QPointF(52.5, 8), 1.6, 1.6);
+  p.end();
+  return image;
+}
+
+// Scratch-pad categories, 16 by 16, each on white.
+using Draw = std::function<void(QPainter&)>;
+QImage category(const Draw& draw) {
+  QImage image = canvas(16, 16);
+  QPainter p;
+  begin(p, image);
+  draw(p);
+  p.end();
+  return image;
+}
+
+void noteCategory(QPainter& p) {
+  p.setPen(QPen(QColor(176, 132, 20), 1));
+  p.setBrush(QColor(255, 224, 102));
+  p.drawRect(QRectF(2.5, 2.5, 11, 11));
+  p.setPen(QPen(QColor(190, 140, 30), 1));
+  for (double y : {5.5, 8.5, 11.0}) p.drawLine(QPointF(4.5, y), QPointF(11.5, y));
+}
+
+void characterCategory(QPainter& p) {
+  p.setPen(QPen(QColor(40, 70, 140), 1));
+  p.setBrush(QColor(110, 150, 225));
+  p.drawEllipse(QPointF(8, 5), 3, 3);
+  QPainterPath body;
+  body.moveTo(2.5, 15);
+  body.cubicTo(2.5, 9.5, 13.5, 9.5, 13.5, 15);
+  body.closeSubpath();
+  p.drawPath(body);
+}
+
+void scriptCategory(QPainter& p) { scriptMark(p, 2); }
+
+void storyCategory(QPainter& p) {
+  // An open book.
+  p.setPen(QPen(QColor(120, 60, 30), 1));
+  p.setBrush(kPaper);
+  QPainterPath left;
+  left.moveTo(8, 4);
+  left.cubicTo(6, 2.5, 3, 2.5, 1.5, 3.5);
+  left.lineTo(1.5, 13);
+  left.cubicTo(3, 12, 6, 12, 8, 13.5);
+  left.closeSubpath();
+  QPainterPath right;
+  right.moveTo(8, 4);
+  right.cubicTo(10, 2.5, 13, 2.5, 14.5, 3.5);
+  right.lineTo(14.5, 13);
+  right.cubicTo(13, 12, 10, 12, 8, 13.5);
+  right.closeSubpath();
+  p.drawPath(left);
+  p.drawPath(right);
+  p.setPen(QPen(QColor(170, 120, 90), 0.8));
+  for (double y : {6.0, 8.0, 10.0}) {
+    p.drawLine(QPointF(3, y), QPointF(6.5, y + 0.5));
+    p.drawLine(QPointF(9.5, y + 0.5), QPointF(13, y));
+  }
+}
+
+void plotCategory(QPainter& p) {
+  // Rising and falling action: a line through three beats.
+  p.setPen(QPen(QColor(150, 40, 40), 1.5));
+  p.setBrush(Qt::NoBrush);
+  const QPointF beats[] = {{1.5, 13}, {5, 9}, {8, 11}, {12, 3}, {14.5, 8}};
+  p.drawPolyline(beats, 5);
+  p.setPen(Qt::NoPen);
+  p.setBrush(QColor(200, 50, 50));
+  for (const QPointF& b : {beats[1], beats[3]}) p.drawEllipse(b, 1.8, 1.8);
+}
+
+void developmentCategory(QPainter& p) {
+  // A seedling: the idea growing.
+  p.setPen(QPen(QColor(60, 120, 40), 1.4));
+  p.drawLine(QPointF(8, 15), QPointF(8, 6));
+  p.setPen(QPen(QColor(50, 110, 35), 1));
+  p.setBrush(QColor(110, 190, 70));
+  QPainterPath leftLeaf;
+  leftLeaf.moveTo(8, 9);
+  leftLeaf.cubicTo(5, 9.5, 2, 7, 2, 4);
+  leftLeaf.cubicTo(5, 4, 7.5, 6, 8, 9);
+  QPainterPath rightLeaf;
+  rightLeaf.moveTo(8, 7);
+  rightLeaf.cubicTo(9, 3.5, 11.5, 1.5, 14.5, 1.5);
+  rightLeaf.cubicTo(14, 5, 11, 7.5, 8, 7);
+  p.drawPath(leftLeaf);
+  p.drawPath(rightLeaf);
+  p.setPen(QPen(QColor(130, 90, 50), 1));
+  p.drawLine(QPointF(4, 14.5), QPointF(12, 14.5));
+}
+
+void researchCategory(QPainter& p) {
+  // A magnifying glass.
+  p.setPen(QPen(QColor(90, 70, 50), 2.4, Qt::SolidLine, Qt::RoundCap));
+  p.drawLine(QPointF(10, 10), QPointF(14, 14));
+  p.setPen(QPen(QColor(60, 60, 70), 1.4));
+  QRadialGradient lens(QPointF(5.5, 5.5), 6);
+  lens.setColorAt(0, QColor(235, 245, 255));
+  lens.setColorAt(1, QColor(160, 200, 235));
+  p.setBrush(lens);
+  p.drawEllipse(QPointF(6.5, 6.5), 4.8, 4.8);
+}
+
+// The arrow of the title strip's toggle, pointing back at the title, and its mask.
+QPainterPath arrowShape() {
+  QPainterPath arrow;
+  arrow.moveTo(0.5, 6);
+  arrow.lineTo(6, 0.5);
+  arrow.lineTo(6, 3.8);
+  arrow.lineTo(11.5, 3.8);
+  arrow.lineTo(11.5, 8.2);
+  arrow.lineTo(6, 8.2);
+  arrow.lineTo(6, 11.5);
+  arrow.closeSubpath();
+  return arrow;
+}
+
+QImage backArrow() {
+  QImage image = canvas(12, 12);
+  QPainter p;
+  begin(p, image);
+  QLinearGradient fill(0, 0, 0, 12);
+  fill.setColorAt(0, QColor(110, 140, 240));
+  fill.setColorAt(1, QColor(40, 70, 200));
+  p.setPen(QPen(kDarkBlue, 1));
+  p.setBrush(fill);
+  p.drawPath(arrowShape());
+  p.end();
+  return image;
+}
+
+QImage backArrowMask() {
+  QImage image = canvas(12, 12);
+  QPainter p;
+  begin(p, image);
+  p.setPen(QPen(Qt::black, 1));
+  p.setBrush(Qt::black);
+  p.drawPath(arrowShape());
+  p.end();
+  return image.convertToFormat(QImage::Format_Grayscale8);
+}
+
+// One turn of the notebook's wire: a punched hole near the page and a silver loop over the edge.
+QImage spiral() {
+  constexpr int w = 51, h = 18;
+  QImage image = canvas(w, h);
+  QPainter p;
+  begin(p, image);
+  p.setPen(Qt::NoPen);
+  QRadialGradient hole(QPointF(37, 9.5), 3.5);
+  hole.setColorAt(0, QColor(70, 70, 80));
+  hole.setColorAt(1, QColor(150, 150, 160));
+  p.setBrush(hole);
+  p.drawEllipse(QPointF(37, 9.5), 3.2, 3.2);
+  QPainterPath wire;
+  wire.moveTo(37, 9.5);
+  wire.cubicTo(30, 1.5, 14, 1.5, 9, 7.5);
+  wire.cubicTo(7, 10, 9, 13, 13, 12.5);
+  QLinearGradient metal(0, 3, 0, 13);
+  metal.setColorAt(0, QColor(235, 235, 240));
+  metal.setColorAt(0.5, QColor(150, 152, 160));
+  metal.setColorAt(1, QColor(90, 92, 100));
+  p.setBrush(Qt::NoBrush);
+  p.setPen(QPen(QColor(80, 80, 90), 3.2, Qt::SolidLine, Qt::RoundCap));
+  p.drawPath(wire);
+  p.setPen(QPen(QBrush(metal), 2.0, Qt::SolidLine, Qt::RoundCap));
+  p.drawPath(wire);
+  p.end();
+  return image;
+}
+
+// The edges of the pages under the top one: pale lines that darken outwards.
+QImage edge() {
+  constexpr int w = 11, h = 8;
+  QImage image = canvas(w, h);
+  const QColor columns[w] = {Qt::white,           QColor(236, 238, 242), Qt::white,
+                             QColor(226, 229, 235), Qt::white,           QColor(214, 218, 226),
+                             QColor(246, 247, 250), QColor(200, 205, 215), QColor(240, 241, 245),
+                             QColor(186, 192, 204), Qt::white};
+  for (int x = 0; x < w; ++x)
+    for (int y = 0; y < h; ++y) image.setPixelColor(x, y, columns[x]);
+  return image;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  QGuiApplication app(argc, argv);
+  if (argc != 2) {
+    std::fprintf(stderr, "usage: %s OUTPUT-FOLDER\n", argv[0]);
+    return 2;
+  }
+  const QDir out(QString::fromLocal8Bit(argv[1]));
+  if (!QDir().mkpath(out.path())) {
+    std::fprintf(stderr, "cannot make %s\n", argv[1]);
+    return 1;
+  }
+  const struct {
+    const char* name;
+    QImage image;
+  } pictures[] = {
+      {"oicon", contentIcon(true, false, false)},
+      {"sicon", contentIcon(false, true, false)},
+      {"nicon", contentIcon(false, false, true)},
+      {"osicon", contentIcon(true, true, false)},
+      {"onicon", contentIcon(true, false, true)},
+      {"snicon", contentIcon(false, true, true)},
+      {"osnicon", contentIcon(true, true, true)},
+      {"stepmarker", stepMarker()},
+      {"sp_notes", category(noteCategory)},
+      {"sp_character", category(characterCategory)},
+      {"sp_script", category(scriptCategory)},
+      {"sp_story", category(storyCategory)},
+      {"sp_plot", category(plotCategory)},
+      {"sp_development", category(developmentCategory)},
+      {"sp_research", category(researchCategory)},
+      {"backArrow", backArrow()},
+      {"backArrowMask", backArrowMask()},
+      {"spiral", spiral()},
+      {"edge", edge()},
+  };
+  for (const auto& picture : pictures) {
+    const QString file = out.filePath(QString::fromLatin1(picture.name) + QStringLiteral(".png"));
+    if (!picture.image.save(file, "PNG")) {
+      std::fprintf(stderr, "cannot write %s\n", qPrintable(file));
+      return 1;
+    }
+  }
+  return 0;
+}
