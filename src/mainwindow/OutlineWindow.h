@@ -298,6 +298,9 @@ class OutlineWindow : public QMainWindow, public UndoWindow, public CanvasFieldH
   void EdgeCanvas_Paint(Canvas* canvas, QPainter& g);
   void ScratchPadHeader_Paint(Canvas* canvas, QPainter& g);
   void ScriptvScrollbar_ValueChanged(VerticalScrollbar* bar);
+  // The content icon of a row of the step list ("Outline"), the scratch pad ("ScratchPadList")
+  // or the scene list ("SceneList"); blank where no icon applies.
+  QImage getRowPicture(int row, const QString& listName);
 
   // ---- Editors' events ----
   void TitleField_FieldModified(CanvasField* f);

@@ -317,8 +317,6 @@ void OutlineWindow::NotesField_FieldModified(CanvasField*) { Methods::ProjectMod
 
 void OutlineWindow::NotesField_MenuAction(CanvasField*, const QString&) {}
 
-void OutlineWindow::NotesField_Paint(CanvasField*, QPainter&) {}
-
 void OutlineWindow::NotesField_SelChange(CanvasField* f) {
   setCutCopy(f->TextSelected);
 }
@@ -550,29 +548,9 @@ bool OutlineWindow::ScratchPadList_MouseDown(UndoableListbox*, int, int) {
 void OutlineWindow::ScratchPadList_Change(UndoableListbox*) {}
 
 // ---- Drawn canvases ----
-
-void OutlineWindow::StepCanvas_Paint(Canvas*, QPainter&) {}
-
-bool OutlineWindow::ACIcon_MouseDown(Canvas*, int, int) { return false; }
-
-void OutlineWindow::ACIcon_MouseEnter(Canvas*) {}
-
-void OutlineWindow::ACIcon_Paint(Canvas*, QPainter&) {}
-
-void OutlineWindow::SpiralCanvas_Paint(Canvas*, QPainter&) {}
-
-void OutlineWindow::EdgeCanvas_Paint(Canvas*, QPainter&) {}
+// The badge, the title strip's toggle, the notebook strips and the script scroll bar: StepPictures.cpp.
 
 void OutlineWindow::ScratchPadHeader_Paint(Canvas*, QPainter&) {}
-
-void OutlineWindow::ScriptvScrollbar_ValueChanged(VerticalScrollbar*) {
-  // Scrolling the script ends a running scene-heading animation.
-  if (sluglineTimer_->Mode() != 2) return;
-  scriptField_->updatePic(true);
-  sluglineTimer_->setMode(0);
-  scriptField_->sluglinePics.clear();
-  if (scriptField_->myTimer) scriptField_->myTimer->start();
-}
 
 // ---- Toolbars, console and status bar ----
 
