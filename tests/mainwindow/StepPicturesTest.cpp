@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QEnterEvent>
+#include <QPainter>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -414,6 +415,21 @@ TEST_F(StepPictures, TheNotesEditorsSideColumnsAreWhiteBetweenItsTopAndBottomLin
     EXPECT_EQ(page.pixelColor(0, y), Qt::white) << y;
     EXPECT_EQ(page.pixelColor(w - 1, y), Qt::white) << y;
   }
+  // The editor's own Paint event whitens exactly those columns over whatever lies below.
+  ASSERT_TRUE(notes->Paint);
+  QImage under(w, h, QImage::Format_RGB32);
+  under.fill(QColor(200, 0, 0));
+  {
+    QPainter g(&under);
+    notes->Paint(notes, g);
+  }
+  for (int y = 0; y < h; ++y) {
+    const QColor side = y == 0 || y == h - 1 ? QColor(200, 0, 0) : QColor(Qt::white);
+    EXPECT_EQ(under.pixelColor(0, y), side) << y;
+    EXPECT_EQ(under.pixelColor(w - 1, y), side) << y;
+  }
+  EXPECT_EQ(under.pixelColor(1, h / 2), QColor(200, 0, 0));
+  EXPECT_EQ(under.pixelColor(w - 2, h / 2), QColor(200, 0, 0));
   // The top and bottom border lines keep their corners.
   EXPECT_NE(page.pixelColor(0, 0), Qt::white);
   EXPECT_NE(page.pixelColor(w - 1, h - 1), Qt::white);
