@@ -2,13 +2,14 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QMainWindow>
 #include <QMessageBox>
 
 #include "app/CrashReport.h"
 #include "app/Methods.h"
 #include "app/UtilityModule.h"
 #include "dialogs/SplashWindow.h"
-#include "mainwindow/OutlineWindow.h"
+#include "app/MainWindowHost.h"
 #include "platform/Folders.h"
 #include "platform/System.h"
 
@@ -26,6 +27,35 @@ App* App::instance() {
 }
 
 bool App::exists() { return theApp != nullptr; }
+
+PrefContainer* App::prefs() { return theApp ? theApp->mPrefs.get() : nullptr; }
+
+namespace {
+const PrefContainer* storeWith(const QString& name) {
+  const PrefContainer* p = App::prefs();
+  return p && p->Exists(name) ? p : nullptr;
+}
+}  // namespace
+
+bool App::prefBoolean(const QString& name, bool fallback) {
+  const PrefContainer* p = storeWith(name);
+  return p ? p->GetBoolean(name) : fallback;
+}
+
+int App::prefInteger(const QString& name, int fallback) {
+  const PrefContainer* p = storeWith(name);
+  return p ? p->GetInteger(name) : fallback;
+}
+
+QString App::prefString(const QString& name, const QString& fallback) {
+  const PrefContainer* p = storeWith(name);
+  return p ? p->GetString(name) : fallback;
+}
+
+QColor App::prefColor(const QString& name, const QColor& fallback) {
+  const PrefContainer* p = storeWith(name);
+  return p ? p->GetColor(name) : fallback;
+}
 
 void App::destroy() {
   delete theApp;
@@ -125,9 +155,10 @@ void App::Event_OpenDocument(const QString& file) {
   TW_TRAIL("App.OpenDocument");
   if (!file.endsWith(QStringLiteral(".twk"))) return;
   Methods::ClickedFile = QFileInfo(file).absoluteFilePath();
-  if (UtilityModule::macTargetOS() && Methods::ApplicationLaunched) {
-    OutlineWindow::instance()->OpenFile(Methods::ClickedFile, QStringLiteral("Recent"), false);
-    UtilityModule::BringToFront(OutlineWindow::instance());
+  MainWindowHost* main = MainWindowHost::current();
+  if (main && UtilityModule::macTargetOS() && Methods::ApplicationLaunched) {
+    main->OpenFile(Methods::ClickedFile, QStringLiteral("Recent"), false);
+    UtilityModule::BringToFront(main->mainWindow());
   }
 }
 

@@ -24,6 +24,13 @@ class App : public QObject {
 
   static App* instance();
   static bool exists();
+  // The preference store; null while there is none (before start-up, or a test without one).
+  static PrefContainer* prefs();
+  // A preference's value; `fallback` while there is no store or the store holds no such name.
+  static bool prefBoolean(const QString& name, bool fallback);
+  static int prefInteger(const QString& name, int fallback);
+  static QString prefString(const QString& name, const QString& fallback = {});
+  static QColor prefColor(const QString& name, const QColor& fallback);
   // Ends the one instance (tests; main() at exit).
   static void destroy();
 

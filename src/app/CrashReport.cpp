@@ -4,12 +4,12 @@
 #include <QGuiApplication>
 #include <QScreen>
 
+#include "app/MainWindowHost.h"
 #include "app/Methods.h"
 #include "app/UtilityModule.h"
 #include "editor/CanvasField.h"
 #include "editor/CanvasFieldGlobals.h"
 #include "editor/EditorScrollBars.h"
-#include "mainwindow/OutlineWindow.h"
 #include "platform/System.h"
 #include "platform/WholeFile.h"
 
@@ -50,7 +50,7 @@ ProgramState gatherProgramState() {
     s.screenHeight = screen->geometry().height();
   }
   // Only a main window that already exists is read: the report must never create one.
-  if (OutlineWindow::exists()) OutlineWindow::instance()->fillCrashState(s);
+  if (const MainWindowHost* main = MainWindowHost::current()) main->fillCrashState(s);
   if (const CanvasField* f = CanvasFieldGlobals::WorkingCanvasField.data()) {
     EditorState e;
     e.field = f->objectName();

@@ -15,8 +15,7 @@ constexpr qint64 kMaxAnswer = 4096;
 HPSocket::HPSocket(QObject* parent) : QObject(parent) {}
 
 QString HPSocket::updateAddress() {
-  if (!App::exists() || !App::instance()->mPrefs) return {};
-  return App::instance()->mPrefs->GetString(QStringLiteral("UpdateURL")).trimmed();
+  return App::prefString(QStringLiteral("UpdateURL")).trimmed();
 }
 
 void HPSocket::checkUpdate() {

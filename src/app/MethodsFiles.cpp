@@ -8,11 +8,11 @@
 #include <algorithm>
 
 #include "app/App.h"
+#include "app/MainWindowHost.h"
 #include "app/Methods.h"
 #include "app/RecentMenuItem.h"
 #include "app/UtilityModule.h"
 #include "dialogs/SplashWindow.h"
-#include "mainwindow/OutlineWindow.h"
 #include "platform/Folders.h"
 #include "platform/RuntimeException.h"
 #include "platform/WholeFile.h"
@@ -21,7 +21,7 @@ namespace Methods {
 
 namespace {
 
-PrefContainer* prefs() { return App::exists() ? App::instance()->mPrefs.get() : nullptr; }
+PrefContainer* prefs() { return App::prefs(); }
 
 QString setting(const char* key) {
   PrefContainer* p = prefs();
@@ -197,8 +197,8 @@ void addRecent(const QString& file) {
 
 void buildRecentMenu() {
   TW_TRAIL("Method.buildRecentMenu");
-  if (!OutlineWindow::exists()) return;
-  QMenu* menu = OutlineWindow::instance()->FileMenu();
+  MainWindowHost* main = MainWindowHost::current();
+  QMenu* menu = main ? main->FileMenu() : nullptr;
   if (!menu) return;
   const QList<QAction*> shown = menu->actions();
   for (int i = int(shown.size()) - 1; i >= 0; --i) {
@@ -287,7 +287,7 @@ void AutoBackup(const QString& projectFile, const QDateTime& now) {
   if (target.isEmpty() || !platform::copyWholeFile(project.absoluteFilePath(), target)) {
     showMsgBox(QStringLiteral("Backup Failed."), QStringLiteral("Backup Failed."),
                QStringLiteral("The backup copy of the project could not be written to the backup folder."), 0,
-               QStringLiteral("&OK"), OutlineWindow::exists() ? OutlineWindow::instance() : nullptr, false);
+               QStringLiteral("&OK"), MainWindowHost::currentWidget(), false);
   } else {
     QFile copy(target);
     if (copy.open(QIODevice::ReadWrite)) copy.setFileTime(now, QFileDevice::FileBirthTime);

@@ -4,9 +4,9 @@
 
 #include "app/App.h"
 #include "app/EditorPort.h"
+#include "app/MainWindowHost.h"
 #include "app/Methods.h"
 #include "editor/CanvasFieldGlobals.h"
-#include "mainwindow/OutlineWindow.h"
 #include "platform/RuntimeException.h"
 
 namespace Methods {
@@ -17,14 +17,16 @@ namespace {
 double screenDPI() { return CanvasFieldGlobals::screenDPI > 0 ? CanvasFieldGlobals::screenDPI : 72; }
 
 PrefContainer& store() {
-  if (!App::instance()->mPrefs) throw platform::NilObjectException(QStringLiteral("No preference store."));
-  return *App::instance()->mPrefs;
+  PrefContainer* prefs = App::prefs();
+  if (!prefs) throw platform::NilObjectException(QStringLiteral("No preference store."));
+  return *prefs;
 }
 
 bool gate(const char* key) { return store().GetBoolean(QString::fromLatin1(key)); }
 
 EditorPort* editor(EditorRole role) {
-  return OutlineWindow::exists() ? OutlineWindow::instance()->editorPort(role) : nullptr;
+  const MainWindowHost* main = MainWindowHost::current();
+  return main ? main->editorPort(role) : nullptr;
 }
 
 const QString kOutlineHeaderStyle = QStringLiteral("1|10100000000001110000.000.00\u00AC");

@@ -7,8 +7,8 @@
 
 #include "app/App.h"
 #include "app/HPSocket.h"
+#include "app/MainWindowHost.h"
 #include "app/Methods.h"
-#include "mainwindow/OutlineWindow.h"
 #include "platform/RuntimeException.h"
 #include "platform/SoundPlayer.h"
 
@@ -23,8 +23,8 @@ void showHelpFile() {
     return;
   }
   showMsgBox(QStringLiteral("Help File Unavailable"), QStringLiteral("User Guide could not be found"),
-             QStringLiteral("Please contact Pellmoor Support."), 0, QStringLiteral("&OK"), OutlineWindow::instance(),
-             false);
+             QStringLiteral("Please contact Pellmoor Support."), 0, QStringLiteral("&OK"),
+             MainWindowHost::currentWidget(), false);
 }
 
 QString updateDateText(const QDateTime& moment) { return moment.date().toString(Qt::ISODate); }
@@ -34,13 +34,15 @@ void checkUpdate() { checkUpdate(QDateTime::currentDateTime()); }
 void checkUpdate(const QDateTime& now) {
   // The automatic check never troubles the user: any failure ends it quietly.
   try {
-    if (!App::exists() || !App::instance()->mPrefs) return;
-    PrefContainer& prefs = *App::instance()->mPrefs;
+    PrefContainer* store = App::prefs();
+    MainWindowHost* main = MainWindowHost::current();
+    if (!store || !main) return;
+    PrefContainer& prefs = *store;
     const QString stored = prefs.GetString(QStringLiteral("updateChecked"));
     const bool wanted = prefs.GetBoolean(QStringLiteral("checkUpdate"));
     auto start = [&] {
       prefs.PutString(QStringLiteral("updateChecked"), updateDateText(now));
-      OutlineWindow::instance()->HPSocket1()->checkUpdate();
+      main->HPSocket1()->checkUpdate();
     };
     const QDate last = QDate::fromString(stored.trimmed(), Qt::ISODate);
     if (last.isValid()) {
@@ -59,8 +61,7 @@ void checkUpdate(const QDateTime& now) {
 
 void Play(const QString& soundName) {
   TW_TRAIL("Methods.Play");
-  if (!App::exists() || !App::instance()->mPrefs || !App::instance()->mPrefs->GetBoolean(QStringLiteral("PlaySound")))
-    return;
+  if (!App::prefBoolean(QStringLiteral("PlaySound"), false)) return;
   static const QStringList sounds = {QStringLiteral("click"), QStringLiteral("click2"), QStringLiteral("popler"),
                                      QStringLiteral("rattle"), QStringLiteral("console")};
   if (!sounds.contains(soundName) || MacResourcesFolder.isEmpty()) return;

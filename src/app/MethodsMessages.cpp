@@ -3,10 +3,10 @@
 #include <QMessageBox>
 #include <QPushButton>
 
+#include "app/MainWindowHost.h"
 #include "app/Methods.h"
 #include "app/MsgWindow.h"
 #include "controls/PagePanel.h"
-#include "mainwindow/OutlineWindow.h"
 #include "platform/RuntimeException.h"
 #include "undo/SavePrompt.h"
 
@@ -45,7 +45,8 @@ bool showMsgBox(const QString& title, const QString& message, const QString& exp
 bool Confirm(const QString& key) {
   TW_TRAIL("Methods.Confirm");
   QString message, explanation;
-  const int view = OutlineWindow::instance()->TabsPanel()->Value();
+  const MainWindowHost* main = MainWindowHost::current();
+  const int view = main ? main->TabsPanel()->Value() : 0;
   auto byView = [view](const char* titlePage, const char* scratchPad, const char* other) {
     return QString::fromUtf8(view == 4 ? titlePage : view == 5 ? scratchPad : other);
   };

@@ -2,12 +2,12 @@
 #include <cmath>
 
 #include "app/EditorPort.h"
+#include "app/MainWindowHost.h"
 #include "app/Methods.h"
 #include "app/UtilityModule.h"
 #include "controls/ListBox.h"
 #include "controls/PagePanel.h"
 #include "controls/StatusBarClass.h"
-#include "mainwindow/OutlineWindow.h"
 #include "platform/RuntimeException.h"
 
 namespace Methods {
@@ -65,7 +65,8 @@ constexpr int kWideZoom = UtilityModule::winTargetOS() ? 60 : 70;
 
 void ShowStatusBar(bool show) {
   TW_TRAIL("Methods.ShowStatusBar");
-  OutlineWindow* main = OutlineWindow::instance();
+  MainWindowHost* main = MainWindowHost::current();
+  if (!main) return;
   StatusBarClass* bar = main->StatusBar();
   if (!show) {
     bar->reset();
@@ -136,10 +137,14 @@ void ShowStatusBar(bool show) {
 
 void updateProgressBar(int n) {
   TW_TRAIL("Methods.updateProgressBar");
-  StatusBarClass* bar = OutlineWindow::instance()->StatusBar();
+  MainWindowHost* main = MainWindowHost::current();
+  if (!main) return;
+  StatusBarClass* bar = main->StatusBar();
   bar->setValue(bar->value() + n);
 }
 
-void setStatusBar(const QString& text) { OutlineWindow::instance()->StatusBar()->setLabel(text, 0); }
+void setStatusBar(const QString& text) {
+  if (MainWindowHost* main = MainWindowHost::current()) main->StatusBar()->setLabel(text, 0);
+}
 
 }  // namespace Methods

@@ -3,13 +3,14 @@
 #include <QDialog>
 #include <QEventLoop>
 #include <QGuiApplication>
+#include <QMainWindow>
 #include <QPointer>
 #include <QScreen>
 #include <QWidget>
 
+#include "app/MainWindowHost.h"
 #include "app/Methods.h"
 #include "app/UtilityModule.h"
-#include "mainwindow/OutlineWindow.h"
 #include "platform/RuntimeException.h"
 
 namespace Methods {
@@ -54,13 +55,14 @@ QList<QPointer<QWidget>> windowList() {
 void showWindow(QWidget* window, bool modal) {
   TW_TRAIL("Methods.showWindow");
   if (!window) return;
-  OutlineWindow* main = OutlineWindow::instance();
-  // The main window's content area, below its menu bar, is what the dialog centres over.
-  QRect over(main->centralWidget()->mapToGlobal(QPoint(0, 0)), main->centralWidget()->size());
-  if (!main->isVisible()) {
-    // Before the main window has been placed its frame is Qt's guess; the screen serves instead.
-    if (const QScreen* screen = QGuiApplication::primaryScreen()) over = screen->availableGeometry();
-  }
+  // The main window's content area, below its menu bar, is what the dialog centres over. Before
+  // the main window is built or placed (its frame is then Qt's guess) the screen serves instead.
+  QRect over;
+  const QMainWindow* main = MainWindowHost::current() ? MainWindowHost::current()->mainWindow() : nullptr;
+  if (main && main->isVisible() && main->centralWidget())
+    over = QRect(main->centralWidget()->mapToGlobal(QPoint(0, 0)), main->centralWidget()->size());
+  else if (const QScreen* screen = QGuiApplication::primaryScreen())
+    over = screen->availableGeometry();
   if (!window->testAttribute(Qt::WA_Resized)) window->adjustSize();
   const int left = int(over.x() + over.width() / 2.0 - window->width() / 2.0);
   const int top = int(over.y() + over.height() / 2.0 - window->height() / 2.0);
@@ -102,7 +104,7 @@ void showFloating() {
 
 void closeWindows() {
   TW_TRAIL("Methods.closeWindows");
-  QWidget* main = OutlineWindow::exists() ? OutlineWindow::instance() : nullptr;
+  const QWidget* main = MainWindowHost::currentWidget();
   for (const QPointer<QWidget>& w : windowList()) {
     if (w && w != main && isOrdinaryWindow(w)) w->close();
     QCoreApplication::processEvents();
@@ -112,10 +114,13 @@ void closeWindows() {
 void setProxyIcon(bool force) {
   TW_TRAIL("Methods.setProxyIcon");
   if (windowModified == ProjectModified && !force) return;
-  OutlineWindow* main = OutlineWindow::instance();
+  MainWindowHost* host = MainWindowHost::current();
+  if (!host) return;
+  QMainWindow* main = host->mainWindow();
   UtilityModule::SetWindowModified(main);
-  if (!main->Document.isEmpty())
-    UtilityModule::SetProxyAlias(main, main->Document);
+  const QString document = host->documentFile();
+  if (!document.isEmpty())
+    UtilityModule::SetProxyAlias(main, document);
   else
     UtilityModule::SetProxyCreatorAndType(main);
   windowModified = ProjectModified;

@@ -2,9 +2,9 @@
 
 #include <QFileInfo>
 
+#include "app/MainWindowHost.h"
 #include "app/Methods.h"
 #include "editor/CanvasFieldGlobals.h"
-#include "mainwindow/OutlineWindow.h"
 #include "platform/RuntimeException.h"
 
 RecentMenuItem::RecentMenuItem(const QString& path, QObject* parent) : QAction(menuText(path), parent) {
@@ -27,8 +27,9 @@ QString RecentMenuItem::menuText(const QString& path) {
 
 bool RecentMenuItem::Event_Action() {
   TW_TRAIL("RecentMenuItem.Action");
-  if (!Methods::Controls || Separator) return false;
+  MainWindowHost* main = MainWindowHost::current();
+  if (!main || !Methods::Controls || Separator) return false;
   CanvasFieldGlobals::ACOff();
-  OutlineWindow::instance()->OpenFile(SaveInfo, QStringLiteral("Recent"), false);
+  main->OpenFile(SaveInfo, QStringLiteral("Recent"), false);
   return false;
 }

@@ -10,7 +10,7 @@
 #include "mainwindow/WindowMembers.h"
 
 namespace {
-PrefContainer* prefs() { return App::exists() ? App::instance()->mPrefs.get() : nullptr; }
+PrefContainer* prefs() { return App::prefs(); }
 
 constexpr int kWidth = 383, kHeight = 153, kLeft = 20, kContent = 349, kRightMargin = 14, kButtonGap = 12;
 // The question is 6 pixels narrower than the check boxes and buttons.
@@ -36,7 +36,7 @@ AutoSaveWindow::AutoSaveWindow(const QString& name, QWidget* parent)
   Message->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
   AskCheck = new QCheckBox(QStringLiteral("Ask before Auto-Save"), this);
   AskCheck->setGeometry(kLeft, 69, 349, 20);
-  AskCheck->setChecked(prefs() ? prefs()->GetBoolean(QStringLiteral("askAutoSave")) : true);
+  AskCheck->setChecked(App::prefBoolean(QStringLiteral("askAutoSave"), true));
   TurnOffCheck = new QCheckBox(QStringLiteral("Turn off Auto-Save"), this);
   TurnOffCheck->setGeometry(kLeft, 91, 349, 20);
   connect(SaveButton, &QPushButton::clicked, this, &AutoSaveWindow::Save_Action);

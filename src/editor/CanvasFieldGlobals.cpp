@@ -86,7 +86,7 @@ void resetAC() {
                    QStringLiteral("MATCH CUT TO:"), QStringLiteral("MATCH CUT:"),   QStringLiteral("INTERCUT:"),
                    QStringLiteral("BACK TO:")};
   ACColor = QColor(128, 128, 128);
-  if (App::exists() && App::instance()->mPrefs) App::instance()->mPrefs->PutColor(QStringLiteral("ACColor"), ACColor);
+  if (PrefContainer* prefs = App::prefs()) prefs->PutColor(QStringLiteral("ACColor"), ACColor);
   ACTimeSeparator = UtilityModule::convertText(QStringLiteral(" - "));
   ACIntroSeparator = UtilityModule::convertText(QStringLiteral(". "));
 }

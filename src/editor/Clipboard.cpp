@@ -42,8 +42,7 @@ QString upperKeepingLength(const QString& text) {
 }  // namespace
 
 bool CanvasField::preferenceValue(const QString& name, bool fallback) {
-  if (!App::exists() || !App::instance()->mPrefs) return fallback;
-  return App::instance()->mPrefs->GetBoolean(name);
+  return App::prefBoolean(name, fallback);
 }
 
 QString CanvasField::lineEndsToCR(const QString& text) {

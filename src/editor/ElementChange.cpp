@@ -38,8 +38,7 @@ bool lonelyParentheses(const QString& line) {
 }
 
 bool returnPreference() {
-  App* app = App::instance();
-  return app && app->mPrefs && app->mPrefs->GetBoolean(QStringLiteral("ResetElementStyle"));
+  return App::prefBoolean(QStringLiteral("ResetElementStyle"), false);
 }
 
 }  // namespace

@@ -68,9 +68,12 @@ OutlineWindow::OutlineWindow() {
   resizedTimer_->setSingleShot(true);
   resizedTimer_->setInterval(60);
   connect(resizedTimer_, &QTimer::timeout, this, [this] { Event_Resized(); });
+  // Built: the application services may reach the window now.
+  MainWindowHost::install(this);
 }
 
 OutlineWindow::~OutlineWindow() {
+  MainWindowHost::remove(this);
   if (theWindow == this) theWindow = nullptr;
   // The views and lists go first, while the toolbars their handlers reach still exist.
   delete windowSplitter_;

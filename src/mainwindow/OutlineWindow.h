@@ -20,6 +20,7 @@
 
 #include "app/CrashReport.h"
 #include "app/EditorPort.h"
+#include "app/MainWindowHost.h"
 #include "editor/CanvasFieldHost.h"
 #include "editor/charProps.h"
 #include "undo/UndoWindow.h"
@@ -43,7 +44,7 @@ class WindowSplitter;
 class WindowThread;
 class WindowTimer;
 
-class OutlineWindow : public QMainWindow, public UndoWindow, public CanvasFieldHost {
+class OutlineWindow : public QMainWindow, public UndoWindow, public CanvasFieldHost, public MainWindowHost {
   Q_OBJECT
  public:
   static OutlineWindow* instance();
@@ -64,8 +65,8 @@ class OutlineWindow : public QMainWindow, public UndoWindow, public CanvasFieldH
 
   // ---- Controls, in the order the window creates them ----
   KillerToolBar* topToolbar() const { return topToolbar_; }
-  StatusBarClass* StatusBar() const { return statusBar_; }
-  PagePanel* TabsPanel() const { return tabsPanel_; }
+  StatusBarClass* StatusBar() const override { return statusBar_; }
+  PagePanel* TabsPanel() const override { return tabsPanel_; }
   Canvas* StepCanvas() const { return stepCanvas_; }
   CanvasField* TitleField() const { return titleField_; }
   Canvas* ACIcon() const { return acIcon_; }
@@ -90,12 +91,12 @@ class OutlineWindow : public QMainWindow, public UndoWindow, public CanvasFieldH
   VerticalScrollbar* ScratchPadvScrollbar() const { return scratchPadvScrollbar_; }
   Canvas* ScratchPadHeader() const { return scratchPadHeader_; }
   // The list panel beside the views: 0 the step list, 1 the glossary, 2 the scenes, 3 the scratch pad.
-  PagePanel* ListPanel() const { return listPanel_; }
-  UndoableListbox* OutlineList() const { return outlineList_; }
+  PagePanel* ListPanel() const override { return listPanel_; }
+  UndoableListbox* OutlineList() const override { return outlineList_; }
   ListBox* SceneList() const { return sceneList_; }
-  ListBox* GlossaryList() const { return glossaryList_; }
+  ListBox* GlossaryList() const override { return glossaryList_; }
   KillerToolBar* bottomToolbar() const { return bottomToolbar_; }
-  UndoableListbox* ScratchPadList() const { return scratchPadList_; }
+  UndoableListbox* ScratchPadList() const override { return scratchPadList_; }
   CanvasField* SPTitleField() const { return spTitleField_; }
   KillerToolBar* ScratchPadToolbar() const { return scratchPadToolbar_; }
   WindowTimer* KeyboardTimer() const { return keyboardTimer_; }
@@ -104,17 +105,17 @@ class OutlineWindow : public QMainWindow, public UndoWindow, public CanvasFieldH
   WindowThread* startUpThread() const { return startUpThread_; }
   WindowSplitter* WindowSplitter1() const { return windowSplitter_; }
   WindowThread* spellThread() const { return spellThread_; }
-  HPSocket* HPSocket1() const { return hpSocket_; }
+  HPSocket* HPSocket1() const override { return hpSocket_; }
   WindowThread* SceneListThread() const { return sceneListThread_; }
   WindowTimer* SceneListTimer() const { return sceneListTimer_; }
   WindowTimer* sluglineTimer() const { return sluglineTimer_; }
   PanelTabClass* panelToolbar() const { return panelToolbar_; }
 
-  QMenu* FileMenu() const { return fileMenu_; }
+  QMenu* FileMenu() const override { return fileMenu_; }
   QMenu* EditMenu() const { return editMenu_; }
 
   // The editor of a view as the application services see it; null while the view has none.
-  EditorPort* editorPort(EditorRole role) const;
+  EditorPort* editorPort(EditorRole role) const override;
   // Puts another port in the view editor's place; null puts the editor's own back.
   void setEditorPort(EditorRole role, EditorPort* port);
 
@@ -484,7 +485,7 @@ class OutlineWindow : public QMainWindow, public UndoWindow, public CanvasFieldH
   // Opens a project after the save question: with the source "Recent" the path names the file,
   // any other source asks with the Open dialog. Queues "OpenFile" ("OpenFrambrookFile" for the
   // sibling format) or says the file no longer exists.
-  void OpenFile(const QString& path, const QString& source, bool sibling);
+  void OpenFile(const QString& path, const QString& source, bool sibling) override;
   // Opens a sample project, copying it into the projects folder on first use.
   void OpenSampleProject(const QString& name);
   // Turns the window into a new untitled project with one empty step.
@@ -497,7 +498,10 @@ class OutlineWindow : public QMainWindow, public UndoWindow, public CanvasFieldH
   static inline std::function<void()> quitApplication;
 
   // The crash report's view of the window.
-  void fillCrashState(CrashReport::ProgramState& state) const;
+  void fillCrashState(CrashReport::ProgramState& state) const override;
+  // The services' view of the window itself.
+  QMainWindow* mainWindow() override { return this; }
+  QString documentFile() const override { return Document; }
 
   // Places the window by "top:left:width:height" (the content area); at least 780 by 525, a
   // negative top or left centres it.

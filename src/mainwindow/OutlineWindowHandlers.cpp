@@ -813,14 +813,12 @@ void OutlineWindow::updateZoom(bool, const QString&) {}
 
 void OutlineWindow::ToggleListbox() {
   IconsVisible = !IconsVisible;
-  if (App::exists() && App::instance()->mPrefs)
-    App::instance()->mPrefs->PutBoolean(QStringLiteral("contentIcons"), IconsVisible);
+  if (PrefContainer* prefs = App::prefs()) prefs->PutBoolean(QStringLiteral("contentIcons"), IconsVisible);
 }
 
 void OutlineWindow::setScriptField() {
-  PrefContainer* prefs = App::exists() ? App::instance()->mPrefs.get() : nullptr;
-  if (!prefs) return;
-  if (!prefs->GetBoolean(QStringLiteral("ShowRuler"))) ToggleRuler();
+  if (!App::prefs()) return;
+  if (!App::prefBoolean(QStringLiteral("ShowRuler"), false)) ToggleRuler();
   ProjectSections::applyScriptSettings(scriptField_, tpField_);
 }
 

@@ -633,7 +633,7 @@ void OutlineWindow::ToggleRuler() {
     a.height -= shift;
     captureAnchor(a);
   }
-  if (PrefContainer* prefs = App::exists() ? App::instance()->mPrefs.get() : nullptr)
+  if (PrefContainer* prefs = App::prefs())
     prefs->PutBoolean(QStringLiteral("ShowRuler"), !hide);
   for (QWidget* page : {tabsPanel_->widget(1), tabsPanel_->widget(4)}) applyAnchors(page);
   for (CanvasField* f : {scriptField_, tpField_})

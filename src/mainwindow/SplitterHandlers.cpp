@@ -27,11 +27,10 @@ void OutlineWindow::WindowSplitter1_Open(WindowSplitter* splitter) {
 
 void OutlineWindow::WindowSplitter1_InitialPosition(WindowSplitter* splitter) {
   TW_TRAIL("OutlineWindow.Splitter.InitialPosition");
-  PrefContainer* prefs = App::exists() ? App::instance()->mPrefs.get() : nullptr;
   const int width = contentWidth();
-  const int position = width - (prefs ? prefs->GetInteger(QStringLiteral("SplitterPos")) : 257);
+  const int position = width - App::prefInteger(QStringLiteral("SplitterPos"), 257);
   bool dock = position >= width - 10;
-  if (!dock) dock = prefs && prefs->GetBoolean(QStringLiteral("SplitterDocked"));
+  if (!dock) dock = App::prefBoolean(QStringLiteral("SplitterDocked"), false);
   if (dock)
     splitter->Dock(false);
   else if (position >= 200)

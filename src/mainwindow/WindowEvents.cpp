@@ -19,7 +19,7 @@
 #include "platform/System.h"
 
 namespace {
-PrefContainer* prefs() { return App::exists() ? App::instance()->mPrefs.get() : nullptr; }
+PrefContainer* prefs() { return App::prefs(); }
 }  // namespace
 
 // ---- Qt's events to the window's handlers ----

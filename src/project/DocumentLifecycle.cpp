@@ -35,7 +35,7 @@ namespace {
 const QString kProjectKind = QStringLiteral("Tellwick Project");
 const QString kUntitled = QStringLiteral("Untitled Project");
 
-PrefContainer* prefs() { return App::exists() ? App::instance()->mPrefs.get() : nullptr; }
+PrefContainer* prefs() { return App::prefs(); }
 
 bool setting(const char* key) {
   PrefContainer* p = prefs();

@@ -80,11 +80,8 @@ QString damageExplanation(Refusal refusal, const QString& fileName) {
 bool hasSections(const QByteArray& body) { return body.contains(kSeparator.toLatin1()); }
 
 QString filePassword() {
-  if (App::exists() && App::instance()->mPrefs) {
-    const QString setting = App::instance()->mPrefs->GetString(QStringLiteral("FilePassword"));
-    if (!setting.isEmpty()) return setting;
-  }
-  return QString::fromLatin1(platform::kDefaultFilePassword);
+  const QString setting = App::prefString(QStringLiteral("FilePassword"));
+  return setting.isEmpty() ? QString::fromLatin1(platform::kDefaultFilePassword) : setting;
 }
 
 QByteArray makeFile(const QStringList& sections, const QString& password, const Version& version) {

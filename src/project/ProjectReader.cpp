@@ -116,11 +116,7 @@ void rebuild(const QStringList& s, const QString& callKind, ProjectViews& v, con
     defaultSetFieldsData(v);
   chooseView(v, number(s.at(4)), callKind);
   if (v.ListPanel != 0 && v.TabsPanel != 3 && v.TabsPanel != 4 && v.TabsPanel != 5) v.ListPanel = 0;
-  CanvasFieldGlobals::ACColor = [] {
-    const QColor c = App::exists() && App::instance()->mPrefs ? App::instance()->mPrefs->GetColor(QStringLiteral("ACColor"))
-                                                              : QColor(128, 128, 128);
-    return c;
-  }();
+  CanvasFieldGlobals::ACColor = App::prefColor(QStringLiteral("ACColor"), QColor(128, 128, 128));
   if (selected <= rows - 1) Methods::setSelStartData(v, s.at(5));
   redrawWorkingField();
   Methods::Steps = rows;

@@ -26,8 +26,9 @@ const QChar kNul = QChar(0);
 const QString kBlockSeparator = QStringLiteral("{{\t}}");
 
 PrefContainer& prefs() {
-  if (!App::exists() || !App::instance()->mPrefs) throw platform::NilObjectException(QStringLiteral("No preference store"));
-  return *App::instance()->mPrefs;
+  PrefContainer* store = App::prefs();
+  if (!store) throw platform::NilObjectException(QStringLiteral("No preference store"));
+  return *store;
 }
 
 // Appends a value and its TAB.
