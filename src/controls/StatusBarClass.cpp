@@ -6,7 +6,6 @@
 #include <QPainterPath>
 #include <cmath>
 
-#include "app/Methods.h"
 #include "platform/RuntimeException.h"
 
 StatusBarClass::StatusBarClass(QWidget* parent) : QWidget(parent) {
@@ -145,23 +144,20 @@ void StatusBarClass::mouseMoveEvent(QMouseEvent* event) {
     if (index != hovered_) {
       hovered_ = index;
       showingHelp_ = true;
-      Methods::setStatusBar(sections_[index].helpTag);
+      if (HelpTagText) HelpTagText(this, sections_[index].helpTag);
     }
   } else {
-    hovered_ = -1;
-    if (showingHelp_) {
-      showingHelp_ = false;
-      Methods::ShowStatusBar(true);
-    }
+    endHelpTag();
   }
 }
 
-void StatusBarClass::leaveEvent(QEvent*) {
+void StatusBarClass::leaveEvent(QEvent*) { endHelpTag(); }
+
+void StatusBarClass::endHelpTag() {
   hovered_ = -1;
-  if (showingHelp_) {
-    showingHelp_ = false;
-    Methods::ShowStatusBar(true);
-  }
+  if (!showingHelp_) return;
+  showingHelp_ = false;
+  if (HelpTagEnd) HelpTagEnd(this);
 }
 
 void StatusBarClass::mouseReleaseEvent(QMouseEvent* event) {

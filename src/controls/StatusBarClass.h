@@ -53,6 +53,12 @@ class StatusBarClass : public QWidget {
 
   // Raised on a mouse-up over a clickable section.
   std::function<void(StatusBarClass* bar, const QString& label, const QString& helpTag)> MouseClick;
+  // Raised once for each clickable section the mouse enters, with its help tag: the host shows it
+  // as a passing message.
+  std::function<void(StatusBarClass* bar, const QString& text)> HelpTagText;
+  // Raised when that passing message is over: the mouse is over no clickable section any more, or
+  // has left the bar.
+  std::function<void(StatusBarClass* bar)> HelpTagEnd;
 
   QSize sizeHint() const override;
 
@@ -65,6 +71,7 @@ class StatusBarClass : public QWidget {
  private:
   void checkSize(Section& section);
   int clickableSectionAt(int x) const;
+  void endHelpTag();
   int totalWidth() const;
   QFont labelFont() const;
 

@@ -279,6 +279,9 @@ void OutlineWindow::_CreateControls0() {
   statusBar_->MouseClick = [this](StatusBarClass* bar, const QString& label, const QString& helpTag) {
     StatusBar_MouseClick(bar, label, helpTag);
   };
+  // A clickable section's help tag stands in the general label while the mouse is over it.
+  statusBar_->HelpTagText = [](StatusBarClass*, const QString& text) { Methods::setStatusBar(text); };
+  statusBar_->HelpTagEnd = [](StatusBarClass*) { Methods::ShowStatusBar(true); };
 
   // The two panels sit in the divider's control, which gives each its share of the width.
   windowSplitter_ = new WindowSplitter;

@@ -78,6 +78,50 @@ TEST(StatusBarControl, ProgressValueStaysWithinTheMaximum) {
   bar.repaint();  // a zero maximum draws without dividing by it
 }
 
+TEST(StatusBarControl, HelpTagsAreRaisedOncePerClickableSectionEnteredAndEndOnce) {
+  StatusBarClass bar;
+  bar.resize(800, 22);
+  add(bar, QStringLiteral("100%"), 1, 60, false, false, true, QStringLiteral("Change Zoom"));
+  add(bar, QStringLiteral("Dialogue"), 2, 115, false, false, true, QStringLiteral("Change Element"));
+  add(bar, QStringLiteral("Page 1"), 3, 115);
+  auto over = [&bar](int section) { return QPoint(bar.sectionLeft(section) + 20, bar.height() / 2); };
+  auto leave = [&bar] {
+    QEvent event(QEvent::Leave);
+    QApplication::sendEvent(&bar, &event);
+  };
+
+  // Without a host nothing is raised and nothing breaks.
+  moveTo(&bar, over(1));
+  moveTo(&bar, over(3));
+  leave();
+
+  QStringList events;
+  bar.HelpTagText = [&](StatusBarClass* from, const QString& text) {
+    EXPECT_EQ(from, &bar);
+    events << text;
+  };
+  bar.HelpTagEnd = [&](StatusBarClass* from) {
+    EXPECT_EQ(from, &bar);
+    events << QStringLiteral("end");
+  };
+  moveTo(&bar, over(1));
+  moveTo(&bar, over(1));
+  moveTo(&bar, over(2));  // straight onto the next: its tag replaces the first
+  moveTo(&bar, over(3));
+  moveTo(&bar, over(3));
+  leave();  // no message shows: nothing to end
+  moveTo(&bar, over(1));
+  leave();
+  EXPECT_EQ(events, (QStringList{QStringLiteral("Change Zoom"), QStringLiteral("Change Element"), QStringLiteral("end"),
+                                 QStringLiteral("Change Zoom"), QStringLiteral("end")}));
+
+  // The progress display takes no hover.
+  events.clear();
+  bar.reset();
+  moveTo(&bar, over(2));
+  EXPECT_TRUE(events.isEmpty());
+}
+
 TEST(StatusBarControl, HoverShowsTheHelpTagAndLeavingRebuilds) {
   App* app = App::instance();
   app->mPrefs = app->MakePreferences();
