@@ -35,16 +35,44 @@ constexpr int T = OutlineWindow::LockTop;
 constexpr int R = OutlineWindow::LockRight;
 constexpr int B = OutlineWindow::LockBottom;
 
-// The settings in which the seven view editors differ.
+// Alignment codes of the editors' paragraphs and page headers.
+constexpr int kAlignLeft = 0;
+constexpr int kAlignRight = 2;
+
+// The settings in which the window's editors differ; a layout names only where an editor departs
+// from these.
 struct EditorLayout {
-  const char* font;
-  bool multiline, acceptTabs, readOnly, allowOverType, smartReplace, autoCompletable, scriptFormat, pageView, hasHeader;
-  const char* header;
-  int hAlignment, limit;
-  bool centerVertical;
-  int leftMargin, padding, borderOffset, minWrapWidth;
-  bool menus, alignmentMenu, borderLeft, borderRight, borderTop;
+  const char* font = "Arial";
+  bool multiline = true;
+  bool acceptTabs = true;
+  bool readOnly = false;
+  bool allowOverType = true;
+  bool smartReplace = true;
+  bool autoCompletable = false;
+  bool scriptFormat = false;
+  // Laid out on pages, with page breaks, a header and a footer.
+  bool pageView = false;
+  bool hasHeader = false;
+  const char* header = "";
+  int hAlignment = kAlignLeft;
+  int limit = 0;  // most characters; 0 for no limit
+  bool centerVertical = false;
+  int leftMargin = 0;
+  int padding = 0;
+  int borderOffset = 0;
+  int minWrapWidth = 0;
+  // The undo, edit, style and spelling items of the context menu.
+  bool menus = true;
+  bool alignmentMenu = true;
+  bool borderLeft = true;
+  bool borderRight = true;
+  bool borderTop = true;
 };
+
+// A one-line title of at most this many characters.
+constexpr int kTitleLimit = 300;
+// The page header of the paged editors: the page number at the right.
+constexpr const char* kPageNumberHeader = "<Page>.";
 
 void applyEditorLayout(CanvasField* f, const EditorLayout& e) {
   f->TextFont = QString::fromLatin1(e.font);
@@ -305,8 +333,15 @@ void OutlineWindow::_CreateControls0() {
   stepCanvas_->Paint = [this](Canvas* c, QPainter& g) { StepCanvas_Paint(c, g); };
 
   titleField_ = makeEditor(QStringLiteral("TitleField"), view[0], {40, 50, 447, 40}, L | T | R);
-  applyEditorLayout(titleField_, {"Arial", false, true, false, true, true, true, false, false, false, "", 0, 300, true, 13,
-                                  10, 10, 0, true, false, true, false, true});
+  applyEditorLayout(titleField_, {.multiline = false,
+                                  .autoCompletable = true,
+                                  .limit = kTitleLimit,
+                                  .centerVertical = true,
+                                  .leftMargin = 13,
+                                  .padding = 10,
+                                  .borderOffset = 10,
+                                  .alignmentMenu = false,
+                                  .borderRight = false});
 
   acIcon_ = new Canvas;
   acIcon_->setObjectName(QStringLiteral("ACIcon"));
@@ -317,8 +352,7 @@ void OutlineWindow::_CreateControls0() {
   acIcon_->Paint = [this](Canvas* c, QPainter& g) { ACIcon_Paint(c, g); };
 
   sceneField_ = makeEditor(QStringLiteral("SceneField"), view[0], {0, 90, 507, 410}, L | T | R);
-  applyEditorLayout(sceneField_, {"Arial", true, true, false, true, true, false, false, false, false, "", 0, 0, false, 0, 10,
-                                  0, 200, true, true, true, true, true});
+  applyEditorLayout(sceneField_, {.padding = 10, .minWrapWidth = 200});
   outlineScrollbar_ = new VerticalScrollbar;
   outlineScrollbar_->setObjectName(QStringLiteral("OutlineScrollbar"));
   place(outlineScrollbar_, view[0], {507, 50, 16, 450}, T | R);
@@ -327,8 +361,14 @@ void OutlineWindow::_CreateControls0() {
   scriptRuler_->setObjectName(QStringLiteral("ScriptRuler"));
   place(scriptRuler_, view[1], {0, 50, 507, 16}, L | T | R);
   scriptField_ = makeEditor(QStringLiteral("ScriptField"), view[1], {0, 66, 507, 418}, L | T | R);
-  applyEditorLayout(scriptField_, {"Courier", true, true, false, true, true, true, true, true, true, "<Page>.", 2, 0, false, 0,
-                                   0, 10, 0, true, true, true, true, true});
+  applyEditorLayout(scriptField_, {.font = "Courier",
+                                   .autoCompletable = true,
+                                   .scriptFormat = true,
+                                   .pageView = true,
+                                   .hasHeader = true,
+                                   .header = kPageNumberHeader,
+                                   .hAlignment = kAlignRight,
+                                   .borderOffset = 10});
   scriptvScrollbar_ = new VerticalScrollbar;
   scriptvScrollbar_->setObjectName(QStringLiteral("ScriptvScrollbar"));
   place(scriptvScrollbar_, view[1], {507, 50, 16, 450}, T | R);
@@ -342,8 +382,7 @@ void OutlineWindow::_CreateControls0() {
   place(spiralCanvas_, view[2], {0, 50, 51, 450}, T);
   spiralCanvas_->Paint = [this](Canvas* c, QPainter& g) { SpiralCanvas_Paint(c, g); };
   notesField_ = makeEditor(QStringLiteral("NotesField"), view[2], {51, 50, 445, 450}, L | T | R);
-  applyEditorLayout(notesField_, {"Arial", true, false, false, true, true, false, false, false, false, "", 0, 0, false, 0, 0, 0,
-                                  200, true, true, false, false, true});
+  applyEditorLayout(notesField_, {.acceptTabs = false, .minWrapWidth = 200, .borderLeft = false, .borderRight = false});
   edgeCanvas_ = new Canvas;
   edgeCanvas_->setObjectName(QStringLiteral("EdgeCanvas"));
   place(edgeCanvas_, view[2], {496, 50, 11, 450}, T | R);
@@ -356,8 +395,11 @@ void OutlineWindow::_CreateControls0() {
   tpRuler_->setObjectName(QStringLiteral("TPRuler"));
   place(tpRuler_, view[4], {0, 50, 507, 16}, L | T | R);
   tpField_ = makeEditor(QStringLiteral("TPField"), view[4], {0, 66, 507, 418}, L | T | R);
-  applyEditorLayout(tpField_, {"Courier", true, false, false, true, true, false, false, true, false, "", 2, 0, false, 0, 0, 10,
-                               0, true, true, true, true, true});
+  applyEditorLayout(tpField_, {.font = "Courier",
+                               .acceptTabs = false,
+                               .pageView = true,
+                               .hAlignment = kAlignRight,
+                               .borderOffset = 10});
   tpvScrollbar_ = new VerticalScrollbar;
   tpvScrollbar_->setObjectName(QStringLiteral("TPvScrollbar"));
   place(tpvScrollbar_, view[4], {507, 50, 16, 450}, T | R);
@@ -366,15 +408,21 @@ void OutlineWindow::_CreateControls0() {
   place(tphScrollbar_, view[4], {0, 484, 507, 16}, L | R);
 
   glossaryField_ = makeEditor(QStringLiteral("GlossaryField"), view[3], {0, 50, 507, 450}, L | T | R);
-  applyEditorLayout(glossaryField_, {"Arial", true, false, true, false, false, false, false, false, false, "", 0, 0, false, 0,
-                                     10, 0, 200, false, false, true, true, true});
+  applyEditorLayout(glossaryField_, {.acceptTabs = false,
+                                     .readOnly = true,
+                                     .allowOverType = false,
+                                     .smartReplace = false,
+                                     .padding = 10,
+                                     .minWrapWidth = 200,
+                                     .menus = false,
+                                     .alignmentMenu = false});
   glossaryScrollbar_ = new VerticalScrollbar;
   glossaryScrollbar_->setObjectName(QStringLiteral("GlossaryScrollbar"));
   place(glossaryScrollbar_, view[3], {507, 50, 16, 450}, T | R);
 
   scratchPadField_ = makeEditor(QStringLiteral("ScratchPadField"), view[5], {0, 87, 507, 397}, L | T | R);
-  applyEditorLayout(scratchPadField_, {"Arial", true, true, false, true, true, false, false, false, false, "<Page>.", 2, 0,
-                                       false, 0, 15, 0, 0, true, true, true, true, false});
+  applyEditorLayout(scratchPadField_,
+                    {.header = kPageNumberHeader, .hAlignment = kAlignRight, .padding = 15, .borderTop = false});
   scratchPadhScrollbar_ = new HorizontalScrollBar;
   scratchPadhScrollbar_->setObjectName(QStringLiteral("ScratchPadhScrollbar"));
   place(scratchPadhScrollbar_, view[5], {0, 484, 507, 16}, L | R);
@@ -484,8 +532,13 @@ void OutlineWindow::_CreateControls1() {
   scratchPadList_->Change = [this] { ScratchPadList_Change(scratchPadList_); };
 
   spTitleField_ = makeEditor(QStringLiteral("SPTitleField"), notesPage, {532, 455, 248, 24}, L | R);
-  applyEditorLayout(spTitleField_, {"System", false, true, false, true, true, false, false, false, false, "", 0, 300, true, 0,
-                                    10, 0, 0, false, false, true, true, true});
+  applyEditorLayout(spTitleField_, {.font = "System",
+                                    .multiline = false,
+                                    .limit = kTitleLimit,
+                                    .centerVertical = true,
+                                    .padding = 10,
+                                    .menus = false,
+                                    .alignmentMenu = false});
   spTitleField_->Styled = false;
   spTitleField_->ContextMenu = false;
 
