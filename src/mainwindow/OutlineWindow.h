@@ -251,7 +251,6 @@ class OutlineWindow : public QMainWindow, public UndoWindow, public CanvasFieldH
   void startUpThread_Run(WindowThread* thread = nullptr);
   void spellThread_Run(WindowThread* thread);
   void SceneListThread_Run(WindowThread* thread);
-  void SceneListTimer_Action(WindowTimer* timer);
   void sluglineTimer_Action(WindowTimer* timer);
   // Queues a named action for the 1 ms deferred-action timer; actions run one at a time in order.
   void runGlitchTimer(const QString& action);
@@ -272,17 +271,13 @@ class OutlineWindow : public QMainWindow, public UndoWindow, public CanvasFieldH
   void topToolbar_Open(KillerToolBar* bar);
   void topToolbar_HelpTagText(KillerToolBar* bar, const QString& text);
   void topToolbar_Action(KillerToolBar* bar, const QString& name, const QString& caption);
-  void topToolbar_MouseEnter(KillerToolBar* bar);
   void topToolbar_MouseExit(KillerToolBar* bar);
   void bottomToolbar_Open(KillerToolBar* bar);
   void bottomToolbar_HelpTagText(KillerToolBar* bar, const QString& text);
   void bottomToolbar_MouseExit(KillerToolBar* bar);
-  void bottomToolbar_Action(KillerToolBar* bar, const QString& name, const QString& caption);
   void ScratchPadToolbar_Open(KillerToolBar* bar);
   void ScratchPadToolbar_HelpTagText(KillerToolBar* bar, const QString& text);
-  void ScratchPadToolbar_Action(KillerToolBar* bar, const QString& name, const QString& caption);
   // A click on a clickable status bar section.
-  void StatusBar_MouseClick(StatusBarClass* bar, const QString& label, const QString& helpTag);
   void enableConsole(bool enabled);
   void setColorTB(const QColor& color);
   void setCutCopy(bool selection);
@@ -297,7 +292,6 @@ class OutlineWindow : public QMainWindow, public UndoWindow, public CanvasFieldH
   void ACIcon_Paint(Canvas* canvas, QPainter& g);
   void SpiralCanvas_Paint(Canvas* canvas, QPainter& g);
   void EdgeCanvas_Paint(Canvas* canvas, QPainter& g);
-  void ScratchPadHeader_Paint(Canvas* canvas, QPainter& g);
   void ScriptvScrollbar_ValueChanged(VerticalScrollbar* bar);
   // The content icon of a row of the step list ("Outline"), the scratch pad ("ScratchPadList")
   // or the scene list ("SceneList"); blank where no icon applies.
@@ -305,38 +299,26 @@ class OutlineWindow : public QMainWindow, public UndoWindow, public CanvasFieldH
 
   // ---- Editors' events ----
   void TitleField_FieldModified(CanvasField* f);
-  void TitleField_ChangeField(CanvasField* f);
-  void TitleField_MenuAction(CanvasField* f, const QString& item);
   void TitleField_Open(CanvasField* f);
   void TitleField_TextChange(CanvasField* f);
   void TitleField_SelChange(CanvasField* f);
-  void TitleField_MouseDown(CanvasField* f, int x, int y);
   void TitleField_LostFocus(CanvasField* f);
   void TitleField_GotFocus(CanvasField* f);
   void SceneField_FieldModified(CanvasField* f);
-  void SceneField_MenuAction(CanvasField* f, const QString& item);
-  void SceneField_KeyDown(CanvasField* f, const QString& key);
   void SceneField_TextChange(CanvasField* f);
   void SceneField_SelChange(CanvasField* f);
-  void SceneField_MouseDown(CanvasField* f, int x, int y);
   void SceneField_LostFocus(CanvasField* f);
   void SceneField_GotFocus(CanvasField* f);
   void SceneField_SetControls(CanvasField* f);
   void SceneField_Open(CanvasField* f);
-  void ScriptField_MouseDown(CanvasField* f, int x, int y);
-  void ScriptField_MenuAction(CanvasField* f, const QString& item);
   void ScriptField_GotFocus(CanvasField* f);
   void ScriptField_Open(CanvasField* f);
   void ScriptField_SetControls(CanvasField* f);
   void ScriptField_FieldModified(CanvasField* f);
   void ScriptField_SelChange(CanvasField* f);
   void ScriptField_TextChange(CanvasField* f);
-  void ScriptField_UpdateField(CanvasField* f, const QString& name);
-  void ScriptField_UpdateStatusBar(CanvasField* f, const QString& pageInfo);
   void ScriptField_LostFocus(CanvasField* f);
-  void NotesField_MouseDown(CanvasField* f, int x, int y);
   void NotesField_FieldModified(CanvasField* f);
-  void NotesField_MenuAction(CanvasField* f, const QString& item);
   void NotesField_Paint(CanvasField* f, QPainter& g);
   void NotesField_SelChange(CanvasField* f);
   void NotesField_TextChange(CanvasField* f);
@@ -344,11 +326,7 @@ class OutlineWindow : public QMainWindow, public UndoWindow, public CanvasFieldH
   void NotesField_GotFocus(CanvasField* f);
   void NotesField_SetControls(CanvasField* f);
   void NotesField_Open(CanvasField* f);
-  void TPField_MouseDown(CanvasField* f, int x, int y);
   void TPField_FieldModified(CanvasField* f);
-  void TPField_UpdateStatusBar(CanvasField* f, const QString& pageInfo);
-  void TPField_MenuAction(CanvasField* f, const QString& item);
-  void TPField_UpdateField(CanvasField* f, const QString& name);
   void TPField_LostFocus(CanvasField* f);
   void TPField_SelChange(CanvasField* f);
   void TPField_TextChange(CanvasField* f);
@@ -358,23 +336,13 @@ class OutlineWindow : public QMainWindow, public UndoWindow, public CanvasFieldH
   void GlossaryField_GotFocus(CanvasField* f);
   void GlossaryField_Open(CanvasField* f);
   void GlossaryField_SetControls(CanvasField* f);
-  void GlossaryField_MenuAction(CanvasField* f, const QString& item);
   void ScratchPadField_Open(CanvasField* f);
   void ScratchPadField_GotFocus(CanvasField* f);
   void ScratchPadField_LostFocus(CanvasField* f);
-  void ScratchPadField_MouseDown(CanvasField* f, int x, int y);
   void ScratchPadField_SelChange(CanvasField* f);
   void ScratchPadField_SetControls(CanvasField* f);
-  void ScratchPadField_UpdateStatusBar(CanvasField* f, const QString& pageInfo);
   void ScratchPadField_FieldModified(CanvasField* f);
-  void ScratchPadField_MenuAction(CanvasField* f, const QString& item);
   void ScratchPadField_TextChange(CanvasField* f);
-  void ScratchPadField_UpdateField(CanvasField* f, const QString& name);
-  void ScratchPadField_KeyDown(CanvasField* f, const QString& key);
-  void ScratchPadField_UndoAction(CanvasField* f, const QString& menuText);
-  void SPTitleField_KeyDown(CanvasField* f, const QString& key);
-  void SPTitleField_GotFocus(CanvasField* f);
-  void SPTitleField_TextChange(CanvasField* f);
 
   // ---- Lists' events ----
   bool OutlineList_MouseDown(UndoableListbox* list, int x, int y);
@@ -383,67 +351,21 @@ class OutlineWindow : public QMainWindow, public UndoWindow, public CanvasFieldH
   void OutlineList_Change(UndoableListbox* list);
   void OutlineList_DoubleClick(UndoableListbox* list);
   bool OutlineList_DragReorderRows(UndoableListbox* list, int newPosition);
-  void SceneList_Open(ListBox* list);
-  void SceneList_DoubleClick(ListBox* list);
-  void SceneList_Change(ListBox* list);
   void GlossaryList_Change(ListBox* list);
   void GlossaryList_Open(ListBox* list);
-  bool ScratchPadList_CellBackgroundPaint(UndoableListbox* list, QPainter& g, int row, int column);
-  void ScratchPadList_Open(UndoableListbox* list);
   bool ScratchPadList_MouseDown(UndoableListbox* list, int x, int y);
-  void ScratchPadList_Change(UndoableListbox* list);
 
   // ---- Menu commands (each answers false) ----
   bool _FileSave_Action();
   bool _FileSaveAs_Action();
-  bool _EditFind_Action();
   bool _FileOpen_Action();
-  bool _OptionsPreferences_Action();
-  bool _Help_Action();
   bool _FileNew_Action();
-  bool _ToolsWordCount_Action();
-  bool _ToolsSpelling_Action();
-  bool _ToolsThesaurus_Action();
-  bool _HelpSupport_Action();
-  bool _HelpTipOfTheDay_Action();
-  bool _OptionsProjectInfo_Action();
-  bool _FileExport_Action();
-  bool _LineSpacing1_Action();
-  bool _LineSpacing2_Action();
-  bool _LineSpacing3_Action();
-  bool _ScriptViewPageView_Action();
-  bool _ScriptViewNormalView_Action();
-  bool _EditCopyStep_Action();
-  bool _EditPasteStep_Action();
   bool _FormatShowRuler_Action();
-  bool _FormatHeadersFooters_Action();
-  bool _EditInsertSymbol_Action();
   bool _OptionsShowContentIcons_Action();
-  bool _FormatElements_Action();
-  bool _FileImport_Action();
-  bool _EditPasteAsScript_Action();
-  bool _HelpCheckForUpdate_Action();
-  bool _SpaceBefore0_Action();
-  bool _SpaceBefore1_Action();
-  bool _SpaceBefore2_Action();
-  bool _FormatMoresContinueds_Action();
-  bool _EditMergeSteps_Action();
-  bool _FormatScriptMode_Action();
-  bool _FormatAutoComplete_Action();
-  bool _EditGoTo_Action();
-  bool _HelpGettingStarted_Action();
-  bool _FilePrint_Action();
-  bool _HelpAbout_Action();
-  bool _FilePageSetup_Action();
-  bool _FileRegisterScript_Action();
-  bool _FileSubmitScript_Action();
-  bool _HelpSampleProject_Action();
-  bool _ToolsCharacterNameWizard_Action();
-  bool _FormatFontZoom_Action();
   bool _FileOpenFrambrookProject_Action();
   bool _FileSaveAsFrambrookProject_Action();
 
-  // ---- Project operations that later work fills in ----
+  // ---- Step views and lists ----
   // What the lists' undo asks of the views.
   void SaveData() override;
   void setFieldsData(bool, bool) override;

@@ -1,8 +1,7 @@
-// Handlers of the controls' events and the menu commands whose work belongs to the step,
-// formatting, scratch-pad, find and command parts of the window. Each is bound here; the ones
-// whose behaviour those parts bring stay empty until then, and the few the frame itself relies on
-// (focus bookkeeping, border colours, scroll bars and rulers, the toolbars' buttons, the console
-// and the timers) do their least.
+// Handlers of the controls' events and the menu commands of the main window: focus bookkeeping,
+// border colours, scroll bars and rulers, the toolbars' buttons, the console, the timers and the
+// steps' write-back. A control's event is bound only once its handler does something; an unbound
+// event does nothing.
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QMenu>
@@ -38,50 +37,10 @@ void OutlineWindow::AddMenuHandlers() {
   const std::pair<const char*, bool (OutlineWindow::*)()> handlers[] = {
       {"FileSave", &OutlineWindow::_FileSave_Action},
       {"FileSaveAs", &OutlineWindow::_FileSaveAs_Action},
-      {"EditFind", &OutlineWindow::_EditFind_Action},
       {"FileOpen", &OutlineWindow::_FileOpen_Action},
-      {"OptionsPreferences", &OutlineWindow::_OptionsPreferences_Action},
-      {"Help", &OutlineWindow::_Help_Action},
       {"FileNew", &OutlineWindow::_FileNew_Action},
-      {"ToolsWordCount", &OutlineWindow::_ToolsWordCount_Action},
-      {"ToolsSpelling", &OutlineWindow::_ToolsSpelling_Action},
-      {"ToolsThesaurus", &OutlineWindow::_ToolsThesaurus_Action},
-      {"HelpSupport", &OutlineWindow::_HelpSupport_Action},
-      {"HelpTipOfTheDay", &OutlineWindow::_HelpTipOfTheDay_Action},
-      {"OptionsProjectInfo", &OutlineWindow::_OptionsProjectInfo_Action},
-      {"FileExport", &OutlineWindow::_FileExport_Action},
-      {"LineSpacing1", &OutlineWindow::_LineSpacing1_Action},
-      {"LineSpacing2", &OutlineWindow::_LineSpacing2_Action},
-      {"LineSpacing3", &OutlineWindow::_LineSpacing3_Action},
-      {"ScriptViewPageView", &OutlineWindow::_ScriptViewPageView_Action},
-      {"ScriptViewNormalView", &OutlineWindow::_ScriptViewNormalView_Action},
-      {"EditCopyStep", &OutlineWindow::_EditCopyStep_Action},
-      {"EditPasteStep", &OutlineWindow::_EditPasteStep_Action},
       {"FormatShowRuler", &OutlineWindow::_FormatShowRuler_Action},
-      {"FormatHeadersFooters", &OutlineWindow::_FormatHeadersFooters_Action},
-      {"EditInsertSymbol", &OutlineWindow::_EditInsertSymbol_Action},
       {"OptionsShowContentIcons", &OutlineWindow::_OptionsShowContentIcons_Action},
-      {"FormatElements", &OutlineWindow::_FormatElements_Action},
-      {"FileImport", &OutlineWindow::_FileImport_Action},
-      {"EditPasteAsScript", &OutlineWindow::_EditPasteAsScript_Action},
-      {"HelpCheckForUpdate", &OutlineWindow::_HelpCheckForUpdate_Action},
-      {"SpaceBefore0", &OutlineWindow::_SpaceBefore0_Action},
-      {"SpaceBefore1", &OutlineWindow::_SpaceBefore1_Action},
-      {"SpaceBefore2", &OutlineWindow::_SpaceBefore2_Action},
-      {"FormatMoresContinueds", &OutlineWindow::_FormatMoresContinueds_Action},
-      {"EditMergeSteps", &OutlineWindow::_EditMergeSteps_Action},
-      {"FormatScriptMode", &OutlineWindow::_FormatScriptMode_Action},
-      {"FormatAutoComplete", &OutlineWindow::_FormatAutoComplete_Action},
-      {"EditGoTo", &OutlineWindow::_EditGoTo_Action},
-      {"HelpGettingStarted", &OutlineWindow::_HelpGettingStarted_Action},
-      {"FilePrint", &OutlineWindow::_FilePrint_Action},
-      {"HelpAbout", &OutlineWindow::_HelpAbout_Action},
-      {"FilePageSetup", &OutlineWindow::_FilePageSetup_Action},
-      {"FileRegisterScript", &OutlineWindow::_FileRegisterScript_Action},
-      {"FileSubmitScript", &OutlineWindow::_FileSubmitScript_Action},
-      {"HelpSampleProject", &OutlineWindow::_HelpSampleProject_Action},
-      {"ToolsCharacterNameWizard", &OutlineWindow::_ToolsCharacterNameWizard_Action},
-      {"FormatFontZoom", &OutlineWindow::_FormatFontZoom_Action},
       {"FileOpenFrambrookProject", &OutlineWindow::_FileOpenFrambrookProject_Action},
       {"FileSaveAsFrambrookProject", &OutlineWindow::_FileSaveAsFrambrookProject_Action},
   };
@@ -106,96 +65,15 @@ std::function<bool()> OutlineWindow::menuHandler(const QString& itemName) const 
   return it == menuHandlers_.end() ? std::function<bool()>() : it->second;
 }
 
-
-bool OutlineWindow::_EditFind_Action() { return false; }
-
-bool OutlineWindow::_OptionsPreferences_Action() { return false; }
-
-bool OutlineWindow::_Help_Action() { return false; }
-
-bool OutlineWindow::_ToolsWordCount_Action() { return false; }
-
-bool OutlineWindow::_ToolsSpelling_Action() { return false; }
-
-bool OutlineWindow::_ToolsThesaurus_Action() { return false; }
-
-bool OutlineWindow::_HelpSupport_Action() { return false; }
-
-bool OutlineWindow::_HelpTipOfTheDay_Action() { return false; }
-
-bool OutlineWindow::_OptionsProjectInfo_Action() { return false; }
-
-bool OutlineWindow::_FileExport_Action() { return false; }
-
-bool OutlineWindow::_LineSpacing1_Action() { return false; }
-
-bool OutlineWindow::_LineSpacing2_Action() { return false; }
-
-bool OutlineWindow::_LineSpacing3_Action() { return false; }
-
-bool OutlineWindow::_ScriptViewPageView_Action() { return false; }
-
-bool OutlineWindow::_ScriptViewNormalView_Action() { return false; }
-
-bool OutlineWindow::_EditCopyStep_Action() { return false; }
-
-bool OutlineWindow::_EditPasteStep_Action() { return false; }
-
 bool OutlineWindow::_FormatShowRuler_Action() {
   ToggleRuler();
   return false;
 }
 
-bool OutlineWindow::_FormatHeadersFooters_Action() { return false; }
-
-bool OutlineWindow::_EditInsertSymbol_Action() { return false; }
-
 bool OutlineWindow::_OptionsShowContentIcons_Action() {
   ToggleListbox();
   return false;
 }
-
-bool OutlineWindow::_FormatElements_Action() { return false; }
-
-bool OutlineWindow::_FileImport_Action() { return false; }
-
-bool OutlineWindow::_EditPasteAsScript_Action() { return false; }
-
-bool OutlineWindow::_HelpCheckForUpdate_Action() { return false; }
-
-bool OutlineWindow::_SpaceBefore0_Action() { return false; }
-
-bool OutlineWindow::_SpaceBefore1_Action() { return false; }
-
-bool OutlineWindow::_SpaceBefore2_Action() { return false; }
-
-bool OutlineWindow::_FormatMoresContinueds_Action() { return false; }
-
-bool OutlineWindow::_EditMergeSteps_Action() { return false; }
-
-bool OutlineWindow::_FormatScriptMode_Action() { return false; }
-
-bool OutlineWindow::_FormatAutoComplete_Action() { return false; }
-
-bool OutlineWindow::_EditGoTo_Action() { return false; }
-
-bool OutlineWindow::_HelpGettingStarted_Action() { return false; }
-
-bool OutlineWindow::_FilePrint_Action() { return false; }
-
-bool OutlineWindow::_HelpAbout_Action() { return false; }
-
-bool OutlineWindow::_FilePageSetup_Action() { return false; }
-
-bool OutlineWindow::_FileRegisterScript_Action() { return false; }
-
-bool OutlineWindow::_FileSubmitScript_Action() { return false; }
-
-bool OutlineWindow::_HelpSampleProject_Action() { return false; }
-
-bool OutlineWindow::_ToolsCharacterNameWizard_Action() { return false; }
-
-bool OutlineWindow::_FormatFontZoom_Action() { return false; }
 
 bool OutlineWindow::_FileSaveAsFrambrookProject_Action() {
   if (!Methods::Controls) return false;
@@ -208,10 +86,6 @@ bool OutlineWindow::_FileSaveAsFrambrookProject_Action() {
 
 void OutlineWindow::TitleField_FieldModified(CanvasField*) { Methods::ProjectModified = true; }
 
-void OutlineWindow::TitleField_ChangeField(CanvasField*) {}
-
-void OutlineWindow::TitleField_MenuAction(CanvasField*, const QString&) {}
-
 void OutlineWindow::TitleField_Open(CanvasField* f) {
   f->BorderColor = kBorder;
 }
@@ -221,8 +95,6 @@ void OutlineWindow::TitleField_TextChange(CanvasField*) { Methods::ProjectModifi
 void OutlineWindow::TitleField_SelChange(CanvasField* f) {
   setCutCopy(f->TextSelected);
 }
-
-void OutlineWindow::TitleField_MouseDown(CanvasField*, int, int) {}
 
 void OutlineWindow::TitleField_LostFocus(CanvasField* f) {
   if (SelectedText) setCutCopy(false);
@@ -240,17 +112,11 @@ void OutlineWindow::TitleField_GotFocus(CanvasField*) {
 
 void OutlineWindow::SceneField_FieldModified(CanvasField*) { Methods::ProjectModified = true; }
 
-void OutlineWindow::SceneField_MenuAction(CanvasField*, const QString&) {}
-
-void OutlineWindow::SceneField_KeyDown(CanvasField*, const QString&) {}
-
 void OutlineWindow::SceneField_TextChange(CanvasField*) { Methods::ProjectModified = true; }
 
 void OutlineWindow::SceneField_SelChange(CanvasField* f) {
   setCutCopy(f->TextSelected);
 }
-
-void OutlineWindow::SceneField_MouseDown(CanvasField*, int, int) {}
 
 void OutlineWindow::SceneField_LostFocus(CanvasField* f) {
   if (SelectedText) setCutCopy(false);
@@ -271,10 +137,6 @@ void OutlineWindow::SceneField_SetControls(CanvasField* f) {
 void OutlineWindow::SceneField_Open(CanvasField* f) {
   f->BorderColor = kBorder;
 }
-
-void OutlineWindow::ScriptField_MouseDown(CanvasField*, int, int) {}
-
-void OutlineWindow::ScriptField_MenuAction(CanvasField*, const QString&) {}
 
 void OutlineWindow::ScriptField_GotFocus(CanvasField*) {
   ActiveField = 3;
@@ -298,10 +160,6 @@ void OutlineWindow::ScriptField_SelChange(CanvasField* f) {
 
 void OutlineWindow::ScriptField_TextChange(CanvasField*) { Methods::ProjectModified = true; }
 
-void OutlineWindow::ScriptField_UpdateField(CanvasField*, const QString&) {}
-
-void OutlineWindow::ScriptField_UpdateStatusBar(CanvasField*, const QString&) {}
-
 void OutlineWindow::ScriptField_LostFocus(CanvasField* f) {
   if (SelectedText) setCutCopy(false);
   if (const int row = stepRowForWriteBack(f); row >= 0 && !f->FullContentMode) {
@@ -311,11 +169,7 @@ void OutlineWindow::ScriptField_LostFocus(CanvasField* f) {
   }
 }
 
-void OutlineWindow::NotesField_MouseDown(CanvasField*, int, int) {}
-
 void OutlineWindow::NotesField_FieldModified(CanvasField*) { Methods::ProjectModified = true; }
-
-void OutlineWindow::NotesField_MenuAction(CanvasField*, const QString&) {}
 
 void OutlineWindow::NotesField_SelChange(CanvasField* f) {
   setCutCopy(f->TextSelected);
@@ -344,15 +198,7 @@ void OutlineWindow::NotesField_Open(CanvasField* f) {
   f->BorderColor = kBorder;
 }
 
-void OutlineWindow::TPField_MouseDown(CanvasField*, int, int) {}
-
 void OutlineWindow::TPField_FieldModified(CanvasField*) { Methods::ProjectModified = true; }
-
-void OutlineWindow::TPField_UpdateStatusBar(CanvasField*, const QString&) {}
-
-void OutlineWindow::TPField_MenuAction(CanvasField*, const QString&) {}
-
-void OutlineWindow::TPField_UpdateField(CanvasField*, const QString&) {}
 
 void OutlineWindow::TPField_LostFocus(CanvasField* f) {
   setCutCopy(f->TextSelected);
@@ -390,8 +236,6 @@ void OutlineWindow::GlossaryField_SetControls(CanvasField* f) {
   f->myVerticalScrollbar = glossaryScrollbar_;
 }
 
-void OutlineWindow::GlossaryField_MenuAction(CanvasField*, const QString&) {}
-
 void OutlineWindow::ScratchPadField_Open(CanvasField* f) {
   f->BorderColor = kBorder;
 }
@@ -404,8 +248,6 @@ void OutlineWindow::ScratchPadField_LostFocus(CanvasField* f) {
   setCutCopy(f->TextSelected);
 }
 
-void OutlineWindow::ScratchPadField_MouseDown(CanvasField*, int, int) {}
-
 void OutlineWindow::ScratchPadField_SelChange(CanvasField* f) {
   setCutCopy(f->TextSelected);
 }
@@ -415,60 +257,32 @@ void OutlineWindow::ScratchPadField_SetControls(CanvasField* f) {
   f->myHorizontalScrollbar = scratchPadhScrollbar_;
 }
 
-void OutlineWindow::ScratchPadField_UpdateStatusBar(CanvasField*, const QString&) {}
-
 void OutlineWindow::ScratchPadField_FieldModified(CanvasField*) { Methods::ProjectModified = true; }
-
-void OutlineWindow::ScratchPadField_MenuAction(CanvasField*, const QString&) {}
 
 void OutlineWindow::ScratchPadField_TextChange(CanvasField*) { Methods::ProjectModified = true; }
 
-void OutlineWindow::ScratchPadField_UpdateField(CanvasField*, const QString&) {}
-
-void OutlineWindow::ScratchPadField_KeyDown(CanvasField*, const QString&) {}
-
-void OutlineWindow::ScratchPadField_UndoAction(CanvasField*, const QString&) {}
-
-void OutlineWindow::SPTitleField_KeyDown(CanvasField*, const QString&) {}
-
-void OutlineWindow::SPTitleField_GotFocus(CanvasField*) {}
-
-void OutlineWindow::SPTitleField_TextChange(CanvasField*) {}
-
 void OutlineWindow::bindEditors() {
   titleField_->FieldModified = [this](CanvasField* f) { TitleField_FieldModified(f); };
-  titleField_->ChangeField = [this](CanvasField* f) { TitleField_ChangeField(f); };
-  titleField_->MenuAction = [this](CanvasField* f, const QString& item) { TitleField_MenuAction(f, item); };
   titleField_->Open = [this](CanvasField* f) { TitleField_Open(f); };
   titleField_->TextChange = [this](CanvasField* f) { TitleField_TextChange(f); };
   titleField_->SelChange = [this](CanvasField* f) { TitleField_SelChange(f); };
-  titleField_->MouseDown = [this](CanvasField* f, int x, int y) { TitleField_MouseDown(f, x, y); };
   titleField_->LostFocus = [this](CanvasField* f) { TitleField_LostFocus(f); };
   titleField_->GotFocus = [this](CanvasField* f) { TitleField_GotFocus(f); };
   sceneField_->FieldModified = [this](CanvasField* f) { SceneField_FieldModified(f); };
-  sceneField_->MenuAction = [this](CanvasField* f, const QString& item) { SceneField_MenuAction(f, item); };
-  sceneField_->KeyDown = [this](CanvasField* f, const QString& key) { SceneField_KeyDown(f, key); };
   sceneField_->TextChange = [this](CanvasField* f) { SceneField_TextChange(f); };
   sceneField_->SelChange = [this](CanvasField* f) { SceneField_SelChange(f); };
-  sceneField_->MouseDown = [this](CanvasField* f, int x, int y) { SceneField_MouseDown(f, x, y); };
   sceneField_->LostFocus = [this](CanvasField* f) { SceneField_LostFocus(f); };
   sceneField_->GotFocus = [this](CanvasField* f) { SceneField_GotFocus(f); };
   sceneField_->SetControls = [this](CanvasField* f) { SceneField_SetControls(f); };
   sceneField_->Open = [this](CanvasField* f) { SceneField_Open(f); };
-  scriptField_->MouseDown = [this](CanvasField* f, int x, int y) { ScriptField_MouseDown(f, x, y); };
-  scriptField_->MenuAction = [this](CanvasField* f, const QString& item) { ScriptField_MenuAction(f, item); };
   scriptField_->GotFocus = [this](CanvasField* f) { ScriptField_GotFocus(f); };
   scriptField_->Open = [this](CanvasField* f) { ScriptField_Open(f); };
   scriptField_->SetControls = [this](CanvasField* f) { ScriptField_SetControls(f); };
   scriptField_->FieldModified = [this](CanvasField* f) { ScriptField_FieldModified(f); };
   scriptField_->SelChange = [this](CanvasField* f) { ScriptField_SelChange(f); };
   scriptField_->TextChange = [this](CanvasField* f) { ScriptField_TextChange(f); };
-  scriptField_->UpdateField = [this](CanvasField* f, const QString& name) { ScriptField_UpdateField(f, name); };
-  scriptField_->UpdateStatusBar = [this](CanvasField* f, const QString& pageInfo) { ScriptField_UpdateStatusBar(f, pageInfo); };
   scriptField_->LostFocus = [this](CanvasField* f) { ScriptField_LostFocus(f); };
-  notesField_->MouseDown = [this](CanvasField* f, int x, int y) { NotesField_MouseDown(f, x, y); };
   notesField_->FieldModified = [this](CanvasField* f) { NotesField_FieldModified(f); };
-  notesField_->MenuAction = [this](CanvasField* f, const QString& item) { NotesField_MenuAction(f, item); };
   notesField_->Paint = [this](CanvasField* f, QPainter& g) { NotesField_Paint(f, g); };
   notesField_->SelChange = [this](CanvasField* f) { NotesField_SelChange(f); };
   notesField_->TextChange = [this](CanvasField* f) { NotesField_TextChange(f); };
@@ -476,11 +290,7 @@ void OutlineWindow::bindEditors() {
   notesField_->GotFocus = [this](CanvasField* f) { NotesField_GotFocus(f); };
   notesField_->SetControls = [this](CanvasField* f) { NotesField_SetControls(f); };
   notesField_->Open = [this](CanvasField* f) { NotesField_Open(f); };
-  tpField_->MouseDown = [this](CanvasField* f, int x, int y) { TPField_MouseDown(f, x, y); };
   tpField_->FieldModified = [this](CanvasField* f) { TPField_FieldModified(f); };
-  tpField_->UpdateStatusBar = [this](CanvasField* f, const QString& pageInfo) { TPField_UpdateStatusBar(f, pageInfo); };
-  tpField_->MenuAction = [this](CanvasField* f, const QString& item) { TPField_MenuAction(f, item); };
-  tpField_->UpdateField = [this](CanvasField* f, const QString& name) { TPField_UpdateField(f, name); };
   tpField_->LostFocus = [this](CanvasField* f) { TPField_LostFocus(f); };
   tpField_->SelChange = [this](CanvasField* f) { TPField_SelChange(f); };
   tpField_->TextChange = [this](CanvasField* f) { TPField_TextChange(f); };
@@ -490,23 +300,13 @@ void OutlineWindow::bindEditors() {
   glossaryField_->GotFocus = [this](CanvasField* f) { GlossaryField_GotFocus(f); };
   glossaryField_->Open = [this](CanvasField* f) { GlossaryField_Open(f); };
   glossaryField_->SetControls = [this](CanvasField* f) { GlossaryField_SetControls(f); };
-  glossaryField_->MenuAction = [this](CanvasField* f, const QString& item) { GlossaryField_MenuAction(f, item); };
   scratchPadField_->Open = [this](CanvasField* f) { ScratchPadField_Open(f); };
   scratchPadField_->GotFocus = [this](CanvasField* f) { ScratchPadField_GotFocus(f); };
   scratchPadField_->LostFocus = [this](CanvasField* f) { ScratchPadField_LostFocus(f); };
-  scratchPadField_->MouseDown = [this](CanvasField* f, int x, int y) { ScratchPadField_MouseDown(f, x, y); };
   scratchPadField_->SelChange = [this](CanvasField* f) { ScratchPadField_SelChange(f); };
   scratchPadField_->SetControls = [this](CanvasField* f) { ScratchPadField_SetControls(f); };
-  scratchPadField_->UpdateStatusBar = [this](CanvasField* f, const QString& pageInfo) { ScratchPadField_UpdateStatusBar(f, pageInfo); };
   scratchPadField_->FieldModified = [this](CanvasField* f) { ScratchPadField_FieldModified(f); };
-  scratchPadField_->MenuAction = [this](CanvasField* f, const QString& item) { ScratchPadField_MenuAction(f, item); };
   scratchPadField_->TextChange = [this](CanvasField* f) { ScratchPadField_TextChange(f); };
-  scratchPadField_->UpdateField = [this](CanvasField* f, const QString& name) { ScratchPadField_UpdateField(f, name); };
-  scratchPadField_->KeyDown = [this](CanvasField* f, const QString& key) { ScratchPadField_KeyDown(f, key); };
-  scratchPadField_->UndoAction = [this](CanvasField* f, const QString& menuText) { ScratchPadField_UndoAction(f, menuText); };
-  spTitleField_->KeyDown = [this](CanvasField* f, const QString& key) { SPTitleField_KeyDown(f, key); };
-  spTitleField_->GotFocus = [this](CanvasField* f) { SPTitleField_GotFocus(f); };
-  spTitleField_->TextChange = [this](CanvasField* f) { SPTitleField_TextChange(f); };
 }
 
 // ---- Lists' events ----
@@ -526,31 +326,17 @@ void OutlineWindow::OutlineList_DoubleClick(UndoableListbox*) {}
 
 bool OutlineWindow::OutlineList_DragReorderRows(UndoableListbox*, int) { return false; }
 
-void OutlineWindow::SceneList_Open(ListBox*) {}
-
-void OutlineWindow::SceneList_DoubleClick(ListBox*) {}
-
-void OutlineWindow::SceneList_Change(ListBox*) {}
-
 void OutlineWindow::GlossaryList_Change(ListBox*) {}
 
 void OutlineWindow::GlossaryList_Open(ListBox*) {}
-
-bool OutlineWindow::ScratchPadList_CellBackgroundPaint(UndoableListbox*, QPainter&, int, int) { return false; }
-
-void OutlineWindow::ScratchPadList_Open(UndoableListbox*) {}
 
 bool OutlineWindow::ScratchPadList_MouseDown(UndoableListbox*, int, int) {
   ChangeSignal = true;
   return false;
 }
 
-void OutlineWindow::ScratchPadList_Change(UndoableListbox*) {}
-
 // ---- Drawn canvases ----
 // The badge, the title strip's toggle, the notebook strips and the script scroll bar: StepPictures.cpp.
-
-void OutlineWindow::ScratchPadHeader_Paint(Canvas*, QPainter&) {}
 
 // ---- Toolbars, console and status bar ----
 
@@ -587,8 +373,6 @@ void OutlineWindow::topToolbar_Action(KillerToolBar*, const QString& name, const
   }
 }
 
-void OutlineWindow::topToolbar_MouseEnter(KillerToolBar*) {}
-
 void OutlineWindow::topToolbar_MouseExit(KillerToolBar* bar) { bar->setToolTip(QString()); }
 
 void OutlineWindow::bottomToolbar_Open(KillerToolBar* bar) {
@@ -604,8 +388,6 @@ void OutlineWindow::bottomToolbar_HelpTagText(KillerToolBar* bar, const QString&
 
 void OutlineWindow::bottomToolbar_MouseExit(KillerToolBar* bar) { bar->setToolTip(QString()); }
 
-void OutlineWindow::bottomToolbar_Action(KillerToolBar*, const QString&, const QString&) {}
-
 void OutlineWindow::ScratchPadToolbar_Open(KillerToolBar* bar) {
   const char* const buttons[][2] = {{"addNote", "Add Note"},
                                     {"editNote", "Edit Category"},
@@ -617,12 +399,6 @@ void OutlineWindow::ScratchPadToolbar_Open(KillerToolBar* bar) {
 }
 
 void OutlineWindow::ScratchPadToolbar_HelpTagText(KillerToolBar* bar, const QString& text) { bar->setToolTip(text); }
-
-void OutlineWindow::ScratchPadToolbar_Action(KillerToolBar*, const QString&, const QString&) {}
-
-void OutlineWindow::StatusBar_MouseClick(StatusBarClass*, const QString&, const QString&) {
-  // The element and zoom menus arrive with the main window's commands.
-}
 
 void OutlineWindow::enableConsole(bool enabled) {
   if (enabled == consoleEnabled) return;
@@ -689,13 +465,11 @@ void OutlineWindow::SceneListThread_Run(WindowThread*) {
   dragReorderScenes = false;
 }
 
-void OutlineWindow::SceneListTimer_Action(WindowTimer*) {}
-
 void OutlineWindow::sluglineTimer_Action(WindowTimer*) {
   if (drawSlugLineFrame) drawSlugLineFrame(scriptField_);
 }
 
-// ---- Project operations that later work fills in ----
+// ---- Step views and lists ----
 
 int OutlineWindow::stepRowForWriteBack(const CanvasField* editor) {
   return Methods::ProcessingData ? -1 : shownStepRow(!editor->Text.isEmpty());

@@ -296,7 +296,6 @@ void OutlineWindow::_CreateControls0() {
   topToolbar_->Open = [this](KillerToolBar* b) { topToolbar_Open(b); };
   topToolbar_->HelpTagText = [this](KillerToolBar* b, const QString& t) { topToolbar_HelpTagText(b, t); };
   topToolbar_->Action = [this](KillerToolBar* b, const QString& n, const QString& c) { topToolbar_Action(b, n, c); };
-  topToolbar_->MouseEnter = [this](KillerToolBar* b) { topToolbar_MouseEnter(b); };
   topToolbar_->MouseExit = [this](KillerToolBar* b) { topToolbar_MouseExit(b); };
 
   statusBar_ = new StatusBarClass;
@@ -304,9 +303,6 @@ void OutlineWindow::_CreateControls0() {
   statusBar_->setMinimumHeight(0);
   // Below the visible area until the start-up sequence puts it at the bottom edge.
   place(statusBar_, content_, {339, 642, 404, 15}, R);
-  statusBar_->MouseClick = [this](StatusBarClass* bar, const QString& label, const QString& helpTag) {
-    StatusBar_MouseClick(bar, label, helpTag);
-  };
   // A clickable section's help tag stands in the general label while the mouse is over it.
   statusBar_->HelpTagText = [](StatusBarClass*, const QString& text) { Methods::setStatusBar(text); };
   statusBar_->HelpTagEnd = [](StatusBarClass*) { Methods::ShowStatusBar(true); };
@@ -432,7 +428,6 @@ void OutlineWindow::_CreateControls0() {
   scratchPadHeader_ = new Canvas;
   scratchPadHeader_->setObjectName(QStringLiteral("ScratchPadHeader"));
   place(scratchPadHeader_, view[5], {0, 50, 507, 37}, L | T | R);
-  scratchPadHeader_->Paint = [this](Canvas* c, QPainter& g) { ScratchPadHeader_Paint(c, g); };
 
   // Scroll bars: 0 to 100; lines of 1 and pages of 20 vertically, 20 and 100 sideways.
   for (QScrollBar* bar : std::initializer_list<QScrollBar*>{outlineScrollbar_, scriptvScrollbar_, notesScrollbar_,
@@ -492,12 +487,8 @@ void OutlineWindow::_CreateControls0() {
   outlineList_->Change = [this] { OutlineList_Change(outlineList_); };
   outlineList_->DoubleClick = [this] { OutlineList_DoubleClick(outlineList_); };
   outlineList_->DragReorderRows = [this](int position) { return OutlineList_DragReorderRows(outlineList_, position); };
-  connect(sceneList_->selectionModel(), &QItemSelectionModel::selectionChanged, this,
-          [this] { SceneList_Change(sceneList_); });
-  connect(sceneList_, &QAbstractItemView::doubleClicked, this, [this] { SceneList_DoubleClick(sceneList_); });
   connect(glossaryList_->selectionModel(), &QItemSelectionModel::selectionChanged, this,
           [this] { GlossaryList_Change(glossaryList_); });
-  SceneList_Open(sceneList_);
   GlossaryList_Open(glossaryList_);
 }
 
@@ -511,9 +502,6 @@ void OutlineWindow::_CreateControls1() {
   bottomToolbar_->Open = [this](KillerToolBar* b) { bottomToolbar_Open(b); };
   bottomToolbar_->HelpTagText = [this](KillerToolBar* b, const QString& t) { bottomToolbar_HelpTagText(b, t); };
   bottomToolbar_->MouseExit = [this](KillerToolBar* b) { bottomToolbar_MouseExit(b); };
-  bottomToolbar_->Action = [this](KillerToolBar* b, const QString& n, const QString& c) {
-    bottomToolbar_Action(b, n, c);
-  };
 
   scratchPadList_ = new UndoableListbox(QStringLiteral("ScratchPadList"), 3);
   configureList(scratchPadList_);
@@ -524,12 +512,7 @@ void OutlineWindow::_CreateControls1() {
   scratchPadList_->header()->setStretchLastSection(true);
   scratchPadList_->Hierarchical = true;
   scratchPadList_->setDragEnabled(true);
-  scratchPadList_->CellBackgroundPaint = [this](QPainter& g, int row, int column) {
-    return ScratchPadList_CellBackgroundPaint(scratchPadList_, g, row, column);
-  };
-  scratchPadList_->Open = [this] { ScratchPadList_Open(scratchPadList_); };
   scratchPadList_->MouseDown = [this](int x, int y) { return ScratchPadList_MouseDown(scratchPadList_, x, y); };
-  scratchPadList_->Change = [this] { ScratchPadList_Change(scratchPadList_); };
 
   spTitleField_ = makeEditor(QStringLiteral("SPTitleField"), notesPage, {532, 455, 248, 24}, L | R);
   applyEditorLayout(spTitleField_, {.font = "System",
@@ -547,9 +530,6 @@ void OutlineWindow::_CreateControls1() {
   place(scratchPadToolbar_, notesPage, {532, 479, 248, 21}, L | R);
   scratchPadToolbar_->Open = [this](KillerToolBar* b) { ScratchPadToolbar_Open(b); };
   scratchPadToolbar_->HelpTagText = [this](KillerToolBar* b, const QString& t) { ScratchPadToolbar_HelpTagText(b, t); };
-  scratchPadToolbar_->Action = [this](KillerToolBar* b, const QString& n, const QString& c) {
-    ScratchPadToolbar_Action(b, n, c);
-  };
 
   keyboardTimer_ = new WindowTimer(this, QStringLiteral("KeyboardTimer"), 2, 100);
   keyboardTimer_->Action = [this](WindowTimer* t) { KeyboardTimer_Action(t); };
@@ -583,7 +563,6 @@ void OutlineWindow::_CreateControls1() {
   sceneListThread_ = new WindowThread(this, QStringLiteral("SceneListThread"));
   sceneListThread_->RunHandler = [this](WindowThread* t) { SceneListThread_Run(t); };
   sceneListTimer_ = new WindowTimer(this, QStringLiteral("SceneListTimer"), 0, 1000);
-  sceneListTimer_->Action = [this](WindowTimer* t) { SceneListTimer_Action(t); };
   sluglineTimer_ = new WindowTimer(this, QStringLiteral("sluglineTimer"), 0, 65);
   sluglineTimer_->Action = [this](WindowTimer* t) { sluglineTimer_Action(t); };
 
