@@ -105,10 +105,11 @@ TEST(HelpFile, AMissingGuideIsReported) {
   PortScope scope;
   QTemporaryDir app;
   Methods::MacApplicationFolder = app.path();
+  const OutlineWindow* main = OutlineWindow::instance();  // the message is a sheet of the main window
   QStringList seen;
   Methods::msgBoxHook = [&](const Methods::MsgBoxRequest& r) {
     seen << r.title << r.message << r.explanation << r.caption;
-    EXPECT_EQ(r.parent, OutlineWindow::instance());
+    EXPECT_EQ(r.parent, main);
     EXPECT_FALSE(r.showSecondButton);
   };
   Methods::showHelpFile();
