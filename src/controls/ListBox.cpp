@@ -1,7 +1,89 @@
 #include "controls/ListBox.h"
 
+#include <QApplication>
+#include <QHeaderView>
+#include <QPainter>
+#include <algorithm>
+#include <numeric>
+#include <vector>
+
+namespace {
+constexpr int kTagRole = Qt::UserRole + 1;
+constexpr int kTypeRole = Qt::UserRole + 2;
+// The place of a row in the order Sort computed.
+constexpr int kSortRole = Qt::UserRole + 4;
+
+// Puts the painter's origin at the cell's top left and clips it to the cell.
+void enterCell(QPainter& g, const QRect& cell) {
+  g.translate(cell.topLeft());
+  g.setClipRect(QRect(QPoint(0, 0), cell.size()));
+}
+}  // namespace
+
+ListBoxDelegate::ListBoxDelegate(ListBox* list) : QStyledItemDelegate(list), list_(list) {}
+
+void ListBoxDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const {
+  QStyleOptionViewItem opt(option);
+  if (paintBackground(painter, option, index)) {
+    opt.backgroundBrush = Qt::NoBrush;
+    opt.state &= ~(QStyle::State_Selected | QStyle::State_HasFocus);
+  }
+  paintContent(painter, opt, index);
+}
+
+bool ListBoxDelegate::paintBackground(QPainter* painter, const QStyleOptionViewItem& option,
+                                      const QModelIndex& index) const {
+  if (!list_->CellBackgroundPaint) return false;
+  painter->save();
+  enterCell(*painter, option.rect);
+  const bool painted = list_->CellBackgroundPaint(*painter, index.row(), index.column());
+  painter->restore();
+  return painted;
+}
+
+void ListBoxDelegate::paintContent(QPainter* painter, const QStyleOptionViewItem& option,
+                                   const QModelIndex& index) const {
+  QStyleOptionViewItem opt(option);
+  initStyleOption(&opt, index);
+  // Check boxes keep the style's drawing.
+  if (!list_->CellTextPaint || (opt.features & QStyleOptionViewItem::HasCheckIndicator)) {
+    QStyledItemDelegate::paint(painter, option, index);
+    return;
+  }
+  const QWidget* widget = opt.widget;
+  QStyle* style = widget ? widget->style() : QApplication::style();
+  const QString text = opt.text;
+  // The style draws the background and the selection as for any cell; the text is drawn here.
+  QStyleOptionViewItem plain(opt);
+  plain.text.clear();
+  style->drawControl(QStyle::CE_ItemViewItem, &plain, painter, widget);
+  const QRect textRect = style->subElementRect(QStyle::SE_ItemViewItemText, &opt, widget);
+  const int margin = style->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, widget) + 1;
+
+  painter->save();
+  enterCell(*painter, opt.rect);
+  painter->setFont(opt.font);
+  const bool selected = opt.state & QStyle::State_Selected;
+  const QPalette::ColorGroup group = (opt.state & QStyle::State_Enabled) ? QPalette::Normal : QPalette::Disabled;
+  painter->setPen(opt.palette.color(group, selected ? QPalette::HighlightedText : QPalette::Text));
+  const QFontMetrics before(painter->font());
+  const int x = textRect.left() - opt.rect.left() + margin;
+  const int y = (opt.rect.height() - before.height()) / 2 + before.ascent();
+  if (!list_->CellTextPaint(*painter, index.row(), index.column(), x, y)) {
+    // With the font the handler left: a bold font is wider.
+    const QFontMetrics metrics(painter->font());
+    const int room = std::max(0, opt.rect.width() - x - margin);
+    painter->drawText(x, y, metrics.elidedText(text, Qt::ElideRight, room));
+  }
+  painter->restore();
+}
+
 ListBox::ListBox(int columns, QWidget* parent) : QTreeView(parent), model_(new QStandardItemModel(0, columns, this)) {
   setModel(model_);
+  setItemDelegate(new ListBoxDelegate(this));
+  // Headings report presses; the list sorts by them itself (see headerPressed).
+  header()->setSectionsClickable(true);
+  connect(header(), &QHeaderView::sectionClicked, this, &ListBox::headerPressed);
   setRootIsDecorated(false);
   setUniformRowHeights(true);
   setSelectionMode(QAbstractItemView::SingleSelection);
@@ -34,11 +116,6 @@ QString ListBox::Cell(int row, int column) const {
 void ListBox::setCell(int row, int column, const QString& text) {
   if (QStandardItem* item = cellItem(row, column)) item->setText(text);
 }
-
-namespace {
-constexpr int kTagRole = Qt::UserRole + 1;
-constexpr int kTypeRole = Qt::UserRole + 2;
-}  // namespace
 
 QStandardItem* ListBox::cellItem(int row, int column) {
   if (row < 0 || row >= ListCount() || column < 0) return nullptr;
@@ -143,3 +220,46 @@ void ListBox::RemoveRow(int row) {
 }
 
 void ListBox::DeleteAllRows() { model_->removeRows(0, model_->rowCount()); }
+
+QSize ListBox::cellSize(const QPainter& g) { return g.clipBoundingRect().toAlignedRect().size(); }
+
+int ListBox::compareRows(int row1, int row2, int column) {
+  int result = 0;
+  if (CompareRows && CompareRows(row1, row2, column, result)) return result;
+  return Cell(row1, column).compare(Cell(row2, column), Qt::CaseInsensitive);
+}
+
+void ListBox::Sort() {
+  const int column = sortedColumn_;
+  const int rows = ListCount();
+  if (column < 0 || column >= model_->columnCount() || rows < 2) return;
+  std::vector<int> order(static_cast<size_t>(rows));
+  std::iota(order.begin(), order.end(), 0);
+  // A row goes first only when the comparison says so both ways round, so a comparison that never
+  // answers 0 still leaves equal rows in their order, and one that contradicts itself cannot upset
+  // the sort.
+  std::stable_sort(order.begin(), order.end(), [&](int a, int b) {
+    if (sortDirection_ < 0) std::swap(a, b);
+    return compareRows(a, b, column) < 0 && compareRows(b, a, column) > 0;
+  });
+  for (int place = 0; place < rows; ++place)
+    if (QStandardItem* item = cellItem(order[size_t(place)], column)) item->setData(place, kSortRole);
+  // The model's own sort moves the rows as one layout change: the selection follows its row.
+  const int oldRole = model_->sortRole();
+  model_->setSortRole(kSortRole);
+  model_->sort(column, Qt::AscendingOrder);
+  model_->setSortRole(oldRole);
+  for (int row = 0; row < rows; ++row)
+    if (QStandardItem* item = model_->item(row, column)) item->setData(QVariant(), kSortRole);
+}
+
+void ListBox::headerPressed(int column) {
+  if (HeaderPressed && HeaderPressed(column)) return;
+  // A second press on the sorted column turns the order round.
+  if (column == sortedColumn_)
+    sortDirection_ = -sortDirection_;
+  else
+    sortDirection_ = 1;
+  sortedColumn_ = column;
+  Sort();
+}

@@ -3,7 +3,30 @@
 // writers use without painting anything.
 
 #include <QStandardItemModel>
+#include <QStyledItemDelegate>
 #include <QTreeView>
+#include <functional>
+
+class ListBox;
+class QPainter;
+
+// Paints a list's cells: the host may paint a cell's background and set (or draw) its text.
+// While a host handler runs, the painter's origin is the cell's top left corner and its clip is
+// the cell (see ListBox::cellSize).
+class ListBoxDelegate : public QStyledItemDelegate {
+ public:
+  explicit ListBoxDelegate(ListBox* list);
+  void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override;
+
+ protected:
+  // Raises CellBackgroundPaint; true when the host painted the background, which then stays as
+  // painted: the list draws neither its own background nor its selection colour for the cell.
+  bool paintBackground(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const;
+  // The rest of the cell: its text goes through CellTextPaint when the host listens to it.
+  void paintContent(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const;
+
+  ListBox* list_;
+};
 
 class ListBox : public QTreeView {
   Q_OBJECT
@@ -42,6 +65,33 @@ class ListBox : public QTreeView {
 
   QStandardItemModel* listModel() const { return model_; }
 
+  // ---- Events raised to the host; an unset slot does nothing ----
+  // Paints the background of a cell; true: painted, the list adds nothing (no selection colour).
+  std::function<bool(QPainter& g, int row, int column)> CellBackgroundPaint;
+  // Before the list draws a cell's text at x, y (the baseline) with the painter's pen and font,
+  // which the handler may change; true: the handler drew the text itself.
+  std::function<bool(QPainter& g, int row, int column, int x, int y)> CellTextPaint;
+  // Compares two rows in a column for sorting: true when it set `result` (negative: row1 goes
+  // first, positive: row2 goes first, 0: keep their order); false leaves the list's own
+  // comparison of the texts.
+  std::function<bool(int row1, int row2, int column, int& result)> CompareRows;
+  // A press on a column heading; true keeps the list from sorting by that column.
+  std::function<bool(int column)> HeaderPressed;
+
+  // The size of the cell a painter of the two paint events draws into.
+  static QSize cellSize(const QPainter& g);
+
+  // ---- Sorting ----
+  // The column Sort orders by; -1 for none. A heading press sets it.
+  int SortedColumn() const { return sortedColumn_; }
+  void setSortedColumn(int column) { sortedColumn_ = column; }
+  // 1 ascending, -1 descending.
+  int ColumnSortDirection() const { return sortDirection_; }
+  void setColumnSortDirection(int direction) { sortDirection_ = direction < 0 ? -1 : 1; }
+  // Orders the rows by the sorted column; the selected row stays selected. Rows that compare equal
+  // keep their order.
+  void Sort();
+
  protected:
   // The cell's item, made when missing; null outside the list.
   QStandardItem* cellItem(int row, int column);
@@ -50,4 +100,9 @@ class ListBox : public QTreeView {
  private:
   QStandardItemModel* model_;
   QList<int> columnTypes_;
+  int sortedColumn_ = -1;
+  int sortDirection_ = 1;
+  // The order of two rows by the host's comparison or by their texts.
+  int compareRows(int row1, int row2, int column);
+  void headerPressed(int column);
 };

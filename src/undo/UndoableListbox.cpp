@@ -50,19 +50,17 @@ struct FlagScope {
 
 // Draws folder rows with their disclosure triangle, lets the host paint cell backgrounds, and
 // reports check-box clicks.
-class UndoableListboxDelegate : public QStyledItemDelegate {
+class UndoableListboxDelegate : public ListBoxDelegate {
  public:
-  explicit UndoableListboxDelegate(UndoableListbox* list) : QStyledItemDelegate(list), list_(list) {}
+  explicit UndoableListboxDelegate(UndoableListbox* list) : ListBoxDelegate(list), list_(list) {}
 
   void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override {
     QStyleOptionViewItem opt(option);
-    painter->save();
-    if (list_->Event_CellBackgroundPaint(*painter, index.row(), index.column())) {
+    if (paintBackground(painter, option, index)) {
       // The host drew the background: keep it.
       opt.backgroundBrush = Qt::NoBrush;
-      opt.state &= ~QStyle::State_Selected;
+      opt.state &= ~(QStyle::State_Selected | QStyle::State_HasFocus);
     }
-    painter->restore();
     if (index.column() == 0 && list_->IsFolder(index.row())) {
       const QRect r = option.rect;
       const double cx = r.left() + kTriangleWidth / 2.0, cy = r.center().y() + 0.5;
@@ -83,7 +81,7 @@ class UndoableListboxDelegate : public QStyledItemDelegate {
       painter->restore();
       opt.rect.setLeft(r.left() + kTriangleWidth);
     }
-    QStyledItemDelegate::paint(painter, opt, index);
+    paintContent(painter, opt, index);
   }
 
   QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override {

@@ -39,7 +39,6 @@ class UndoableListbox : public ListBox, public UndoProvider {
   std::function<bool(int newPosition)> DragReorderRows;
   std::function<bool(int x, int y)> MouseDown;
   std::function<void()> Change;
-  std::function<bool(QPainter& g, int row, int column)> CellBackgroundPaint;
   std::function<void()> Open;
   std::function<void(int row)> CollapseRow;
   std::function<void(int row)> ExpandRow;
