@@ -4,6 +4,8 @@
 #include <QString>
 #include <QVariant>
 
+class QColor;
+class QPainter;
 class QWidget;
 
 namespace UtilityModule {
@@ -51,5 +53,17 @@ void SetWindowModified(QWidget* window);
 void SetProxyAlias(QWidget* window, const QString& file);
 // Shows the window as holding an untitled project.
 void SetProxyCreatorAndType(QWidget* window);
+
+// The number of words in the text: runs of characters between separators. The separators are the
+// control characters, the space, the ASCII punctuation but the apostrophe and the tilde, the en
+// dash, the low single quote, the curly double quotes and the bullet; so "don't" is one word and
+// "©" is a word of its own.
+int WordCount(const QString& text);
+
+// Horizontal lines y = top .. top + height, blending from `from` (at top) to `to` (at top +
+// height), from x = left over `width` pixels (to the right edge of the painter's device when
+// width is below 1); then the line y = top again in `line`.
+void DrawGradient(QPainter& g, int top, int height, const QColor& from, const QColor& to, const QColor& line,
+                  int left, int width);
 
 }  // namespace UtilityModule

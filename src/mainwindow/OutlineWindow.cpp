@@ -49,6 +49,7 @@ OutlineWindow::OutlineWindow() {
   CreateControls();
   AddMenuHandlers();
   registerDocumentActions();
+  setDeferredAction(QStringLiteral("WordCount"), [this] { wordStats(); });
   EnableMenuItems = [this] { OutlineWindow_EnableMenuItems(); };
   Close = [this] { OutlineWindow_Close(); };
   CancelClose = [this](bool quitting) { return OutlineWindow_CancelClose(quitting); };

@@ -364,6 +364,7 @@ class OutlineWindow : public QMainWindow, public UndoWindow, public CanvasFieldH
   bool _OptionsShowContentIcons_Action();
   bool _FileOpenFrambrookProject_Action();
   bool _FileSaveAsFrambrookProject_Action();
+  bool _ToolsWordCount_Action();
 
   // ---- Step views and lists ----
   // What the lists' undo asks of the views.
@@ -395,6 +396,11 @@ class OutlineWindow : public QMainWindow, public UndoWindow, public CanvasFieldH
   // "ShotSK"): margins as text, the others as whole numbers. It neither re-wraps nor redraws.
   static void setElementDictionary(CanvasField* field);
   void updateSceneList(int, bool);
+  // Fills the glossary list from the glossary file among the resources and selects its first
+  // term; a missing or damaged file leaves the list empty.
+  void LoadGlossary();
+  // Counts words and characters and shows them in the Word Count dialog.
+  void wordStats();
 
   // ---- Document lifecycle ----
   // Writes the project to its file, asking for one when saveAs is set, when the project has none
@@ -468,6 +474,8 @@ class OutlineWindow : public QMainWindow, public UndoWindow, public CanvasFieldH
 
   void buildFileMenu();
   void buildEditMenu();
+  // The Tools menu; its items reach their handlers through AddMenuHandlers.
+  void buildToolsMenu();
 
   QWidget* content_ = nullptr;
   std::map<const QWidget*, Anchor> anchors_;

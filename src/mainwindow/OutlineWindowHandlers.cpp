@@ -43,6 +43,7 @@ void OutlineWindow::AddMenuHandlers() {
       {"OptionsShowContentIcons", &OutlineWindow::_OptionsShowContentIcons_Action},
       {"FileOpenFrambrookProject", &OutlineWindow::_FileOpenFrambrookProject_Action},
       {"FileSaveAsFrambrookProject", &OutlineWindow::_FileSaveAsFrambrookProject_Action},
+      {"ToolsWordCount", &OutlineWindow::_ToolsWordCount_Action},
   };
   for (const auto& [name, handler] : handlers) {
     const auto h = handler;
@@ -63,6 +64,12 @@ void OutlineWindow::AddMenuHandlers() {
 std::function<bool()> OutlineWindow::menuHandler(const QString& itemName) const {
   const auto it = menuHandlers_.find(itemName);
   return it == menuHandlers_.end() ? std::function<bool()>() : it->second;
+}
+
+bool OutlineWindow::_ToolsWordCount_Action() {
+  CanvasFieldGlobals::ACOff();
+  runGlitchTimer(QStringLiteral("WordCount"));
+  return false;
 }
 
 bool OutlineWindow::_FormatShowRuler_Action() {

@@ -253,6 +253,7 @@ QRect OutlineWindow::placeWindow(const QString& settings, const QSize& frame, co
 void OutlineWindow::Layout() {
   buildFileMenu();
   buildEditMenu();
+  buildToolsMenu();
   setWindowTitle(QStringLiteral("Tellwick"));
   content_ = new QWidget(this);
   content_->setMinimumSize(kDesignWidth, kDesignHeight);
