@@ -266,6 +266,7 @@ void OutlineWindow::startUpThread_Run(WindowThread*) {
   spellThread_->Run();
   setScriptField();
   ProjectSections::setTitlePage(views, QString());
+  LoadGlossary();
   if (prefs && prefs->GetBoolean(QStringLiteral("ResetHeaders"))) App::PutHeaderFooterDefaults(*prefs);
   if (prefs && prefs->GetBoolean(QStringLiteral("titleSlug"))) titleField_->SlugFormat = true;
   // The untitled project a writer meets is the one File > New makes: step 1 selected and every

@@ -353,6 +353,8 @@ class OutlineWindow : public QMainWindow, public UndoWindow, public CanvasFieldH
   bool OutlineList_DragReorderRows(UndoableListbox* list, int newPosition);
   void GlossaryList_Change(ListBox* list);
   void GlossaryList_Open(ListBox* list);
+  bool GlossaryList_CellBackgroundPaint(ListBox* list, QPainter& g, int row, int column);
+  bool GlossaryList_CellTextPaint(ListBox* list, QPainter& g, int row, int column, int x, int y);
   bool ScratchPadList_MouseDown(UndoableListbox* list, int x, int y);
 
   // ---- Menu commands (each answers false) ----

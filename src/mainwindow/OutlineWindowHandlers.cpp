@@ -333,9 +333,6 @@ void OutlineWindow::OutlineList_DoubleClick(UndoableListbox*) {}
 
 bool OutlineWindow::OutlineList_DragReorderRows(UndoableListbox*, int) { return false; }
 
-void OutlineWindow::GlossaryList_Change(ListBox*) {}
-
-void OutlineWindow::GlossaryList_Open(ListBox*) {}
 
 bool OutlineWindow::ScratchPadList_MouseDown(UndoableListbox*, int, int) {
   ChangeSignal = true;

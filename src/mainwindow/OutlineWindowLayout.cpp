@@ -490,6 +490,12 @@ void OutlineWindow::_CreateControls0() {
   outlineList_->DragReorderRows = [this](int position) { return OutlineList_DragReorderRows(outlineList_, position); };
   connect(glossaryList_->selectionModel(), &QItemSelectionModel::selectionChanged, this,
           [this] { GlossaryList_Change(glossaryList_); });
+  glossaryList_->CellBackgroundPaint = [this](QPainter& g, int row, int column) {
+    return GlossaryList_CellBackgroundPaint(glossaryList_, g, row, column);
+  };
+  glossaryList_->CellTextPaint = [this](QPainter& g, int row, int column, int x, int y) {
+    return GlossaryList_CellTextPaint(glossaryList_, g, row, column, x, y);
+  };
   GlossaryList_Open(glossaryList_);
 }
 
