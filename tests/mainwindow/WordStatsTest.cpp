@@ -5,7 +5,6 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QTest>
-#include <QTimer>
 #include <gtest/gtest.h>
 
 #include "TestSupport.h"
@@ -142,12 +141,9 @@ class WordCountDialog : public ::testing::Test {
   QStringList wordCount() {
     QStringList seen;
     bool closed = false;
-    QTimer poll;
-    poll.setInterval(5);
-    QObject::connect(&poll, &QTimer::timeout, [&] {
-      auto* w = qobject_cast<WordCountWindow*>(QApplication::activeModalWidget());
-      if (!w || !w->isVisible()) return;
-      poll.stop();
+    testsupport::whenModal([&](QWidget* modal) {
+      auto* w = qobject_cast<WordCountWindow*>(modal);
+      ASSERT_NE(w, nullptr);
       seen << w->OStepLabel->text() << w->SStepLabel->text() << w->NStepLabel->text();
       for (QLabel* l : {w->SelectedWords, w->SelectedCharacters, w->OStepWords, w->OStepCharacters, w->SStepWords,
                         w->SStepCharacters, w->NStepWords, w->NStepCharacters, w->OutlineWords,
@@ -158,7 +154,6 @@ class WordCountDialog : public ::testing::Test {
       QTest::mouseClick(w->OKButton, Qt::LeftButton);
       closed = true;
     });
-    poll.start();
     QAction* item = main->findChild<QAction*>(QStringLiteral("ToolsWordCount"));
     EXPECT_NE(item, nullptr);
     if (!item) return {};
