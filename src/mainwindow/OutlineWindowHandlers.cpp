@@ -333,7 +333,6 @@ void OutlineWindow::OutlineList_DoubleClick(UndoableListbox*) {}
 
 bool OutlineWindow::OutlineList_DragReorderRows(UndoableListbox*, int) { return false; }
 
-
 bool OutlineWindow::ScratchPadList_MouseDown(UndoableListbox*, int, int) {
   ChangeSignal = true;
   return false;

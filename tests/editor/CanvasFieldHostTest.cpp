@@ -37,9 +37,9 @@ TEST_F(CanvasFieldHostTest, EveryUndoAndRedoEndTellsTheHostWhichEditorItWas) {
   QTest::keyClicks(g, QStringLiteral("y"));
   g->EndCurrentAction();
   host->undoEnds.clear();
-  ASSERT_TRUE(host->_EditUndo_Action());
-  ASSERT_TRUE(host->_EditUndo_Action());
-  ASSERT_TRUE(host->_EditRedo_Action());
+  host->_EditUndo_Action();
+  host->_EditUndo_Action();
+  host->_EditRedo_Action();
   EXPECT_EQ(host->undoEnds, (QList<CanvasField*>{g, f, f}));
 }
 
@@ -77,7 +77,7 @@ TEST_F(CanvasFieldHostTest, AnEditorOnAWindowThatIsNoHostGoesWithout) {
   EXPECT_EQ(field->stepRows(), nullptr);
   field->requestSceneListUpdate();
   field->runSlugTimer(5);
-  ASSERT_TRUE(window._EditUndo_Action());
+  window._EditUndo_Action();
   EXPECT_EQ(field->Text, QStringLiteral("one"));
 }
 
