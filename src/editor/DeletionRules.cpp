@@ -8,10 +8,13 @@
 #include "editor/CanvasField.h"
 #include "editor/EditText.h"
 #include "editor/ScopedFlag.h"
+#include "platform/Keyboard.h"
 #include "platform/RuntimeException.h"
 #include "undo/UndoStack.h"
 
 namespace {
+
+namespace Char = Keyboard::Char;
 
 const QChar CR(13);
 
@@ -26,7 +29,7 @@ bool CanvasField::checkDelete(const QString& key) {
   TW_TRAIL("CanvasField.checkDelete");
   scrollCheck(0);
   if (FullContentMode && !TextSelected) {
-    const bool backspace = is(key, 8);
+    const bool backspace = is(key, Char::Backspace);
     if ((backspace && isStepEnd(SelStart - 1)) || (!backspace && isStepEnd(SelStart))) {
       EndCurrentAction();
       if (backspace)
@@ -44,8 +47,8 @@ bool CanvasField::deleteAllowed(const QString& key, const QString& actionName) {
   TW_TRAIL("CanvasField.deleteAllowed");
   // A step end marker is never deleted by a key.
   if (FullContentMode && !TextSelected) {
-    if (is(key, 8) && isStepEnd(SelStart - 1)) return false;
-    if (is(key, 127) && isStepEnd(SelStart)) return false;
+    if (is(key, Char::Backspace) && isStepEnd(SelStart - 1)) return false;
+    if (is(key, Char::Delete) && isStepEnd(SelStart)) return false;
   }
   if (TextSelected && SelLength > 0) {
     const int length = int(Text.size());
@@ -209,7 +212,7 @@ bool CanvasField::deleteSelectionRules(const QString& actionName) {
 
 bool CanvasField::deleteKeyRules(const QString& key) {
   TW_TRAIL("CanvasField.deleteKeyRules");
-  const bool backspace = is(key, 8), forwardDelete = is(key, 127);
+  const bool backspace = is(key, Char::Backspace), forwardDelete = is(key, Char::Delete);
   if (!backspace && !forwardDelete) return false;
   scrollCheck(0);
   const int length = int(Text.size());

@@ -9,6 +9,8 @@
 
 namespace {
 
+namespace Char = Keyboard::Char;
+
 const QChar CR(13);
 
 using edittext::charAt;
@@ -21,8 +23,10 @@ bool CanvasField::overtypeAllowed(const QString& key) {
   TW_TRAIL("CanvasField.overtypeAllowed");
   if (key.isEmpty()) return true;
   const ushort k = key.at(0).unicode();
-  if (FullContentMode && isStepEnd(SelStart) && k != 5 && k != 8 && k != 127 && !navigationKey(key)) return false;
-  if ((k >= 200 && k <= 211) || k == 127 || key <= QStringLiteral(" ")) return true;
+  if (FullContentMode && isStepEnd(SelStart) && k != Char::Help && k != Char::Backspace && k != Char::Delete &&
+      !navigationKey(key))
+    return false;
+  if ((k >= 200 && k <= 211) || k == Char::Delete || key <= QStringLiteral(" ")) return true;
   if (charAt(Text, SelStart) != QString(CR)) return true;
   // Over a paragraph break: only between paragraphs of one element.
   int before = 0, after = 0;
@@ -43,7 +47,7 @@ bool CanvasField::ControlDelete(const QString& key) {
   TW_TRAIL("CanvasField.ControlDelete");
   const bool retain = preferenceValue(QStringLiteral("retainFormat"), true);
   if (Keyboard::AsyncOptionKey() || ReadOnly) return false;
-  const bool backspace = is(key, 8), forwardDelete = is(key, 127);
+  const bool backspace = is(key, Char::Backspace), forwardDelete = is(key, Char::Delete);
   if (!backspace && !forwardDelete) return false;
   const QString& T = Text;
   const int length = int(T.size());

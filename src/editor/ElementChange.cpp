@@ -17,6 +17,8 @@ using namespace CanvasFieldGlobals;
 
 namespace {
 
+namespace Char = Keyboard::Char;
+
 const QChar CR(13);
 
 // The element Tab starts after a paragraph with text.
@@ -233,12 +235,12 @@ void CanvasField::tabElement() {
     if (!TextSelected && lonelyParentheses(textOnline.value(currentline)))
       setElement(5);
     else
-      changeElement(QString(QChar(9)));
+      changeElement(QString(QChar(Char::Tab)));
     return;
   }
   // Extension and scene-heading completion come with autocomplete; until then Tab starts the
   // next paragraph as it does with those completions off.
-  changeElement(QString(QChar(9)));
+  changeElement(QString(QChar(Char::Tab)));
 }
 
 // ---- The element chooser ----
@@ -289,22 +291,22 @@ bool CanvasField::elementChooserKey(const QString& key) {
   const ushort c = key.at(0).unicode();
   ACActive = true;  // the popup stays open after this key
   switch (c) {
-    case 13:
+    case Char::Return:
       elementChooser(true);
       return true;
-    case 30:  // up
+    case Char::Up:  // up
       list->setCurrentRow(std::max(list->currentRow() - 1, 0));
       return true;
-    case 31:  // down
+    case Char::Down:  // down
       list->setCurrentRow(std::min(list->currentRow() + 1, rows - 1));
       return true;
-    case 11:  // page up
+    case Char::PageUp:  // page up
       list->setCurrentRow(0);
       return true;
-    case 12:  // page down
+    case Char::PageDown:  // page down
       list->setCurrentRow(rows - 1);
       return true;
-    case 27:  // escape
+    case Char::Escape:  // escape
       ACOff();
       return true;
     default:

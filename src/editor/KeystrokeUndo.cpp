@@ -10,6 +10,8 @@
 
 namespace {
 
+namespace Char = Keyboard::Char;
+
 const QChar CR(13);
 
 bool is(const QString& key, int code) { return key.size() == 1 && key.at(0).unicode() == code; }
@@ -32,7 +34,7 @@ void CanvasField::setUndo(const QString& key) {
   closeTypingAfterKey = false;
   const bool command = Keyboard::AsyncCommandKey() || Keyboard::AsyncControlKey();
   const bool typingKey = !command && !key.isEmpty() &&
-                         (key.at(0) == CR || (key.at(0).unicode() >= 32 && key.at(0).unicode() != 127));
+                         (key.at(0) == CR || (key.at(0).unicode() >= 32 && key.at(0).unicode() != Char::Delete));
   if (typingKey) {
     typed(key);
     // The first Return after other typed characters belongs to the run and ends it; the record
@@ -51,7 +53,7 @@ void CanvasField::setUndo(const QString& key) {
   resaveUndo();
   typingAction.reset();
 
-  const bool backspace = is(key, 8), forwardDelete = is(key, 127);
+  const bool backspace = is(key, Char::Backspace), forwardDelete = is(key, Char::Delete);
   const int L = int(Text.size());
   // Smart delete: a selected word takes one neighbouring space with it.
   if (SmartReplace && TextSelected && SelLength > 0 && (backspace || forwardDelete)) {

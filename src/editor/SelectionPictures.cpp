@@ -9,6 +9,8 @@
 #include "platform/RuntimeException.h"
 
 namespace {
+
+namespace Char = Keyboard::Char;
 const QChar CR(13);
 const QString LoneCR(CR);
 
@@ -299,7 +301,7 @@ bool CanvasField::shiftKeys(const QString& key) {
   int anchor = SelStart, moving = SelStart;
   if (TextSelected && SelLength > 0) {
     const int end = SelStart + SelLength;
-    const bool backwards = k == 28 || k == 30 || k == 1 || k == 11;
+    const bool backwards = k == Char::Left || k == Char::Up || k == Char::Home || k == Char::PageUp;
     if (keyAnchor == end || (keyAnchor != SelStart && backwards)) {
       anchor = end;
       moving = SelStart;
@@ -317,7 +319,7 @@ bool CanvasField::shiftKeys(const QString& key) {
   };
   auto column = [&](int p) { return p - lineStart(lineOf(p)); };
   switch (k) {
-    case 28:
+    case Char::Left:
       if (command) {
         while (moving > 1 && isBreak(QString(Text.at(moving - 2)))) --moving;
         while (moving > 1 && !isBreak(QString(Text.at(moving - 2)))) --moving;
@@ -325,7 +327,7 @@ bool CanvasField::shiftKeys(const QString& key) {
         moving -= moving >= 3 && Text.at(moving - 2).isLowSurrogate() && Text.at(moving - 3).isHighSurrogate() ? 2 : 1;
       }
       break;
-    case 29:
+    case Char::Right:
       if (command) {
         while (moving <= length && isBreak(QString(Text.at(moving - 1)))) ++moving;
         while (moving <= length && !isBreak(QString(Text.at(moving - 1)))) ++moving;
@@ -333,15 +335,16 @@ bool CanvasField::shiftKeys(const QString& key) {
         moving += moving < length && Text.at(moving - 1).isHighSurrogate() && Text.at(moving).isLowSurrogate() ? 2 : 1;
       }
       break;
-    case 30:
-    case 31:
-    case 11:
-    case 12: {
-      if (command && (k == 30 || k == 31)) {
-        moving = k == 30 ? paragraphStartBefore(*this, moving) : paragraphEndAfter(*this, moving);
+    case Char::Up:
+    case Char::Down:
+    case Char::PageUp:
+    case Char::PageDown: {
+      if (command && (k == Char::Up || k == Char::Down)) {
+        moving = k == Char::Up ? paragraphStartBefore(*this, moving) : paragraphEndAfter(*this, moving);
         break;
       }
-      const int step = k == 30 ? -1 : k == 31 ? 1 : k == 11 ? -std::max(linesperscreen, 1) : std::max(linesperscreen, 1);
+      const int page = std::max(linesperscreen, 1);
+      const int step = k == Char::Up ? -1 : k == Char::Down ? 1 : k == Char::PageUp ? -page : page;
       const int target = std::clamp(lineOf(moving) + step, 1, std::max(lines, 1));
       if (target == lineOf(moving)) {
         moving = step < 0 ? 1 : length + 1;
@@ -352,10 +355,10 @@ bool CanvasField::shiftKeys(const QString& key) {
       }
       break;
     }
-    case 1:
+    case Char::Home:
       moving = command ? 1 : lineStart(lineOf(moving));
       break;
-    case 4:
+    case Char::End:
       moving = command ? length + 1 : lineEnd(lineOf(moving));
       break;
     default:
@@ -372,24 +375,24 @@ bool CanvasField::ControlArrows(const QString& key) {
   const int length = int(Text.size());
   int p = std::clamp(SelStart, 1, length + 1);
   switch (key.at(0).unicode()) {
-    case 28:
+    case Char::Left:
       while (p > 1 && isBreak(QString(Text.at(p - 2)))) --p;
       while (p > 1 && !isBreak(QString(Text.at(p - 2)))) --p;
       break;
-    case 29:
+    case Char::Right:
       while (p <= length && isBreak(QString(Text.at(p - 1)))) ++p;
       while (p <= length && !isBreak(QString(Text.at(p - 1)))) ++p;
       break;
-    case 30:
+    case Char::Up:
       p = paragraphStartBefore(*this, p);
       break;
-    case 31:
+    case Char::Down:
       p = paragraphEndAfter(*this, p);
       break;
-    case 1:
+    case Char::Home:
       p = 1;
       break;
-    case 4:
+    case Char::End:
       p = length + 1;
       break;
     default:

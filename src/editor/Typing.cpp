@@ -5,6 +5,7 @@
 #include "editor/CanvasField.h"
 #include "editor/EditText.h"
 #include "editor/CanvasFieldGlobals.h"
+#include "platform/Keyboard.h"
 #include "platform/RuntimeException.h"
 #include "undo/UndoWindow.h"
 
@@ -25,7 +26,7 @@ bool CanvasField::ValidInput(const QString& key) {
   const QChar c = key.at(0);
   if (c == CR) return Multiline;
   // Any printable character: the program is Unicode throughout.
-  return c.unicode() >= 32 && c.unicode() != 127;
+  return c.unicode() >= 32 && c.unicode() != Keyboard::Char::Delete;
 }
 
 int CanvasField::overtypeCount(const QString& text) const {

@@ -7,10 +7,13 @@
 #include "editor/CanvasField.h"
 #include "editor/EditText.h"
 #include "editor/ScopedFlag.h"
+#include "platform/Keyboard.h"
 #include "platform/RuntimeException.h"
 #include "undo/UndoStack.h"
 
 namespace {
+
+namespace Char = Keyboard::Char;
 
 const QChar CR(13);
 
@@ -127,7 +130,8 @@ bool CanvasField::checkParenthetical(const QString& key) {
   if (!TextSelected || SelLength <= 0) return parentheticalKeyRules(key);
   // A character typed over a whole parenthetical is left to the typing rules, which keep its
   // brackets; Backspace, Delete, pastes and insertions take the whole paragraph.
-  const bool typedCharacter = key.size() == 1 && key.at(0).unicode() != 8 && key.at(0).unicode() != 127;
+  const bool typedCharacter =
+      key.size() == 1 && key.at(0).unicode() != Char::Backspace && key.at(0).unicode() != Char::Delete;
   const int length = int(Text.size());
   SelStart = std::clamp(SelStart, 1, length);
   SelLength = std::min(SelLength, length - SelStart + 1);
@@ -176,8 +180,8 @@ bool CanvasField::checkParenthetical(const QString& key) {
 
 bool CanvasField::parentheticalKeyRules(const QString& key) {
   TW_TRAIL("CanvasField.checkParenthetical");
-  const bool backspace = key.size() == 1 && key.at(0).unicode() == 8;
-  const bool forwardDelete = key.size() == 1 && key.at(0).unicode() == 127;
+  const bool backspace = key.size() == 1 && key.at(0).unicode() == Char::Backspace;
+  const bool forwardDelete = key.size() == 1 && key.at(0).unicode() == Char::Delete;
   if ((!backspace && !forwardDelete) || getCurrentElement() != 4) return false;
   const int length = int(Text.size());
   const QString before = charAt(Text, SelStart - 1), after = charAt(Text, SelStart);

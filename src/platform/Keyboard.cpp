@@ -27,7 +27,7 @@ const QHash<int, int>& mainCodes() {
     const int letters[26] = {0, 11, 8, 2, 14, 3, 5, 4, 34, 38, 40, 37, 46,
                              45, 31, 35, 12, 15, 1, 17, 32, 9, 13, 7, 16, 6};
     for (int i = 0; i < 26; ++i) m.insert(Qt::Key_A + i, letters[i]);
-    const int digits[10] = {29, 18, 19, 20, 21, 23, 22, 26, 28, 25};
+    const auto& digits = Code::MainDigits;
     for (int i = 0; i < 10; ++i) m.insert(Qt::Key_0 + i, digits[i]);
     const int shifted[10] = {Qt::Key_ParenRight, Qt::Key_Exclam,    Qt::Key_At,         Qt::Key_NumberSign,
                              Qt::Key_Dollar,     Qt::Key_Percent,   Qt::Key_AsciiCircum, Qt::Key_Ampersand,
@@ -57,8 +57,7 @@ const QHash<int, int>& mainCodes() {
     m.insert(Qt::Key_CapsLock, 57);
     m.insert(Qt::Key_Alt, 58);  // Option
     m.insert(Qt::Key_Meta, 59);  // Control
-    const int functionKeys[12] = {122, 120, 99, 118, 96, 97, 98, 100, 101, 109, 103, 111};
-    for (int i = 0; i < 12; ++i) m.insert(Qt::Key_F1 + i, functionKeys[i]);
+    for (int i = 0; i < 12; ++i) m.insert(Qt::Key_F1 + i, Code::FunctionKeys[i]);
     m.insert(Qt::Key_Insert, 114);  // Help
     m.insert(Qt::Key_Help, 114);
     m.insert(Qt::Key_Home, 115);
@@ -78,15 +77,14 @@ const QHash<int, int>& mainCodes() {
 const QHash<int, int>& keypadCodes() {
   static const QHash<int, int> codes = [] {
     QHash<int, int> m;
-    const int digits[10] = {82, 83, 84, 85, 86, 87, 88, 89, 91, 92};
-    for (int i = 0; i < 10; ++i) m.insert(Qt::Key_0 + i, digits[i]);
+    for (int i = 0; i < 10; ++i) m.insert(Qt::Key_0 + i, Code::KeypadDigits[i]);
     m.insert(Qt::Key_Period, 65);
     m.insert(Qt::Key_Asterisk, 67);
-    m.insert(Qt::Key_Plus, 69);
+    m.insert(Qt::Key_Plus, Code::KeypadPlus);
     m.insert(Qt::Key_Clear, 71);
     m.insert(Qt::Key_Slash, 75);
     m.insert(Qt::Key_Enter, 76);
-    m.insert(Qt::Key_Minus, 78);
+    m.insert(Qt::Key_Minus, Code::KeypadMinus);
     m.insert(Qt::Key_Equal, 81);
     return m;
   }();

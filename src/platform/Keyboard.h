@@ -16,7 +16,19 @@ namespace Keyboard {
 namespace Code {
 constexpr int A = 0, X = 7, C = 8, V = 9, B = 11, U = 32, I = 34;
 constexpr int KeypadPlus = 69, KeypadMinus = 78;
+// The digit keys 0 to 9 of the main block and of the keypad, and the function keys F1 to F12.
+inline constexpr int MainDigits[10] = {29, 18, 19, 20, 21, 23, 22, 26, 28, 25};
+inline constexpr int KeypadDigits[10] = {82, 83, 84, 85, 86, 87, 88, 89, 91, 92};
+inline constexpr int FunctionKeys[12] = {122, 120, 99, 118, 96, 97, 98, 100, 101, 109, 103, 111};
 }  // namespace Code
+
+// The characters that stand for the editing keys in the key text the editor reads: a key press
+// becomes one of these before the editor's dispatcher sees it.
+namespace Char {
+constexpr int Home = 1, Enter = 3, End = 4, Help = 5, Backspace = 8, Tab = 9, PageUp = 11, PageDown = 12,
+              Return = 13, FunctionKey = 16, Escape = 27, Left = 28, Right = 29, Up = 30, Down = 31, Space = 32,
+              Delete = 127;
+}  // namespace Char
 
 // Installs the filter on the running application (once; later calls do nothing). The editor
 // installs it when it opens, so every program and test that has an editor has the state.
