@@ -83,7 +83,7 @@ void AutoSaveWindow::Save_Action() {
 
 void AutoSaveWindow::DontSave_Action() {
   answered_ = true;
-  if (!TurnOffCheck->isChecked() && OutlineWindow::exists()) OutlineWindow::instance()->AutoSaveTimer()->setMode(2);
+  if (!TurnOffCheck->isChecked() && OutlineWindow::exists()) OutlineWindow::instance()->AutoSaveTimer()->setMode(TimerMode::Multiple);
   reject();
 }
 
@@ -91,7 +91,7 @@ void AutoSaveWindow::done(int result) {
   // Escape or the close box answer Don't Save, so the timer never stays off by accident.
   if (!answered_) {
     answered_ = true;
-    if (!TurnOffCheck->isChecked() && OutlineWindow::exists()) OutlineWindow::instance()->AutoSaveTimer()->setMode(2);
+    if (!TurnOffCheck->isChecked() && OutlineWindow::exists()) OutlineWindow::instance()->AutoSaveTimer()->setMode(TimerMode::Multiple);
   }
   // The check boxes are stored however the question ends.
   if (!stored_) {

@@ -5,11 +5,17 @@
 #include <QPointer>
 #include <QTimer>
 
+#include "platform/TimerMode.h"
+
 class CanvasField;
 
 class CanvasFieldTimer : public QTimer {
  public:
   explicit CanvasFieldTimer(CanvasField* canvas);
+  // Multiple while the caret blinks, Off while its editor is out of focus.
+  int Mode() const {
+    return !isActive() ? TimerMode::Off : isSingleShot() ? TimerMode::Single : TimerMode::Multiple;
+  }
   QPointer<CanvasField> myCanvas;
   void Action();
 };

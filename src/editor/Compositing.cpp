@@ -207,7 +207,7 @@ void CanvasField::SetPic() {
     if (TextSelected) {
       renderSelection();
     } else if (lineVisible(currentline)) {
-      const bool blinking = myTimer && myTimer->isActive() && !myTimer->isSingleShot();
+      const bool blinking = myTimer && myTimer->Mode() == TimerMode::Multiple;
       if (CanvasFieldGlobals::WorkingCanvasField == this && !ReadOnly && blinking)
         drawCaretPic();
       else

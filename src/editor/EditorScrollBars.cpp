@@ -14,7 +14,7 @@ namespace {
 
 // The caret blinks only while its editor has the keyboard focus.
 bool hasFocus(const CanvasField& c) {
-  return c.myTimer && c.myTimer->isActive() && !c.myTimer->isSingleShot();
+  return c.myTimer && c.myTimer->Mode() == TimerMode::Multiple;
 }
 
 void focusOnClick(CanvasField* c) {

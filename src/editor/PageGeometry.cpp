@@ -174,7 +174,7 @@ void CanvasField::setMargin(int left, int right, int top, int bottom, bool rewra
     if (Undoable) EndCurrentAction();
     if (rewrap) fullRelayout(8);
   }
-  if (myTimer && myTimer->isActive() && !myTimer->isSingleShot()) setFocus();
+  if (myTimer && myTimer->Mode() == TimerMode::Multiple) setFocus();
 }
 
 void CanvasField::setPageSize(const QString& size) {

@@ -291,7 +291,7 @@ void OutlineWindow::runGlitchTimer(const QString& action) {
   GlitchAction = action;
   if (!glitchTimer_->isRunning()) {
     glitchTimer_->setPeriod(1);
-    glitchTimer_->setMode(1);
+    glitchTimer_->setMode(TimerMode::Single);
   }
 }
 
@@ -322,14 +322,14 @@ void OutlineWindow::runSlugLineTimer(CanvasField* editor, int period) {
   if (editor != scriptField_ || !sluglineTimer_) return;
   if (!drawSlugLineFrame) drawSlugLineFrame = [](CanvasField* script) { script->drawSlugLinePic(); };
   if (period > 0) sluglineTimer_->setPeriod(period);
-  sluglineTimer_->setMode(period > 0 ? 2 : 0);
+  sluglineTimer_->setMode(period > 0 ? TimerMode::Multiple : TimerMode::Off);
 }
 
 void OutlineWindow::GlitchTimer_Action(WindowTimer*) {
   if (glitchQueue_.isEmpty() || closing_) return;
   const QString action = glitchQueue_.takeFirst();
   GlitchAction = glitchQueue_.isEmpty() ? QString() : glitchQueue_.last();
-  if (!glitchQueue_.isEmpty()) glitchTimer_->setMode(1);
+  if (!glitchQueue_.isEmpty()) glitchTimer_->setMode(TimerMode::Single);
   const auto it = deferredActions_.find(action);
   if (it == deferredActions_.end() || !it->second) return;
   try {

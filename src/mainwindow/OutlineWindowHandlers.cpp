@@ -449,7 +449,7 @@ void OutlineWindow::stopTimers() {
                              scratchPadField_, spTitleField_})
     if (field->myTimer) field->myTimer->stop();
   for (WindowTimer* timer : {keyboardTimer_, autoSaveTimer_, sceneListTimer_, glitchTimer_, sluglineTimer_})
-    timer->setMode(0);
+    timer->setMode(TimerMode::Off);
   // Whatever was still waiting never runs on a closed window.
   glitchQueue_.clear();
   GlitchAction.clear();

@@ -538,11 +538,11 @@ void OutlineWindow::_CreateControls1() {
   scratchPadToolbar_->Open = [this](KillerToolBar* b) { ScratchPadToolbar_Open(b); };
   scratchPadToolbar_->HelpTagText = [this](KillerToolBar* b, const QString& t) { ScratchPadToolbar_HelpTagText(b, t); };
 
-  keyboardTimer_ = new WindowTimer(this, QStringLiteral("KeyboardTimer"), 2, 100);
+  keyboardTimer_ = new WindowTimer(this, QStringLiteral("KeyboardTimer"), TimerMode::Multiple, 100);
   keyboardTimer_->Action = [this](WindowTimer* t) { KeyboardTimer_Action(t); };
-  autoSaveTimer_ = new WindowTimer(this, QStringLiteral("AutoSaveTimer"), 0, 600000);
+  autoSaveTimer_ = new WindowTimer(this, QStringLiteral("AutoSaveTimer"), TimerMode::Off, 600000);
   autoSaveTimer_->Action = [this](WindowTimer* t) { AutoSaveTimer_Action(t); };
-  glitchTimer_ = new WindowTimer(this, QStringLiteral("GlitchTimer"), 0, 1);
+  glitchTimer_ = new WindowTimer(this, QStringLiteral("GlitchTimer"), TimerMode::Off, 1);
   glitchTimer_->Action = [this](WindowTimer* t) { GlitchTimer_Action(t); };
   startUpThread_ = new WindowThread(this, QStringLiteral("startUpThread"));
   startUpThread_->RunHandler = [this](WindowThread* t) { startUpThread_Run(t); };
@@ -569,8 +569,8 @@ void OutlineWindow::_CreateControls1() {
   hpSocket_ = new HPSocket(this);
   sceneListThread_ = new WindowThread(this, QStringLiteral("SceneListThread"));
   sceneListThread_->RunHandler = [this](WindowThread* t) { SceneListThread_Run(t); };
-  sceneListTimer_ = new WindowTimer(this, QStringLiteral("SceneListTimer"), 0, 1000);
-  sluglineTimer_ = new WindowTimer(this, QStringLiteral("sluglineTimer"), 0, 65);
+  sceneListTimer_ = new WindowTimer(this, QStringLiteral("SceneListTimer"), TimerMode::Off, 1000);
+  sluglineTimer_ = new WindowTimer(this, QStringLiteral("sluglineTimer"), TimerMode::Off, 65);
   sluglineTimer_->Action = [this](WindowTimer* t) { sluglineTimer_Action(t); };
 
   panelToolbar_ = new PanelTabClass;

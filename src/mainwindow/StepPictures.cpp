@@ -194,10 +194,10 @@ void OutlineWindow::NotesField_Paint(CanvasField* f, QPainter& g) {
 
 void OutlineWindow::ScriptvScrollbar_ValueChanged(VerticalScrollbar*) {
   // Scrolling the script ends a running scene-heading animation and brings the caret back.
-  if (sluglineTimer_->Mode() != 2) return;
+  if (sluglineTimer_->Mode() != TimerMode::Multiple) return;
   scriptField_->lastSlugIndex = 0;
   scriptField_->updatePic(true);
-  sluglineTimer_->setMode(0);
+  sluglineTimer_->setMode(TimerMode::Off);
   scriptField_->sluglinePics.clear();
   if (scriptField_->myTimer) scriptField_->myTimer->start();
 }

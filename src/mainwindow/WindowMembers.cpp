@@ -3,7 +3,7 @@
 #include "mainwindow/OutlineWindow.h"
 
 WindowTimer::WindowTimer(OutlineWindow* window, const QString& name, int mode, int period)
-    : QObject(window), window_(window), mode_(0), period_(period) {
+    : QObject(window), window_(window), mode_(TimerMode::Off), period_(period) {
   setObjectName(name);
   timer_.setTimerType(Qt::PreciseTimer);
   connect(&timer_, &QTimer::timeout, this, &WindowTimer::fire);
@@ -13,8 +13,8 @@ WindowTimer::WindowTimer(OutlineWindow* window, const QString& name, int mode, i
 void WindowTimer::setMode(int mode) {
   mode_ = mode;
   timer_.stop();
-  if (mode != 1 && mode != 2) return;
-  timer_.setSingleShot(mode == 1);
+  if (mode != TimerMode::Single && mode != TimerMode::Multiple) return;
+  timer_.setSingleShot(mode == TimerMode::Single);
   timer_.start(std::max(period_, 0));
 }
 
@@ -24,7 +24,7 @@ void WindowTimer::setPeriod(int period) {
 }
 
 void WindowTimer::fire() {
-  if (mode_ == 1) mode_ = 0;  // a single shot turns itself off
+  if (mode_ == TimerMode::Single) mode_ = TimerMode::Off;  // a single shot turns itself off
   if (Action) Action(this);
 }
 

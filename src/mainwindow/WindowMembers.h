@@ -1,5 +1,5 @@
 #pragma once
-// The main window's timers and threads. A timer has a Mode (0 off, 1 one shot, 2 repeating) and a
+// The main window's timers and threads. A timer has a Mode (a TimerMode: off, one shot, repeating) and a
 // Period in milliseconds and hands its Action to the window. A "thread" runs its window handler
 // as a step of the GUI event loop: widgets live on the GUI thread only, so the window's start-up
 // and scene-list work never leaves it.
@@ -9,6 +9,8 @@
 #include <QTimer>
 #include <functional>
 
+#include "platform/TimerMode.h"
+
 class OutlineWindow;
 
 class WindowTimer : public QObject {
@@ -17,7 +19,7 @@ class WindowTimer : public QObject {
   WindowTimer(OutlineWindow* window, const QString& name, int mode, int period);
 
   int Mode() const { return mode_; }
-  // Setting a mode other than 0 (re)starts the count from now.
+  // Setting a mode other than Off (re)starts the count from now.
   void setMode(int mode);
   int Period() const { return period_; }
   void setPeriod(int period);

@@ -377,7 +377,7 @@ void OutlineWindow::setAutoSave() {
   static const int minutes[] = {5, 10, 15, 20, 30, 40, 60};
   const int index = p->GetInteger(QStringLiteral("AutoSaveIndex"));
   if (index >= 0 && index <= 6) autoSaveTimer_->setPeriod(minutes[index] * 60000);
-  autoSaveTimer_->setMode(p->GetBoolean(QStringLiteral("AutoSave")) ? 2 : 0);
+  autoSaveTimer_->setMode(p->GetBoolean(QStringLiteral("AutoSave")) ? TimerMode::Multiple : TimerMode::Off);
 }
 
 void OutlineWindow::AutoSaveTimer_Action(WindowTimer*) {
@@ -389,7 +389,7 @@ void OutlineWindow::AutoSaveTimer_Action(WindowTimer*) {
 
 void OutlineWindow::AutoSave() {
   TW_TRAIL("OutlineWindow.AutoSave");
-  autoSaveTimer_->setMode(0);
+  autoSaveTimer_->setMode(TimerMode::Off);
   if (setting("askAutoSave") || Document.isEmpty()) {
     if (isMinimized()) {
       // The question waits until the window is back.
@@ -401,7 +401,7 @@ void OutlineWindow::AutoSave() {
     return;
   }
   SaveFile(false);
-  autoSaveTimer_->setMode(2);
+  autoSaveTimer_->setMode(TimerMode::Multiple);
 }
 
 // ---- Deferred actions of the document ----
@@ -412,7 +412,7 @@ void OutlineWindow::registerDocumentActions() {
   setDeferredAction(QStringLiteral("NewFile"), [this] { NewFile(); });
   setDeferredAction(QStringLiteral("autoSave"), [this] {
     SaveFile(false);
-    if (setting("AutoSave")) autoSaveTimer_->setMode(2);
+    if (setting("AutoSave")) autoSaveTimer_->setMode(TimerMode::Multiple);
   });
   setDeferredAction(QStringLiteral("askAutoSave"), [this] { AutoSave(); });
   // The start-up openings take the road of File > Open: the same "OpenFile" reading, so a
