@@ -24,6 +24,7 @@
 #include <QWidget>
 #include <array>
 #include <functional>
+#include <optional>
 
 #include "editor/ChangeAction.h"
 #include "editor/charProps.h"
@@ -433,6 +434,23 @@ class CanvasField : public QWidget, public UndoProvider {
   // Command with Backspace or Delete: the word (with Shift the paragraph) before or after.
   bool ControlDelete(const QString& key);
   QString autoCapitalize(const QString& key);
+  // The steps of Event_KeyDown, in the order it takes them.
+  struct KeyStroke;
+  // The digit-only and read-only filters: the dispatcher's answer for a key that goes no further.
+  std::optional<bool> filterKey(const QString& key);
+  // Function keys, Command keys and Shift selection; the key made plain (Enter as Return, capitals).
+  void dispatchCommandKeys(KeyStroke& K);
+  void extensionAndSpaceRules(KeyStroke& K);
+  // Return, Tab and the completion list's keys in a one-line editor.
+  void oneLineFieldKeys(KeyStroke& K);
+  // The element chooser, parentheticals, element switching, deletion and typing rules of a script.
+  void scriptKeyRules(KeyStroke& K);
+  bool scriptRulesTakeKey(const KeyStroke& K, bool parenthetical);
+  // The key's own action: a caret key, deletion, the overtype switch or typing.
+  void performKey(const QString& key);
+  void eraseKey(bool backwards);
+  void typeKey(const QString& key);
+  void finishKeyStroke(const KeyStroke& K);
   bool ValidInput(const QString& key);
   void ToggleSelectionBold();
   void ToggleSelectionItalic();

@@ -21,6 +21,8 @@
 
 namespace {
 
+namespace Char = Keyboard::Char;
+
 const QChar CR(13);
 
 QString chr(int code) { return QString(QChar(code)); }
@@ -45,224 +47,271 @@ class Busy {
   bool& flag_;
 };
 
-constexpr int mainDigitCodes[10] = {29, 18, 19, 20, 21, 23, 22, 26, 28, 25};
-constexpr int keypadDigitCodes[10] = {82, 83, 84, 85, 86, 87, 88, 89, 91, 92};
+// The keys that move through a completion list while it is open.
+bool listKey(const QString& key) {
+  return is(key, Char::Up) || is(key, Char::Down) || is(key, Char::PageUp) || is(key, Char::PageDown);
+}
 
 }  // namespace
+
+// One keystroke on its way through the dispatcher: the key as the steps so far have made it,
+// what it is, and whether a step has taken it.
+struct CanvasField::KeyStroke {
+  QString key;
+  bool handled = false;
+  bool backspace = false, forwardDelete = false, isReturn = false, isTab = false;
+  bool typedBracket = false;  // a "(" the extension rule may have widened to " ("
+
+  void classify() {
+    backspace = is(key, Char::Backspace);
+    forwardDelete = is(key, Char::Delete);
+    isReturn = is(key, Char::Return);
+    isTab = is(key, Char::Tab);
+  }
+};
 
 // ---- The dispatcher ----
 
 bool CanvasField::Event_KeyDown(const QString& delivered) {
   TW_TRAIL("CanvasField.KeyDown");
-  using namespace CanvasFieldGlobals;
   if (KeyNotValid && KeyNotValid(this, delivered)) return false;
-  QString key = UtilityModule::convertText(delivered);
-  if (key.isEmpty()) return false;
+  KeyStroke K;
+  K.key = UtilityModule::convertText(delivered);
+  if (K.key.isEmpty()) return false;
   // Without a preference store (a bare editor) nothing is capitalised behind the writer's back.
-  if (preference("autoCapitalize", false)) key = autoCapitalize(key);
+  if (preference("autoCapitalize", false)) K.key = autoCapitalize(K.key);
   Busy dispatching(typing);
   controlKey = false;
 
-  static const QString digitSet = QStringLiteral("0123456789") + chr(9) + chr(8) + chr(28) + chr(29) + chr(1) +
-                                  chr(4) + chr(127) + chr(13);
+  if (const std::optional<bool> answer = filterKey(K.key)) return *answer;
+  dispatchCommandKeys(K);
+  extensionAndSpaceRules(K);
+  oneLineFieldKeys(K);
+  scriptKeyRules(K);
+  if (!ScriptFormat && !K.handled && (K.backspace || K.forwardDelete) && !checkDelete(K.key)) K.handled = true;
+  if (Undoable && !K.handled && !(K.isReturn && !Multiline)) setUndo(K.key);
+  if (!K.handled) performKey(K.key);
+  finishKeyStroke(K);
+  return true;
+}
+
+// ---- The steps of the dispatcher, in the order it takes them ----
+
+std::optional<bool> CanvasField::filterKey(const QString& key) {
+  static const QString digitSet = QStringLiteral("0123456789") + chr(Char::Tab) + chr(Char::Backspace) +
+                                  chr(Char::Left) + chr(Char::Right) + chr(Char::Home) + chr(Char::End) +
+                                  chr(Char::Delete) + chr(Char::Return);
   if (DigitOnly && (key.size() != 1 || !digitSet.contains(key))) return false;
   if (ReadOnly && !navigationKey(key)) {
-    if (!is(key, 9)) return false;
+    if (!is(key, Char::Tab)) return false;
     if (KeyDown) KeyDown(this, key);
     return true;
   }
+  return std::nullopt;
+}
 
+void CanvasField::dispatchCommandKeys(KeyStroke& K) {
+  using namespace CanvasFieldGlobals;
   const bool command = Keyboard::AsyncCommandKey();
-  bool handled = command;
+  K.handled = command;
   if (const int functionKey = checkFunctionKeys(); functionKey > 0) {
     if (!command && ScriptFormat) {
       setShortCut(functionKey);
       controlKey = false;
     }
-    handled = true;
+    K.handled = true;
   }
   ACActive = false;
-  if (is(key, 3)) key = chr(13);
-  if (upperOnly) key = key.toUpper();
-
-  const bool backspace = is(key, 8), forwardDelete = is(key, 127);
-  const bool isReturn = is(key, 13), isTab = is(key, 9);
-  if (is(key, 32) || isReturn)
+  if (is(K.key, Char::Enter)) K.key = chr(Char::Return);
+  if (upperOnly) K.key = K.key.toUpper();
+  K.classify();
+  if (is(K.key, Char::Space) || K.isReturn)
     updateSpell = true;
   else
-    updateSpell = navigationKey(key) && SelStart >= 1 && SelStart <= propsUBound() && props.at(SelStart) &&
+    updateSpell = navigationKey(K.key) && SelStart >= 1 && SelStart <= propsUBound() && props.at(SelStart) &&
                   !props.at(SelStart)->misSpelled;
 
   // Command+Shift in a script editor: checkKeyCode applies the shortcut or the zoom; the
   // keystroke then goes no further, so that it acts once.
   bool keyCodeTook = false;
-  if (ScriptFormat && handled) {
+  if (ScriptFormat && K.handled) {
     if (Keyboard::AsyncShiftKey()) {
       keyCodeTook = checkKeyCode();
-    } else if (key.size() == 1 && key.at(0) >= QLatin1Char('0') && key.at(0) <= QLatin1Char('9')) {
-      SKKey = key.at(0).unicode() - '0';
+    } else if (K.key.size() == 1 && K.key.at(0) >= QLatin1Char('0') && K.key.at(0) <= QLatin1Char('9')) {
+      SKKey = K.key.at(0).unicode() - '0';
       GotSKKey = true;
     }
   }
-  if (handled) {
-    if (!keyCodeTook) ControlKeys(key);
+  if (K.handled) {
+    if (!keyCodeTook) ControlKeys(K.key);
   } else {
-    handled = shiftKeys(key);
+    K.handled = shiftKeys(K.key);
   }
+}
 
-  bool typedBracket = false;  // a "(" the extension rule may have widened to " ("
-  if (!handled && (ScriptFormat || (!Multiline && SlugFormat))) {
-    if (ScriptFormat && is(key, '(')) {
-      key = checkExtension();
-      typedBracket = true;
-    }
-    else if (is(key, ' '))
-      key = checkSpace();
-    if (key.isEmpty()) handled = true;
+void CanvasField::extensionAndSpaceRules(KeyStroke& K) {
+  if (K.handled || !(ScriptFormat || (!Multiline && SlugFormat))) return;
+  if (ScriptFormat && is(K.key, '(')) {
+    K.key = checkExtension();
+    K.typedBracket = true;
+  } else if (is(K.key, ' ')) {
+    K.key = checkSpace();
   }
+  if (K.key.isEmpty()) K.handled = true;
+}
 
+void CanvasField::oneLineFieldKeys(KeyStroke& K) {
+  using namespace CanvasFieldGlobals;
   if (!Multiline && AutoCompletable && !TextSelected) {
     noFieldChange = false;
-    if (isReturn || isTab) {
+    if (K.isReturn || K.isTab) {
       if (autoCompleting) {
         // Accepting a suggestion belongs to autocomplete, which is not built in yet.
-      } else if (isTab && SlugFormat) {
+      } else if (K.isTab && SlugFormat) {
         // Time completion likewise.
       }
-      handled = true;
-      if ((ACBreak >= 0 && !noFieldChange) || isReturn || (isTab && !SlugFormat)) {
+      K.handled = true;
+      if ((ACBreak >= 0 && !noFieldChange) || K.isReturn || (K.isTab && !SlugFormat)) {
         ACOff();
         raise(ChangeField);
       }
-    } else if (ACOpen && (is(key, 30) || is(key, 31) || is(key, 11) || is(key, 12))) {
+    } else if (ACOpen && listKey(K.key)) {
       ACActive = true;
-      handled = true;
+      K.handled = true;
     }
-  } else if (!Multiline && (isReturn || isTab)) {
+  } else if (!Multiline && (K.isReturn || K.isTab)) {
     raise(ChangeField);
-    handled = true;
+    K.handled = true;
   }
+}
 
-  if (ScriptFormat && !handled && elementChooserKey(key)) handled = true;
-  if (ScriptFormat && !handled) {
-    bool parenthetical = false;
-    if (backspace || forwardDelete || (key.size() == 1 && TextSelected)) {
-      parenthetical = checkParenthetical(key);
-      if (parenthetical && (backspace || forwardDelete)) handled = true;
-    }
-    if (handled) {
-    } else if (isReturn) {
-      changeElement(key);
-      handled = true;
-    } else if (isTab) {
-      tabElement();
-      handled = true;
+void CanvasField::scriptKeyRules(KeyStroke& K) {
+  if (ScriptFormat && !K.handled && elementChooserKey(K.key)) K.handled = true;
+  if (!ScriptFormat || K.handled) return;
+  bool parenthetical = false;
+  if (K.backspace || K.forwardDelete || (K.key.size() == 1 && TextSelected)) {
+    parenthetical = checkParenthetical(K.key);
+    if (parenthetical && (K.backspace || K.forwardDelete)) K.handled = true;
+  }
+  if (K.handled) return;
+  if (K.isReturn) {
+    changeElement(K.key);
+    K.handled = true;
+  } else if (K.isTab) {
+    tabElement();
+    K.handled = true;
+  } else {
+    K.handled = scriptRulesTakeKey(K, parenthetical);
+  }
+}
+
+bool CanvasField::scriptRulesTakeKey(const KeyStroke& K, bool parenthetical) {
+  using namespace CanvasFieldGlobals;
+  const bool hadSelection = TextSelected && SelLength > 0;
+  if ((K.backspace || K.forwardDelete) && !parenthetical && !deleteAllowed(K.key, QString())) {
+    if (callDeleteAllowed) {
+      deleteAllowed(chr(Char::Delete), QString());
+      callDeleteAllowed = false;
+    } else if (hadSelection) {
+      // The rules replaced the selection and left the caret where it belongs.
     } else {
-      bool refused = false;
-      const bool hadSelection = TextSelected && SelLength > 0;
-      if ((backspace || forwardDelete) && !parenthetical && !deleteAllowed(key, QString())) {
-        refused = handled = true;
-        if (callDeleteAllowed) {
-          deleteAllowed(chr(127), QString());
-          callDeleteAllowed = false;
-        } else if (hadSelection) {
-          // The rules replaced the selection and left the caret where it belongs.
-        } else {
-          // The caret steps over the character that may not go.
-          EndCurrentAction();
-          if (backspace)
-            Left();
-          else
-            Right();
-          updatePic(false);
-        }
-      }
-      if (refused) {
-      } else if (OverType && !overtypeAllowed(key)) {
-        handled = true;
-      } else if (TextSelected && (key.size() == 1 || (typedBracket && key == QStringLiteral(" ("))) &&
-                 !typeAllowed(typedBracket ? QStringLiteral("(") : key)) {
-        // A bracket is handed over as typed: the rules give it its extension space themselves.
-        handled = true;
-      } else if (ACOpen && (is(key, 30) || is(key, 31) || is(key, 11) || is(key, 12) ||
-                            (ACElements && getElementIndex(key) >= 0))) {
-        ACActive = true;
-        handled = true;
-      }
-    }
-  }
-
-  if (!ScriptFormat && !handled && (backspace || forwardDelete) && !checkDelete(key)) handled = true;
-
-  if (Undoable && !handled && !(isReturn && !Multiline)) setUndo(key);
-
-  if (!handled) {
-    Busy keyPress(KeyPress);
-    const ushort code = key.size() == 1 ? key.at(0).unicode() : 0;
-    switch (code) {
-      case 8:
-      case 127:
-        // Markers of steps the selection reaches over come back at the caret after the removal.
-        saveStepMarkers(nullptr);
-        if (code == 8)
-          Backspace();
-        else
-          Delete();
-        addStepMarkers(deletingAction, true, true, QString(), 0, 0, nullptr);
-        break;
-      case 28:
+      // The caret steps over the character that may not go.
+      EndCurrentAction();
+      if (K.backspace)
         Left();
-        break;
-      case 29:
+      else
         Right();
-        break;
-      case 30:
-        Up();
-        break;
-      case 31:
-        Down();
-        break;
-      case 1:
-        Home();
-        break;
-      case 4:
-        toEnd();
-        break;
-      case 11:
-        PageUp();
-        break;
-      case 12:
-        PageDown();
-        break;
-      case 5:
-        if (OverType)
-          OverType = false;
-        else if (AllowOverType)
-          OverType = true;
-        break;
-      default:
-        if (ValidInput(key)) {
-          if (FullContentMode && isStepEnd(SelStart)) Methods::noSceneChange = true;
-          const bool replacing = TextSelected;
-          saveStepMarkers(nullptr);
-          addText(key);
-          addStepMarkers(typingAction, true, true, QString(), 0, 0, nullptr);
-          if (Undoable && FullContentMode && replacing) {
-            resaveUndo();
-            typingAction.reset();
-          }
-        }
-        break;
+      updatePic(false);
     }
+    return true;
   }
+  if (OverType && !overtypeAllowed(K.key)) return true;
+  if (TextSelected && (K.key.size() == 1 || (K.typedBracket && K.key == QStringLiteral(" ("))) &&
+      !typeAllowed(K.typedBracket ? QStringLiteral("(") : K.key)) {
+    // A bracket is handed over as typed: the rules give it its extension space themselves.
+    return true;
+  }
+  if (ACOpen && (listKey(K.key) || (ACElements && getElementIndex(K.key) >= 0))) {
+    ACActive = true;
+    return true;
+  }
+  return false;
+}
 
-  if (!ACActive && !is(key, 5) && (autoCompleting || ACOpen)) ACOff();
-  if (!handled && !is(key, 5)) updatePic(false);
+void CanvasField::performKey(const QString& key) {
+  Busy keyPress(KeyPress);
+  const ushort code = key.size() == 1 ? key.at(0).unicode() : 0;
+  switch (code) {
+    case Char::Backspace:
+    case Char::Delete:
+      eraseKey(code == Char::Backspace);
+      break;
+    case Char::Left:
+      Left();
+      break;
+    case Char::Right:
+      Right();
+      break;
+    case Char::Up:
+      Up();
+      break;
+    case Char::Down:
+      Down();
+      break;
+    case Char::Home:
+      Home();
+      break;
+    case Char::End:
+      toEnd();
+      break;
+    case Char::PageUp:
+      PageUp();
+      break;
+    case Char::PageDown:
+      PageDown();
+      break;
+    case Char::Help:
+      if (OverType)
+        OverType = false;
+      else if (AllowOverType)
+        OverType = true;
+      break;
+    default:
+      if (ValidInput(key)) typeKey(key);
+      break;
+  }
+}
+
+void CanvasField::eraseKey(bool backwards) {
+  // Markers of steps the selection reaches over come back at the caret after the removal.
+  saveStepMarkers(nullptr);
+  if (backwards)
+    Backspace();
+  else
+    Delete();
+  addStepMarkers(deletingAction, true, true, QString(), 0, 0, nullptr);
+}
+
+void CanvasField::typeKey(const QString& key) {
+  if (FullContentMode && isStepEnd(SelStart)) Methods::noSceneChange = true;
+  const bool replacing = TextSelected;
+  saveStepMarkers(nullptr);
+  addText(key);
+  addStepMarkers(typingAction, true, true, QString(), 0, 0, nullptr);
+  if (Undoable && FullContentMode && replacing) {
+    resaveUndo();
+    typingAction.reset();
+  }
+}
+
+void CanvasField::finishKeyStroke(const KeyStroke& K) {
+  using namespace CanvasFieldGlobals;
+  if (!ACActive && !is(K.key, Char::Help) && (autoCompleting || ACOpen)) ACOff();
+  if (!K.handled && !is(K.key, Char::Help)) updatePic(false);
   AddedAction = false;
   AddedKey = false;
   dragSelected.clear();
-  if (KeyDown) KeyDown(this, key);
-  return true;
+  if (KeyDown) KeyDown(this, K.key);
 }
 
 // ---- The Qt key event as the dispatcher's key ----
@@ -272,55 +321,55 @@ void CanvasField::keyPressEvent(QKeyEvent* event) {
   QString key;
   switch (event->key()) {
     case Qt::Key_Return:
-      key = chr(13);
+      key = chr(Char::Return);
       break;
     case Qt::Key_Enter:
-      key = chr(3);
+      key = chr(Char::Enter);
       break;
     case Qt::Key_Tab:
     case Qt::Key_Backtab:
-      key = chr(9);
+      key = chr(Char::Tab);
       break;
     case Qt::Key_Backspace:
-      key = chr(8);
+      key = chr(Char::Backspace);
       break;
     case Qt::Key_Delete:
-      key = chr(127);
+      key = chr(Char::Delete);
       break;
     case Qt::Key_Home:
-      key = chr(1);
+      key = chr(Char::Home);
       break;
     case Qt::Key_End:
-      key = chr(4);
+      key = chr(Char::End);
       break;
     case Qt::Key_Insert:
     case Qt::Key_Help:
-      key = chr(5);
+      key = chr(Char::Help);
       break;
     case Qt::Key_PageUp:
-      key = chr(11);
+      key = chr(Char::PageUp);
       break;
     case Qt::Key_PageDown:
-      key = chr(12);
+      key = chr(Char::PageDown);
       break;
     case Qt::Key_Left:
-      key = chr(28);
+      key = chr(Char::Left);
       break;
     case Qt::Key_Right:
-      key = chr(29);
+      key = chr(Char::Right);
       break;
     case Qt::Key_Up:
-      key = chr(30);
+      key = chr(Char::Up);
       break;
     case Qt::Key_Down:
-      key = chr(31);
+      key = chr(Char::Down);
       break;
     case Qt::Key_Escape:
-      key = chr(27);
+      key = chr(Char::Escape);
       break;
     default:
       if (event->key() >= Qt::Key_F1 && event->key() <= Qt::Key_F12) {
-        key = chr(16);  // a function key: the held key decides
+        key = chr(Char::FunctionKey);  // a function key: the held key decides
         break;
       }
       key = event->text();
@@ -377,7 +426,8 @@ void CanvasField::ControlKeys(const QString& key) {
 bool CanvasField::checkKeyCode() {
   TW_TRAIL("CanvasField.checkKeyCode");
   for (int digit = 0; digit < 10; ++digit) {
-    if (Keyboard::AsyncKeyDown(mainDigitCodes[digit]) || Keyboard::AsyncKeyDown(keypadDigitCodes[digit])) {
+    if (Keyboard::AsyncKeyDown(Keyboard::Code::MainDigits[digit]) ||
+        Keyboard::AsyncKeyDown(Keyboard::Code::KeypadDigits[digit])) {
       SKKey = digit;
       GotSKKey = true;
       setShortCut(SKKey);
@@ -396,16 +446,16 @@ bool CanvasField::checkKeyCode() {
 }
 
 int CanvasField::checkFunctionKeys() {
-  static constexpr int codes[12] = {122, 120, 99, 118, 96, 97, 98, 100, 101, 109, 103, 111};
   for (int i = 0; i < 12; ++i)
-    if (Keyboard::AsyncKeyDown(codes[i])) return 10 + i;
+    if (Keyboard::AsyncKeyDown(Keyboard::Code::FunctionKeys[i])) return 10 + i;
   return 0;
 }
 
 bool CanvasField::navigationKey(const QString& key) {
   if (key.size() != 1) return false;
   const ushort c = key.at(0).unicode();
-  return (c >= 28 && c <= 31) || c == 1 || c == 4 || c == 11 || c == 12;
+  return (c >= Char::Left && c <= Char::Down) || c == Char::Home || c == Char::End || c == Char::PageUp ||
+         c == Char::PageDown;
 }
 
 QString CanvasField::autoCapitalize(const QString& key) {
