@@ -685,6 +685,14 @@ class CanvasField : public QWidget, public UndoProvider {
   void createProps(int flag);
   // Brings props back into step after Text changed ("add" or "delete").
   void buildCharProps(const QString& inserted, const QString& action);
+  // The steps of buildCharProps, in the order it takes them.
+  struct CharPropsEdit;
+  void findInsertionFormat(CharPropsEdit& B);
+  void keepBreakElementOnDelete(CharPropsEdit& B);
+  void removeSelectedRecords(const CharPropsEdit& B);
+  void addInsertedRecords(const CharPropsEdit& B, const QString& inserted);
+  void removeDeletedRecord(const CharPropsEdit& B);
+  void keepFirstRecord(const CharPropsEdit& B);
   // buildCharProps("add") for text a loader put in: the records belong to no keystroke, so an
   // open typing record does not collect them.
   void buildLoadedCharProps(const QString& inserted);

@@ -61,183 +61,217 @@ void CanvasField::buildLoadedCharProps(const QString& inserted) {
   typingAction = openTyping;
 }
 
+// One edit of the records: where it begins and the paragraph format and step new records take.
+struct CanvasField::CharPropsEdit {
+  CharPropsEdit(const QString& text, charPropsArray& records, int caret, int count, const QString& action)
+      : T(text), props(records), P(caret), U(int(records.size()) - 1), n(count),
+        adding(action == QLatin1String("add")), deleting(action == QLatin1String("delete")) {}
+  const QString& T;
+  charPropsArray& props;
+  const int P;  // the caret after the change
+  const int U;  // the last record before it
+  const int n;  // inserted characters
+  const bool adding, deleting;
+  int F = 1;  // the first inserted or removed position
+  // The format of the insertion point: alignment, element, space before, line spacing, margins.
+  int A = 0, E = 0, S = 0, LS = 0;
+  QString LMv, RMv;
+  int K = 1;  // the outline step
+  bool styled = false;  // new characters carry a style of their own
+
+  QChar charAt(int position) const {
+    return position >= 1 && position <= T.size() ? T.at(position - 1) : QChar();
+  }
+  charProps* record(int index) const {
+    return index >= 1 && index < props.size() ? props.at(index).get() : nullptr;
+  }
+};
+
 void CanvasField::buildCharProps(const QString& inserted, const QString& action) {
   TW_TRAIL("CanvasField.buildCharProps");
   if (props.isEmpty()) createProps(0);
-  const QString& T = Text;
-  const int P = SelStart;
-  const int U = propsUBound();
-  const int n = int(inserted.size());
-  const bool adding = action == QLatin1String("add");
-  const bool deleting = action == QLatin1String("delete");
-  auto charAt = [&](int position) { return position >= 1 && position <= T.size() ? T.at(position - 1) : QChar(); };
-  auto record = [&](int index) -> charProps* {
-    return index >= 1 && index < props.size() ? props.at(index).get() : nullptr;
-  };
+  CharPropsEdit B(Text, props, SelStart, int(inserted.size()), action);
 
   // 1. The first inserted or removed position.
-  int F;
-  if (n == 1 && !DragInsert)
-    F = P - 1;
-  else if (deleting || DragInsert)
-    F = P;
+  if (B.n == 1 && !DragInsert)
+    B.F = B.P - 1;
+  else if (B.deleting || DragInsert)
+    B.F = B.P;
   else
-    F = P - n;
+    B.F = B.P - B.n;
   // A caret outside the text is a caller's slip; the records are still kept in step.
-  F = std::max(F, 1);
+  B.F = std::max(B.F, 1);
 
-  // 2. The format of the insertion point: the nearest eligible line-break record at or before F.
-  // A Return typed at the end of a paragraph takes the format of the following paragraph only
-  // in script format; elsewhere it keeps the one of the paragraph it was typed in.
-  const bool afterCR = charAt(P - 1) == CR;
-  int A = 0, E = 0, S = 0, LS = 0;
-  QString LMv, RMv;
-  for (int i = F; i >= 1; --i) {
-    if (i > U) continue;
+  findInsertionFormat(B);
+  // 3. The outline step of the change.
+  B.K = B.F <= B.U && B.record(B.F) ? B.record(B.F)->stepNumber : 1;
+  keepBreakElementOnDelete(B);
+  // 5. Whether new characters carry a style of their own.
+  B.styled = SelBold || SelItalic || SelUnderline || SelStrikeOut || SelColor.rgb() != TextColor.rgb();
+  removeSelectedRecords(B);
+  if (B.adding) addInsertedRecords(B, inserted);
+  if (B.deleting && !TextSelected) removeDeletedRecord(B);
+  keepFirstRecord(B);
+}
+
+// ---- The steps of buildCharProps, in the order it takes them ----
+
+// 2. The format of the insertion point: the nearest eligible line-break record at or before F.
+// A Return typed at the end of a paragraph takes the format of the following paragraph only
+// in script format; elsewhere it keeps the one of the paragraph it was typed in.
+void CanvasField::findInsertionFormat(CharPropsEdit& B) {
+  const int P = B.P;
+  const bool afterCR = B.charAt(P - 1) == CR;
+  for (int i = B.F; i >= 1; --i) {
+    if (i > B.U) continue;
     const bool eligible = P == 2 || !afterCR || i < P - 1 || (ScriptFormat && i == P - 1);
-    const charProps* r = record(i);
+    const charProps* r = B.record(i);
     if (!eligible || !r || !r->isLineBreak) continue;
-    A = r->alignment;
-    E = r->element;
-    S = getSpaceBefore(E);
-    LS = getLineSpacing(E);
+    B.A = r->alignment;
+    B.E = r->element;
+    B.S = getSpaceBefore(B.E);
+    B.LS = getLineSpacing(B.E);
     if (TextSelected) {
-      LMv = RMv = QStringLiteral("0.00");
+      B.LMv = B.RMv = QStringLiteral("0.00");
     } else {
-      LMv = ownMargin(r->LM);
-      RMv = ownMargin(r->RM);
+      B.LMv = ownMargin(r->LM);
+      B.RMv = ownMargin(r->RM);
     }
     break;
   }
+}
 
-  // 3. The outline step of the change.
-  const int K = F <= U && record(F) ? record(F)->stepNumber : 1;
+// 4. Deleting the first character before a paragraph break keeps the break's own element.
+void CanvasField::keepBreakElementOnDelete(CharPropsEdit& B) {
+  if (!(ScriptFormat && B.deleting && B.P == 1 && B.charAt(1) == CR && B.T.size() >= 2 && B.record(1) &&
+        B.record(2) && B.record(1)->element != B.record(2)->element))
+    return;
+  const charProps* second = B.record(2);
+  B.E = second->element;
+  B.S = getSpaceBefore(B.E);
+  B.LS = getLineSpacing(B.E);
+  B.LMv = ownMargin(second->LM);
+  B.RMv = ownMargin(second->RM);
+  ForcesetStyle = true;
+}
 
-  // 4. Deleting the first character before a paragraph break keeps the break's own element.
-  if (ScriptFormat && deleting && P == 1 && charAt(1) == CR && T.size() >= 2 && record(1) && record(2) &&
-      record(1)->element != record(2)->element) {
-    const charProps* second = record(2);
-    E = second->element;
-    S = getSpaceBefore(E);
-    LS = getLineSpacing(E);
-    LMv = ownMargin(second->LM);
-    RMv = ownMargin(second->RM);
-    ForcesetStyle = true;
+// 6. The records of a replaced or removed selection.
+void CanvasField::removeSelectedRecords(const CharPropsEdit& B) {
+  const int F = B.F;
+  if (!TextSelected) {
+    if (FullContentMode) saveStepChanges(F);
+    return;
   }
+  if (F == 1 && B.U == SelLength) {
+    props.resize(2);
+    saveAllSteps = true;
+    return;
+  }
+  // Every removed character's step counts as edited; the records go in one removal.
+  const int count = std::clamp(SelLength, 0, std::max(propsUBound() - F + 1, 0));
+  if (FullContentMode)
+    for (int j = 0; j < count; ++j)
+      if (const charProps* r = B.record(F + j); r && !stepsEdited.contains(r->stepNumber))
+        stepsEdited.insert(r->stepNumber, true);
+  props.remove(F, count);
+}
 
-  // 5. Whether new characters carry a style of their own.
-  const bool styled = SelBold || SelItalic || SelUnderline || SelStrikeOut || SelColor.rgb() != TextColor.rgb();
-
-  // 6. The records of a replaced or removed selection.
-  if (TextSelected) {
-    if (F == 1 && U == SelLength) {
-      props.resize(2);
-      saveAllSteps = true;
+// 7. One new record per inserted character. The loop stays in one piece: a whole text loaded
+// at once runs it for every character.
+void CanvasField::addInsertedRecords(const CharPropsEdit& B, const QString& inserted) {
+  const QString& T = B.T;
+  const int F = B.F, last = F + B.n - 1;
+  const bool overwrite = OverType && !pasting && !TextSelected && inserted != QString(CR);
+  for (int k = F; k <= last; ++k) {
+    charPropsRef W = newCharProps();
+    W->alignment = B.A;
+    W->element = B.E;
+    W->stepNumber = B.K;
+    if (B.charAt(k) == CR || (k == 1 && !B.styled)) {
+      if (k == last) linebreak = true;
+      setCharStyle(*W, Bold, Italic, Underline, StrikeOut, TextColor);
+      W->hasStyle = false;
+      W->isLineBreak = true;
+      W->spacebefore = B.S;
+      W->linespacing = float(B.LS);
+      W->LM = B.LMv;
+      W->RM = B.RMv;
     } else {
-      // Every removed character's step counts as edited; the records go in one removal.
-      const int count = std::clamp(SelLength, 0, std::max(propsUBound() - F + 1, 0));
-      if (FullContentMode)
-        for (int j = 0; j < count; ++j)
-          if (const charProps* r = record(F + j); r && !stepsEdited.contains(r->stepNumber))
-            stepsEdited.insert(r->stepNumber, true);
-      props.remove(F, count);
-    }
-  } else if (FullContentMode) {
-    saveStepChanges(F);
-  }
-
-  // 7. One new record per inserted character.
-  if (adding) {
-    const int last = F + n - 1;
-    const bool overwrite = OverType && !pasting && !TextSelected && inserted != QString(CR);
-    for (int k = F; k <= last; ++k) {
-      charPropsRef W = newCharProps();
-      W->alignment = A;
-      W->element = E;
-      W->stepNumber = K;
-      if (charAt(k) == CR || (k == 1 && !styled)) {
-        if (k == last) linebreak = true;
+      if (DragInsert || noNewProps) {
         setCharStyle(*W, Bold, Italic, Underline, StrikeOut, TextColor);
         W->hasStyle = false;
+        W->LM = W->RM = QStringLiteral("0.00");
+      } else {
+        setCharStyle(*W, SelBold, SelItalic, SelUnderline, SelStrikeOut, SelColor);
+        W->hasStyle = B.styled;
+      }
+      if (k == 1) {
         W->isLineBreak = true;
-        W->spacebefore = S;
-        W->linespacing = float(LS);
-        W->LM = LMv;
-        W->RM = RMv;
+        W->spacebefore = B.S;
+        W->linespacing = float(B.LS);
+        W->LM = B.LMv;
+        W->RM = B.RMv;
       } else {
-        if (DragInsert || noNewProps) {
-          setCharStyle(*W, Bold, Italic, Underline, StrikeOut, TextColor);
-          W->hasStyle = false;
-          W->LM = W->RM = QStringLiteral("0.00");
-        } else {
-          setCharStyle(*W, SelBold, SelItalic, SelUnderline, SelStrikeOut, SelColor);
-          W->hasStyle = styled;
-        }
-        if (k == 1) {
-          W->isLineBreak = true;
-          W->spacebefore = S;
-          W->linespacing = float(LS);
-          W->LM = LMv;
-          W->RM = RMv;
-        } else {
-          W->isLineBreak = false;
-          W->LM = W->RM = QStringLiteral("0.00");
-        }
+        W->isLineBreak = false;
+        W->LM = W->RM = QStringLiteral("0.00");
       }
-
-      if (overwrite || P == T.size() + 1) {
-        if (propsUBound() < k)
-          props.append(W);
-        else
-          props[k] = W;
-      } else {
-        props.insert(std::min<qsizetype>(k, props.size()), W);
-        if (k == 1 && charAt(2) != CR && record(2)) record(2)->isLineBreak = false;
-      }
-
-      if (k == last && T.size() >= k + 1 && charAt(k + 1) == CR && record(k + 1) && !record(k + 1)->isLineBreak)
-        record(k + 1)->isLineBreak = true;
-
-      if (Undoable && typingAction && !noNewProps) typingAction->newStyle.append(W);
     }
-    // Text put before the first character: the record that was first no longer opens a
-    // paragraph unless it is a break itself.
-    if (F == 1 && !overwrite && last + 1 <= T.size() && charAt(last + 1) != CR && record(last + 1))
-      record(last + 1)->isLineBreak = false;
+
+    if (overwrite || B.P == T.size() + 1) {
+      if (propsUBound() < k)
+        props.append(W);
+      else
+        props[k] = W;
+    } else {
+      props.insert(std::min<qsizetype>(k, props.size()), W);
+      if (k == 1 && B.charAt(2) != CR && B.record(2)) B.record(2)->isLineBreak = false;
+    }
+
+    if (k == last && T.size() >= k + 1 && B.charAt(k + 1) == CR && B.record(k + 1) && !B.record(k + 1)->isLineBreak)
+      B.record(k + 1)->isLineBreak = true;
+
+    if (Undoable && typingAction && !noNewProps) typingAction->newStyle.append(W);
   }
+  // Text put before the first character: the record that was first no longer opens a
+  // paragraph unless it is a break itself.
+  if (F == 1 && !overwrite && last + 1 <= T.size() && B.charAt(last + 1) != CR && B.record(last + 1))
+    B.record(last + 1)->isLineBreak = false;
+}
 
-  // 8. One removed character without a selection.
-  if (deleting && !TextSelected) {
-    if (F <= propsUBound()) props.removeAt(F);
-    if (F == 1 && record(1)) {
-      charProps* first = record(1);
-      first->alignment = A;
-      first->element = E;
-      first->spacebefore = S;
-      first->linespacing = float(LS);
-      first->LM = LMv;
-      first->RM = RMv;
-    }
-    if (!T.isEmpty() && record(1)) {
-      record(1)->isLineBreak = true;
-      if (record(1)->stepNumber == 0) record(1)->stepNumber = 1;
-    }
+// 8. One removed character without a selection.
+void CanvasField::removeDeletedRecord(const CharPropsEdit& B) {
+  const int F = B.F;
+  if (F <= propsUBound()) props.removeAt(F);
+  if (F == 1 && B.record(1)) {
+    charProps* first = B.record(1);
+    first->alignment = B.A;
+    first->element = B.E;
+    first->spacebefore = B.S;
+    first->linespacing = float(B.LS);
+    first->LM = B.LMv;
+    first->RM = B.RMv;
   }
+  if (!B.T.isEmpty() && B.record(1)) {
+    B.record(1)->isLineBreak = true;
+    if (B.record(1)->stepNumber == 0) B.record(1)->stepNumber = 1;
+  }
+}
 
-  // 9. - 11. The empty text keeps its one record, with the format of the paragraph it was.
+// 9. - 11. The empty text keeps its one record, with the format of the paragraph it was.
+void CanvasField::keepFirstRecord(const CharPropsEdit& B) {
   if (propsUBound() < 1 || !props.at(1)) createProps(1);
-  if (deleting && T.isEmpty()) {
-    charProps* first = record(1);
-    first->alignment = A;
-    first->element = E;
+  if (B.deleting && B.T.isEmpty()) {
+    charProps* first = B.record(1);
+    first->alignment = B.A;
+    first->element = B.E;
     first->linenum = 1;
-    first->spacebefore = S;
-    first->linespacing = float(LS);
-    first->LM = LMv;
-    first->RM = RMv;
+    first->spacebefore = B.S;
+    first->linespacing = float(B.LS);
+    first->LM = B.LMv;
+    first->RM = B.RMv;
     first->stepNumber = 1;
   }
-  if (!record(1)->isLineBreak) record(1)->isLineBreak = true;
+  if (!B.record(1)->isLineBreak) B.record(1)->isLineBreak = true;
 }
 
 int CanvasField::getLastBreak(int position) const {
