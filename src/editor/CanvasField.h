@@ -762,6 +762,18 @@ class CanvasField : public QWidget, public UndoProvider {
   LineGeometry lineGeometry(int startPos, int lineNo, const QString& text);
   // Draws display line lineNo (text from textOnline) into pic with its baseline at `baseline`.
   void drawLine(QImage& pic, int startPos, int lineNo, int baseline, bool forSelection, bool drawText);
+  // The steps of drawLine, in the order it takes them.
+  struct LineDrawState;
+  int lineSceneNumber(const LineDrawState& D);
+  void fillLineSelection(LineDrawState& D);
+  // The bar that stands for an outline step without script text.
+  void drawEmptyStepBar(LineDrawState& D);
+  // Scene numbers left and right of a scene heading's first line.
+  void drawSceneNumbers(LineDrawState& D);
+  void keepSlugline(const LineDrawState& D);
+  void drawLineCharacters(LineDrawState& D);
+  void drawMisspelledWave(LineDrawState& D, int wordStart, int fromX, double toX);
+  void drawCompletionSuggestion(LineDrawState& D);
   // True when line must be drawn afresh; enters it in linesToRender.
   virtual bool doRender(int line, int start);
   int getYStart(int line);

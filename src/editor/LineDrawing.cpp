@@ -95,235 +95,280 @@ CanvasField::LineGeometry CanvasField::lineGeometry(int startPos, int lineNo, co
   return g;
 }
 
-void CanvasField::drawLine(QImage& pic, int startPos, int lineNo, int baseline, bool forSelection, bool drawText) {
-  TW_TRAIL("CanvasField.drawLine");
-  const QString T = textOnline.value(lineNo);
-  const LineGeometry geo = lineGeometry(startPos, lineNo, T);
-  const charPropsRef record = props.value(geo.par);
-  const charProps P = record ? *record : charProps();
-  const int W = geo.width, LM = geo.LM, right = W - geo.RM, avail = right - LM;
-  const int H = pic.height();
-  const int A = ascent;
-  const double zr = zoomratio;
-  const bool U = geo.upper;
-  const double x0 = geo.x0;
-  const double gap = geo.gap;
-  const bool justified = geo.justified;
-  const int length = int(T.size());
-
-  // Scene number of a scene heading's first line.
+// One display line being drawn: where it goes, its text and paragraph, and what the steps
+// before have left for the ones after (the selection's extent, the empty-step bar, the pen's x).
+struct CanvasField::LineDrawState {
+  LineDrawState(QImage& picture, int start, int line, int base, bool selection)
+      : pic(picture), g(&picture), startPos(start), lineNo(line), baseline(base), forSelection(selection) {}
+  QImage& pic;
+  QPainter g;
+  const int startPos, lineNo, baseline;
+  const bool forSelection;
+  QString T;
+  LineGeometry geo;
+  charProps P;  // the paragraph's record
+  int W = 0, LM = 0, right = 0, avail = 0, H = 0;
   int sceneNumber = 0;
-  const bool firstOfParagraph = (startPos == 1 && geo.par == 1) || (startPos > 1 && startPos == geo.par + 1);
-  if (ScriptFormat && (sceneNumberLeft || sceneNumberRight) && P.element == 1 && firstOfParagraph) {
-    if (lineNo == 2 && Text.startsWith(CR))
-      sceneNumber = FullContentMode && Text.size() == 1 ? 0 : 2;
-    else
-      sceneNumber = getSceneNumber(geo.par);
-  }
-
-  xOffset.insert(lineNo, justified ? QString::number(gap) + QStringLiteral(":3")
-                                   : QString::number(int(x0)) + QLatin1Char(':') + QString::number(geo.alignment));
-
-  QPainter g(&pic);
-  const int selFirst = originalselstart, selLast = originalselstart + SelLength - 1;
-  auto selected = [&](int p) { return forSelection && p >= selFirst && p <= selLast; };
-
-  // Selection geometry and fill.
-  int sx = 0;
+  int selFirst = 0, selLast = 0;
+  int sx = 0;  // the selection's fill on this line
   double sw = 0;
   bool lineHasSelection = false;
-  if (forSelection) {
-    const bool multi = startline != endline;
-    const bool lastSelLine = lineNo == endline;
-    const int measured = geo.alignment == 2 && !T.endsWith(CR) ? trimmedLength(T) : length;
-    double x = x0;
-    bool lastSelected = false;
-    for (int i = 0; i < measured; ++i) {
-      const int p = startPos + i;
-      const QChar ch = T.at(i);
-      const double cw = justified && ch == QLatin1Char(' ') && gap > 0 ? gap : getStringWidth(p, U);
-      lastSelected = selected(p);
-      if (lastSelected) {
-        if (!lineHasSelection) sx = int(x);
-        lineHasSelection = true;
-        if (ScriptFormat && T == QString(CR) && multi && !lastSelLine) {
-          sw = W;
-        } else if (ScriptFormat && i == measured - 1 && !lastSelLine) {
-          sw = W - x;
-        } else {
-          double add = cw;
-          if (ScriptFormat && multi && i == 0) add += x0;
-          if (!(sw + add > avail && ch == QLatin1Char(' ') && !PrintWrap)) sw += add;
-        }
-      }
-      x += cw;
-    }
-    if (lineHasSelection) {
-      if (ScriptFormat && multi) {
-        if (sx == int(x0)) sx = 0;
-        if (!lastSelLine) sw = W - sx;
-      }
-      if (!ScriptFormat && justified && lastSelected && !T.endsWith(CR) && lineNo < lines) sw = W - LM - sx;
-      if (!ScriptFormat && geo.alignment == 2 && sx + sw > right) {
-        if (T == QString(CR))
-          sx = right - getStringWidth(startPos, U);
-        else if (SelStart >= 1 && SelStart <= Text.size() && Text.at(SelStart - 1) == CR)
-          sx = right;
-        sw = right - sx;
-      }
-      selectionDict.insert(lineNo, QString::number(sx) + QLatin1Char(':') + QString::number(sw));
-      g.fillRect(QRectF(sx, 0, sw, H), Qt::black);
-    }
-  }
+  bool bar = false;  // the empty-step bar stands in for the text
+  double x = 0;      // where the next character goes
 
-  // The bar that stands for an outline step without script text.
-  bool bar = false;
-  if (FullContentMode && (EmptyStepHighlight || startPos == SelStart) && isEmptyStep(startPos)) {
-    bar = true;
-    const int L = getLeftMargin(), R = getRightMargin();
-    const int bw = W - L - R;
-    const int top = H - Lineheight;
-    QColor from(185, 185, 185), to(145, 145, 145), edge(110, 110, 110), frame(128, 128, 128);
-    if (selected(startPos)) {
-      frame = Qt::white;
-    } else if (startPos == SelStart && EmptyStepHighlight) {
-      from = QColor(233, 159, 105);
-      to = QColor(235, 140, 71);
-      edge = QColor(232, 111, 23);
-      frame = QColor(89, 89, 89);
-    }
-    drawGradient(g, top, Lineheight - 1, from, to, edge, L, bw - 2, W);
-    g.setPen(frame);
-    g.setBrush(Qt::NoBrush);
-    g.drawRect(L, top, bw - 1, Lineheight - 1);
-    const int step = startPos <= propsUBound() && props.at(startPos) ? props.at(startPos)->stepNumber : 0;
-    const QString label = QStringLiteral("Step ") + QString::number(step) + QStringLiteral(" has no script");
-    QFont labelFont(Methods::DisplayTextFont.isEmpty() ? TextFont : Methods::DisplayTextFont);
-    labelFont.setPixelSize(std::max(1, int(10 * zr)));
-    labelFont.setBold(true);
-    g.setFont(labelFont);
-    g.setPen(Qt::white);
-    const double labelWidth = QFontMetricsF(labelFont).horizontalAdvance(label);
-    g.drawText(QPointF(int(bw / 2.0 - labelWidth / 2 + L), zr > 1 ? baseline + zr : baseline), label);
-  }
+  bool selected(int p) const { return forSelection && p >= selFirst && p <= selLast; }
+};
 
-  // Scene numbers left and right of a scene heading.
+void CanvasField::drawLine(QImage& pic, int startPos, int lineNo, int baseline, bool forSelection, bool drawText) {
+  TW_TRAIL("CanvasField.drawLine");
+  LineDrawState D(pic, startPos, lineNo, baseline, forSelection);
+  D.T = textOnline.value(lineNo);
+  D.geo = lineGeometry(startPos, lineNo, D.T);
+  const charPropsRef record = props.value(D.geo.par);
+  D.P = record ? *record : charProps();
+  D.W = D.geo.width;
+  D.LM = D.geo.LM;
+  D.right = D.W - D.geo.RM;
+  D.avail = D.right - D.LM;
+  D.H = pic.height();
+  D.selFirst = originalselstart;
+  D.selLast = originalselstart + SelLength - 1;
+  D.sceneNumber = lineSceneNumber(D);
+  xOffset.insert(lineNo, D.geo.justified ? QString::number(D.geo.gap) + QStringLiteral(":3")
+                                         : QString::number(int(D.geo.x0)) + QLatin1Char(':') +
+                                               QString::number(D.geo.alignment));
+  if (forSelection) fillLineSelection(D);
+  drawEmptyStepBar(D);
+  drawSceneNumbers(D);
+  if (startPos == slugStartPos) keepSlugline(D);
+  D.x = D.geo.x0;
+  if (drawText || (!updateSceneNumbers && startPos != slugStartPos)) drawLineCharacters(D);
+  drawCompletionSuggestion(D);
+}
+
+// ---- The steps of drawLine, in the order it takes them ----
+
+int CanvasField::lineSceneNumber(const LineDrawState& D) {
+  const bool firstOfParagraph =
+      (D.startPos == 1 && D.geo.par == 1) || (D.startPos > 1 && D.startPos == D.geo.par + 1);
+  if (!ScriptFormat || !(sceneNumberLeft || sceneNumberRight) || D.P.element != 1 || !firstOfParagraph) return 0;
+  if (D.lineNo == 2 && Text.startsWith(CR)) return FullContentMode && Text.size() == 1 ? 0 : 2;
+  return getSceneNumber(D.geo.par);
+}
+
+void CanvasField::fillLineSelection(LineDrawState& D) {
+  const QString& T = D.T;
+  const bool U = D.geo.upper, justified = D.geo.justified;
+  const double x0 = D.geo.x0, gap = D.geo.gap;
+  const bool multi = startline != endline;
+  const bool lastSelLine = D.lineNo == endline;
+  const int measured = D.geo.alignment == 2 && !T.endsWith(CR) ? trimmedLength(T) : int(T.size());
+  double x = x0;
+  bool lastSelected = false;
+  for (int i = 0; i < measured; ++i) {
+    const int p = D.startPos + i;
+    const QChar ch = T.at(i);
+    const double cw = justified && ch == QLatin1Char(' ') && gap > 0 ? gap : getStringWidth(p, U);
+    lastSelected = D.selected(p);
+    if (lastSelected) {
+      if (!D.lineHasSelection) D.sx = int(x);
+      D.lineHasSelection = true;
+      if (ScriptFormat && T == QString(CR) && multi && !lastSelLine) {
+        D.sw = D.W;
+      } else if (ScriptFormat && i == measured - 1 && !lastSelLine) {
+        D.sw = D.W - x;
+      } else {
+        double add = cw;
+        if (ScriptFormat && multi && i == 0) add += x0;
+        if (!(D.sw + add > D.avail && ch == QLatin1Char(' ') && !PrintWrap)) D.sw += add;
+      }
+    }
+    x += cw;
+  }
+  if (!D.lineHasSelection) return;
+  if (ScriptFormat && multi) {
+    if (D.sx == int(x0)) D.sx = 0;
+    if (!lastSelLine) D.sw = D.W - D.sx;
+  }
+  if (!ScriptFormat && justified && lastSelected && !T.endsWith(CR) && D.lineNo < lines) D.sw = D.W - D.LM - D.sx;
+  if (!ScriptFormat && D.geo.alignment == 2 && D.sx + D.sw > D.right) {
+    if (T == QString(CR))
+      D.sx = D.right - getStringWidth(D.startPos, U);
+    else if (SelStart >= 1 && SelStart <= Text.size() && Text.at(SelStart - 1) == CR)
+      D.sx = D.right;
+    D.sw = D.right - D.sx;
+  }
+  selectionDict.insert(D.lineNo, QString::number(D.sx) + QLatin1Char(':') + QString::number(D.sw));
+  D.g.fillRect(QRectF(D.sx, 0, D.sw, D.H), Qt::black);
+}
+
+void CanvasField::drawEmptyStepBar(LineDrawState& D) {
+  const int startPos = D.startPos;
+  if (!FullContentMode || !(EmptyStepHighlight || startPos == SelStart) || !isEmptyStep(startPos)) return;
+  D.bar = true;
+  QPainter& g = D.g;
+  const double zr = zoomratio;
+  const int L = getLeftMargin(), R = getRightMargin();
+  const int bw = D.W - L - R;
+  const int top = D.H - Lineheight;
+  QColor from(185, 185, 185), to(145, 145, 145), edge(110, 110, 110), frame(128, 128, 128);
+  if (D.selected(startPos)) {
+    frame = Qt::white;
+  } else if (startPos == SelStart && EmptyStepHighlight) {
+    from = QColor(233, 159, 105);
+    to = QColor(235, 140, 71);
+    edge = QColor(232, 111, 23);
+    frame = QColor(89, 89, 89);
+  }
+  drawGradient(g, top, Lineheight - 1, from, to, edge, L, bw - 2, D.W);
+  g.setPen(frame);
+  g.setBrush(Qt::NoBrush);
+  g.drawRect(L, top, bw - 1, Lineheight - 1);
+  const int step = startPos <= propsUBound() && props.at(startPos) ? props.at(startPos)->stepNumber : 0;
+  const QString label = QStringLiteral("Step ") + QString::number(step) + QStringLiteral(" has no script");
+  QFont labelFont(Methods::DisplayTextFont.isEmpty() ? TextFont : Methods::DisplayTextFont);
+  labelFont.setPixelSize(std::max(1, int(10 * zr)));
+  labelFont.setBold(true);
+  g.setFont(labelFont);
+  g.setPen(Qt::white);
+  const double labelWidth = QFontMetricsF(labelFont).horizontalAdvance(label);
+  g.drawText(QPointF(int(bw / 2.0 - labelWidth / 2 + L), zr > 1 ? D.baseline + zr : D.baseline), label);
+}
+
+void CanvasField::drawSceneNumbers(LineDrawState& D) {
+  QPainter& g = D.g;
+  const double zr = zoomratio, x0 = D.geo.x0;
+  const bool justified = D.geo.justified;
+  const int W = D.W, H = D.H;
   const QFont numberFont = makeFont(TextSize * double(Zoom), sceneNumberBold, false, false);
   double xr = W - sceneNumberRM * zr;
-  if (justified ? xr < right + 10 * zr : xr < x0 + geo.textWidth + 10 * zr)
-    xr = justified ? right + 10 * zr : x0 + geo.textWidth + 10 * zr;
-  if (sceneNumber >= 1) {
+  if (justified ? xr < D.right + 10 * zr : xr < x0 + D.geo.textWidth + 10 * zr)
+    xr = justified ? D.right + 10 * zr : x0 + D.geo.textWidth + 10 * zr;
+  if (D.sceneNumber >= 1) {
     g.setFont(numberFont);
-    const QString number = QString::number(sceneNumber);
+    const QString number = QString::number(D.sceneNumber);
     if (sceneNumberLeft) {
       double xl = sceneNumberLM * zr;
-      if (LM - 15 * zr < xl) xl = LM - 15 * zr;
-      const bool inverse = forSelection && sx < xl && sw > 0;
-      if (updateSceneNumbers && !bar) g.fillRect(QRectF(0, 0, x0, H), inverse ? Qt::black : Qt::white);
+      if (D.LM - 15 * zr < xl) xl = D.LM - 15 * zr;
+      const bool inverse = D.forSelection && D.sx < xl && D.sw > 0;
+      if (updateSceneNumbers && !D.bar) g.fillRect(QRectF(0, 0, x0, H), inverse ? Qt::black : Qt::white);
       g.setPen(inverse ? QColor(Qt::white) : TextColor);
-      g.drawText(QPointF(int(xl), baseline), number);
-      if (startPos == slugStartPos) slugSceneLeftX = int(xl);
+      g.drawText(QPointF(int(xl), D.baseline), number);
+      if (D.startPos == slugStartPos) slugSceneLeftX = int(xl);
     }
     if (sceneNumberRight) {
-      const bool inverse = forSelection && sx + sw >= W;
-      if (updateSceneNumbers && !bar) g.fillRect(QRectF(xr, 0, W - xr, H), inverse ? Qt::black : Qt::white);
+      const bool inverse = D.forSelection && D.sx + D.sw >= W;
+      if (updateSceneNumbers && !D.bar) g.fillRect(QRectF(xr, 0, W - xr, H), inverse ? Qt::black : Qt::white);
       g.setPen(inverse ? QColor(Qt::white) : TextColor);
-      g.drawText(QPointF(int(xr), baseline), number);
-      if (startPos == slugStartPos) slugSceneRightX = int(xr);
+      g.drawText(QPointF(int(xr), D.baseline), number);
+      if (D.startPos == slugStartPos) slugSceneRightX = int(xr);
     }
-  } else if (updateSceneNumbers && lineNo == lines && T.isEmpty()) {
+  } else if (updateSceneNumbers && D.lineNo == lines && D.T.isEmpty()) {
     // A last line that lost its scene heading keeps no stale number.
     if (sceneNumberLeft) g.fillRect(QRectF(0, 0, x0, H), Qt::white);
     if (sceneNumberRight) g.fillRect(QRectF(xr, 0, W - xr, H), Qt::white);
   }
+}
 
-  // The scene heading that the floating heading shows: the line's rows before its characters.
-  if (startPos == slugStartPos) {
-    sluglineText = U ? T.toUpper() : T;
-    sluglineYPos = A;
-    sluglineXPos = int(x0);
-    slugSceneNumber = (sceneNumberLeft || sceneNumberRight) && sceneNumber > 0 ? QString::number(sceneNumber) : QString();
-    sluglinePic = pic.copy(0, baseline - A, pic.width(), Lineheight);
-  }
+// The scene heading that the floating heading shows: the line's rows before its characters.
+void CanvasField::keepSlugline(const LineDrawState& D) {
+  sluglineText = D.geo.upper ? D.T.toUpper() : D.T;
+  sluglineYPos = ascent;
+  sluglineXPos = int(D.geo.x0);
+  slugSceneNumber =
+      (sceneNumberLeft || sceneNumberRight) && D.sceneNumber > 0 ? QString::number(D.sceneNumber) : QString();
+  sluglinePic = D.pic.copy(0, D.baseline - ascent, D.pic.width(), Lineheight);
+}
 
-  // Characters with their marks.
-  double x = x0;
-  if (drawText || (!updateSceneNumbers && startPos != slugStartPos)) {
-    const bool suggestionLine = CanvasFieldGlobals::autoCompleting && lineNo == currentline;
-    const int strikeHeight = std::max(1, int(Zoom));
-    const int strikeY = H - (Lineheight - A) - A / 3;
-    const int firstStop = useCustomFont ? int(T.indexOf(QLatin1Char('.'))) : -1;
-    bool wordOpen = false;
-    int wordStart = 0, wordStartX = 0;
-    for (int i = 0; i < length; ++i) {
-      const int p = startPos + i;
-      const charPropsRef held = props.value(p);
-      const charProps r = held ? *held : charProps();
-      if (liveSpell && r.misSpelled && !wordOpen) {
-        wordOpen = true;
-        wordStart = p;
-        wordStartX = int(x);
-      }
-      const QChar c = T.at(i);
-      QString glyph(c);
-      if (c.isHighSurrogate() && i + 1 < length && T.at(i + 1).isLowSurrogate()) glyph += T.at(i + 1);
-      const bool secondHalf = c.isLowSurrogate() && i > 0 && T.at(i - 1).isHighSurrogate();
-      if (U) glyph = glyph.toUpper();
-      const int cw = getStringWidth(p, U);
-
-      const bool bold = Styled ? r.bold : Bold, italic = Styled ? r.italic : Italic;
-      const bool underline = Styled ? r.underline : Underline;
-      QFont font = makeFont(TextSize * double(Zoom), bold, italic, underline);
-      if (i == firstStop) font.setFamily(QStringLiteral("System"));
-      g.setFont(font);
-      g.setPen(selected(p) ? QColor(Qt::white) : Styled ? r.textcolor : TextColor);
-
-      double advance = cw;
-      if (justified && c == QLatin1Char(' ') && gap > 0 && x + gap < right) {
-        advance = gap;
-        g.drawText(QPointF(int(x), baseline), glyph);
-        if (r.underline || r.strikeout) {
-          if (r.strikeout) g.fillRect(QRectF(int(x), strikeY, gap, strikeHeight), g.pen().color());
-          // Carry the underline across the widened space.
-          const QImage strip = pic.copy(int(x), baseline, std::max(cw, 1), Lineheight);
-          const bool selectionEdge = forSelection && (p == selLast || p + 1 == selFirst);
-          g.drawImage(QRectF(int(x), baseline, selectionEdge ? gap : gap + 1, Lineheight), strip);
-        }
-      } else if (!secondHalf && c != CR && !(c == QLatin1Char(' ') && x + cw >= right)) {
-        g.drawText(QPointF(int(x), baseline), glyph);
-        if (Styled && r.strikeout) g.fillRect(QRectF(int(x), strikeY, cw, strikeHeight), g.pen().color());
-      }
-      if (suggestionLine && c == CR) advance = 0;
-
-      if (wordOpen && (!r.misSpelled || i == length - 1)) {
-        const bool caretInWord = inWord(wordStart);
-        const double endX = r.misSpelled && i == length - 1 ? x + cw : x;
-        if (!(caretInWord && !forSelection && !updateSpell)) {
-          const int my = baseline + (Lineheight - A) / 2;
-          bool up = true;
-          for (int step = wordStartX; step + 2 <= endX; step += 2, up = !up) {
-            const bool inverse = lineHasSelection && step >= sx && step <= sx + sw;
-            g.setPen(inverse ? QColor(128, 255, 255) : QColor(255, 0, 0));
-            g.drawLine(step, up ? my : my - 2, step + 2, up ? my - 2 : my);
-          }
-        }
-        wordOpen = false;
-      }
-      x += advance;
+// Characters with their marks. The loop stays in one piece: it runs for every character drawn.
+void CanvasField::drawLineCharacters(LineDrawState& D) {
+  QPainter& g = D.g;
+  const QString& T = D.T;
+  const int length = int(T.size()), startPos = D.startPos, baseline = D.baseline, H = D.H, A = ascent;
+  const bool U = D.geo.upper, justified = D.geo.justified;
+  const double gap = D.geo.gap;
+  const bool suggestionLine = CanvasFieldGlobals::autoCompleting && D.lineNo == currentline;
+  const int strikeHeight = std::max(1, int(Zoom));
+  const int strikeY = H - (Lineheight - A) - A / 3;
+  const int firstStop = useCustomFont ? int(T.indexOf(QLatin1Char('.'))) : -1;
+  bool wordOpen = false;
+  int wordStart = 0, wordStartX = 0;
+  double& x = D.x;
+  for (int i = 0; i < length; ++i) {
+    const int p = startPos + i;
+    const charPropsRef held = props.value(p);
+    const charProps r = held ? *held : charProps();
+    if (liveSpell && r.misSpelled && !wordOpen) {
+      wordOpen = true;
+      wordStart = p;
+      wordStartX = int(x);
     }
-  }
+    const QChar c = T.at(i);
+    QString glyph(c);
+    if (c.isHighSurrogate() && i + 1 < length && T.at(i + 1).isLowSurrogate()) glyph += T.at(i + 1);
+    const bool secondHalf = c.isLowSurrogate() && i > 0 && T.at(i - 1).isHighSurrogate();
+    if (U) glyph = glyph.toUpper();
+    const int cw = getStringWidth(p, U);
 
-  // The completion suggestion after the caret line's last character.
-  if (CanvasFieldGlobals::autoCompleting && CanvasFieldGlobals::ACField == this && lineNo == currentline &&
-      !CanvasFieldGlobals::ACText.isEmpty()) {
-    const QFont font = makeFont(TextSize * double(Zoom), Bold, Italic, Underline);
+    const bool bold = Styled ? r.bold : Bold, italic = Styled ? r.italic : Italic;
+    const bool underline = Styled ? r.underline : Underline;
+    QFont font = makeFont(TextSize * double(Zoom), bold, italic, underline);
+    if (i == firstStop) font.setFamily(QStringLiteral("System"));
     g.setFont(font);
-    g.setPen(CanvasFieldGlobals::ACColor);
-    g.drawText(QPointF(int(x), baseline), CanvasFieldGlobals::ACText);
-    const int last = std::max(startPos + length - 1, 1);
-    if (Styled && last <= propsUBound() && props.at(last) && props.at(last)->strikeout) {
-      const double w = QFontMetricsF(font).horizontalAdvance(CanvasFieldGlobals::ACText);
-      g.fillRect(QRectF(int(x), H - (Lineheight - A) - A / 3, w, std::max(1, int(Zoom))), CanvasFieldGlobals::ACColor);
+    g.setPen(D.selected(p) ? QColor(Qt::white) : Styled ? r.textcolor : TextColor);
+
+    double advance = cw;
+    if (justified && c == QLatin1Char(' ') && gap > 0 && x + gap < D.right) {
+      advance = gap;
+      g.drawText(QPointF(int(x), baseline), glyph);
+      if (r.underline || r.strikeout) {
+        if (r.strikeout) g.fillRect(QRectF(int(x), strikeY, gap, strikeHeight), g.pen().color());
+        // Carry the underline across the widened space.
+        const QImage strip = D.pic.copy(int(x), baseline, std::max(cw, 1), Lineheight);
+        const bool selectionEdge = D.forSelection && (p == D.selLast || p + 1 == D.selFirst);
+        g.drawImage(QRectF(int(x), baseline, selectionEdge ? gap : gap + 1, Lineheight), strip);
+      }
+    } else if (!secondHalf && c != CR && !(c == QLatin1Char(' ') && x + cw >= D.right)) {
+      g.drawText(QPointF(int(x), baseline), glyph);
+      if (Styled && r.strikeout) g.fillRect(QRectF(int(x), strikeY, cw, strikeHeight), g.pen().color());
     }
+    if (suggestionLine && c == CR) advance = 0;
+
+    if (wordOpen && (!r.misSpelled || i == length - 1)) {
+      const double endX = r.misSpelled && i == length - 1 ? x + cw : x;
+      drawMisspelledWave(D, wordStart, wordStartX, endX);
+      wordOpen = false;
+    }
+    x += advance;
+  }
+}
+
+// The wavy line under a misspelled word, left out while the caret is in it and only typing moved.
+void CanvasField::drawMisspelledWave(LineDrawState& D, int wordStart, int fromX, double toX) {
+  const bool caretInWord = inWord(wordStart);
+  if (caretInWord && !D.forSelection && !updateSpell) return;
+  const int my = D.baseline + (Lineheight - ascent) / 2;
+  bool up = true;
+  for (int step = fromX; step + 2 <= toX; step += 2, up = !up) {
+    const bool inverse = D.lineHasSelection && step >= D.sx && step <= D.sx + D.sw;
+    D.g.setPen(inverse ? QColor(128, 255, 255) : QColor(255, 0, 0));
+    D.g.drawLine(step, up ? my : my - 2, step + 2, up ? my - 2 : my);
+  }
+}
+
+// The completion suggestion after the caret line's last character.
+void CanvasField::drawCompletionSuggestion(LineDrawState& D) {
+  if (!CanvasFieldGlobals::autoCompleting || CanvasFieldGlobals::ACField != this || D.lineNo != currentline ||
+      CanvasFieldGlobals::ACText.isEmpty())
+    return;
+  const QFont font = makeFont(TextSize * double(Zoom), Bold, Italic, Underline);
+  D.g.setFont(font);
+  D.g.setPen(CanvasFieldGlobals::ACColor);
+  D.g.drawText(QPointF(int(D.x), D.baseline), CanvasFieldGlobals::ACText);
+  const int last = std::max(D.startPos + int(D.T.size()) - 1, 1);
+  if (Styled && last <= propsUBound() && props.at(last) && props.at(last)->strikeout) {
+    const double w = QFontMetricsF(font).horizontalAdvance(CanvasFieldGlobals::ACText);
+    D.g.fillRect(QRectF(int(D.x), D.H - (Lineheight - ascent) - ascent / 3, w, std::max(1, int(Zoom))),
+                 CanvasFieldGlobals::ACColor);
   }
 }
