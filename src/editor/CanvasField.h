@@ -935,6 +935,15 @@ class CanvasField : public QWidget, public UndoProvider {
   void takeBackKey();
   // 1 when a typed text overwrites the character at the caret, else 0.
   int overtypeCount(const QString& text) const;
+  // The steps of addText, in the order it takes them.
+  struct AddedText;
+  void smartSpacePastedText(AddedText& A);
+  // The new characters' records, built as overtype only where the text overwrites one.
+  void buildAddedProps(const AddedText& A);
+  // Cuts what the program inserts to the field's limit; false when nothing may go in.
+  bool fitAddedTextToLimit(AddedText& A);
+  void insertAddedText(const AddedText& A);
+  void showAddedText();
   UndoStack* undoStack() const;
   // Style copies of the records of `count` characters from `from`.
   charPropsArray styleCopies(int from, int count) const;

@@ -40,125 +40,140 @@ int CanvasField::overtypeCount(const QString& text) const {
   return 1;
 }
 
+// Text on its way in at the caret, and what it replaces.
+struct CanvasField::AddedText {
+  QString text;
+  int length = 0;  // of the whole text before the insertion
+  bool selection = false;
+  int replacedBySelection = 0;
+  QString before, after, following;  // the characters before and at the caret, and after the selection
+  int overwritten = 0;               // by overtype
+  int replaced = 0;
+};
+
 void CanvasField::addText(const QString& given) {
   TW_TRAIL("CanvasField.addText");
   setCursor(Qt::BlankCursor);  // the pointer shows again when the mouse moves
   addbefore = addafter = removebefore = removeafter = false;
   if (props.isEmpty()) createProps(0);
-  QString text = given;
-  const int length = int(Text.size());
-  SelStart = std::clamp(SelStart, 1, length + 1);
-  const bool selection = TextSelected && SelLength > 0;
-  if (selection) SelLength = std::min(SelLength, length - SelStart + 1);
-  if (!selection) SelLength = 0;
-  const int replacedBySelection = selection ? SelLength : 0;
+  AddedText A;
+  A.text = given;
+  A.length = int(Text.size());
+  SelStart = std::clamp(SelStart, 1, A.length + 1);
+  A.selection = TextSelected && SelLength > 0;
+  if (A.selection) SelLength = std::min(SelLength, A.length - SelStart + 1);
+  if (!A.selection) SelLength = 0;
+  A.replacedBySelection = A.selection ? SelLength : 0;
+  A.before = charAt(Text, SelStart - 1);
+  A.after = charAt(Text, SelStart);
+  A.following = charAt(Text, SelStart + A.replacedBySelection);
 
-  const QString before = charAt(Text, SelStart - 1);
-  const QString after = charAt(Text, SelStart);
-  const int followingPos = SelStart + replacedBySelection;
-  const QString following = charAt(Text, followingPos);
+  if (pasting && SmartReplace && !blank(A.text)) smartSpacePastedText(A);
+  A.overwritten = A.selection ? 0 : overtypeCount(A.text);
+  A.replaced = A.selection ? A.replacedBySelection : A.overwritten;
 
-  // ---- Smart spacing of pasted text ----
-  if (pasting && SmartReplace && !blank(text)) {
-    using CanvasFieldGlobals::breakLeft;
-    using CanvasFieldGlobals::breakRight;
-    if (length == 0) {
-      if (text.startsWith(QLatin1Char(' '))) {
-        text.remove(0, 1);
-        removebefore = true;
-      }
-      if (text.endsWith(QLatin1Char(' '))) {
-        text.chop(1);
-        removeafter = true;
-      }
-    } else {
-      const bool paragraphStart = SelStart == 1 || before == QString(CR);
-      if (!paragraphStart) {
-        if (!isBreak(before) && !isBreak(QString(text.at(0))) && breakLeft) addbefore = true;
-        if (!following.isEmpty() && !isBreak(following) && !isSplit(QString(text.back())) && breakRight)
-          addafter = true;
-        if (addbefore) text.prepend(QLatin1Char(' '));
-        if (NoSpaceAfter) {
-          NoSpaceAfter = false;
-          addafter = false;
-        } else if (addafter) {
-          text.append(QLatin1Char(' '));
-        }
-      } else if (!after.isEmpty() && !isSplit(QString(text.back())) && !following.isEmpty() && !isBreak(following)) {
-        if (NoSpaceAfter) {
-          NoSpaceAfter = false;
-        } else {
-          text.append(QLatin1Char(' '));
-          addafter = true;
-        }
-      }
-      if (!addbefore && text.startsWith(QLatin1Char(' ')) && (isBreak(before) || SelStart == 1)) {
-        text.remove(0, 1);
-        removebefore = true;
-      }
-      if (!addafter && text.endsWith(QLatin1Char(' ')) && (following.isEmpty() || isBreak(following))) {
-        text.chop(1);
-        removeafter = true;
-      }
-    }
-  }
-
-  const int overwritten = selection ? 0 : overtypeCount(text);
-  const int replaced = selection ? replacedBySelection : overwritten;
-
-  // ---- Drag insert: only Text and props; the drag completes the edit ----
   if (DragInsert) {
-    Text.replace(SelStart - 1, replaced, text);
-    const bool overtype = std::exchange(OverType, overwritten > 0);
-    try {
-      buildCharProps(text, QStringLiteral("add"));
-    } catch (...) {
-      OverType = overtype;
-      throw;
-    }
-    OverType = overtype;
-    lastInserted = text;
+    // Only Text and props: the drag completes the edit.
+    Text.replace(SelStart - 1, A.replaced, A.text);
+    buildAddedProps(A);
+    lastInserted = A.text;
     return;
   }
+  if (Limit > 0 && !fitAddedTextToLimit(A)) {
+    if (KeyPress && Undoable) takeBackKey();
+    if (closeTypingAfterKey) closeTypingRun();
+    return;
+  }
+  insertAddedText(A);
+  showAddedText();
+}
 
-  // ---- The field's limit ----
-  if (Limit > 0) {
-    const int remaining = length - replaced;
-    bool refuse = false;
-    if (KeyPress) {
-      // Typed text goes in whole or not at all; overtyping does not make room.
-      refuse = length - replacedBySelection + int(text.size()) > Limit;
-      if (!refuse && PageView && !Multiline && !checkWidth(currentline, text)) refuse = true;
-    } else if (remaining + text.size() > Limit) {
-      // What the program inserts is cut to the room left, never inside a surrogate pair.
-      int keep = std::max(Limit - remaining, 0);
-      if (keep > 0 && text.at(keep - 1).isHighSurrogate()) --keep;
-      text.truncate(keep);
-      if (addafter && !text.endsWith(QLatin1Char(' '))) addafter = false;
-      refuse = text.isEmpty() && replaced == 0;
+// ---- The steps of addText, in the order it takes them ----
+
+void CanvasField::smartSpacePastedText(AddedText& A) {
+  using CanvasFieldGlobals::breakLeft;
+  using CanvasFieldGlobals::breakRight;
+  QString& text = A.text;
+  if (A.length == 0) {
+    if (text.startsWith(QLatin1Char(' '))) {
+      text.remove(0, 1);
+      removebefore = true;
     }
-    if (refuse) {
-      if (KeyPress && Undoable) takeBackKey();
-      if (closeTypingAfterKey) closeTypingRun();
-      return;
+    if (text.endsWith(QLatin1Char(' '))) {
+      text.chop(1);
+      removeafter = true;
+    }
+    return;
+  }
+  const QString &before = A.before, &following = A.following;
+  const bool paragraphStart = SelStart == 1 || before == QString(CR);
+  if (!paragraphStart) {
+    if (!isBreak(before) && !isBreak(QString(text.at(0))) && breakLeft) addbefore = true;
+    if (!following.isEmpty() && !isBreak(following) && !isSplit(QString(text.back())) && breakRight)
+      addafter = true;
+    if (addbefore) text.prepend(QLatin1Char(' '));
+    if (NoSpaceAfter) {
+      NoSpaceAfter = false;
+      addafter = false;
+    } else if (addafter) {
+      text.append(QLatin1Char(' '));
+    }
+  } else if (!A.after.isEmpty() && !isSplit(QString(text.back())) && !following.isEmpty() && !isBreak(following)) {
+    if (NoSpaceAfter) {
+      NoSpaceAfter = false;
+    } else {
+      text.append(QLatin1Char(' '));
+      addafter = true;
     }
   }
+  if (!addbefore && text.startsWith(QLatin1Char(' ')) && (isBreak(before) || SelStart == 1)) {
+    text.remove(0, 1);
+    removebefore = true;
+  }
+  if (!addafter && text.endsWith(QLatin1Char(' ')) && (following.isEmpty() || isBreak(following))) {
+    text.chop(1);
+    removeafter = true;
+  }
+}
 
-  // ---- Insertion ----
+void CanvasField::buildAddedProps(const AddedText& A) {
+  // The records are built as overtype or insertion by what this text actually does.
+  const bool overtype = std::exchange(OverType, A.overwritten > 0);
+  try {
+    buildCharProps(A.text, QStringLiteral("add"));
+  } catch (...) {
+    OverType = overtype;
+    throw;
+  }
+  OverType = overtype;
+}
+
+bool CanvasField::fitAddedTextToLimit(AddedText& A) {
+  QString& text = A.text;
+  const int remaining = A.length - A.replaced;
+  if (KeyPress) {
+    // Typed text goes in whole or not at all; overtyping does not make room.
+    if (A.length - A.replacedBySelection + int(text.size()) > Limit) return false;
+    return !(PageView && !Multiline && !checkWidth(currentline, text));
+  }
+  if (remaining + text.size() > Limit) {
+    // What the program inserts is cut to the room left, never inside a surrogate pair.
+    int keep = std::max(Limit - remaining, 0);
+    if (keep > 0 && text.at(keep - 1).isHighSurrogate()) --keep;
+    text.truncate(keep);
+    if (addafter && !text.endsWith(QLatin1Char(' '))) addafter = false;
+    return !(text.isEmpty() && A.replaced == 0);
+  }
+  return true;
+}
+
+void CanvasField::insertAddedText(const AddedText& A) {
+  const QString& text = A.text;
   const int oldCharPos = charPos;
   const int oldLineLength = lenOnCurrentline;
-  Text.replace(SelStart - 1, replaced, text);
+  Text.replace(SelStart - 1, A.replaced, text);
   SelStart += int(text.size());
-  {
-    const bool overtype = std::exchange(OverType, overwritten > 0);
-    try {
-      buildCharProps(text, QStringLiteral("add"));
-    } catch (...) {
-      OverType = overtype;
-      throw;
-    }
-    OverType = overtype;
-  }
+  buildAddedProps(A);
   lastInserted = text;
   if (closeTypingAfterKey) closeTypingRun();
 
@@ -176,10 +191,13 @@ void CanvasField::addText(const QString& given) {
 
   // A Return at a line's end lets the layout keep the pictures of the lines below, moved down.
   const bool returnAtLineEnd =
-      text == QString(CR) && Multiline && !selection &&
-      ((oldCharPos == 1 && before == QString(CR)) || oldLineLength < oldCharPos ||
-       (oldCharPos == oldLineLength && after == QString(CR)));
+      text == QString(CR) && Multiline && !A.selection &&
+      ((oldCharPos == 1 && A.before == QString(CR)) || oldLineLength < oldCharPos ||
+       (oldCharPos == oldLineLength && A.after == QString(CR)));
   wrapText(QStringLiteral("add"), text, returnAtLineEnd, 0);
+}
+
+void CanvasField::showAddedText() {
   currentline = getLine(SelStart);
   setCharPos();
   if (TextSelected) DeselectText();
