@@ -898,6 +898,14 @@ class CanvasField : public QWidget, public UndoProvider {
   // Return, Tab or an element number: starts the next paragraph (or splits this one) with the
   // element that follows, as one undo step; on an empty line asks for the element chooser.
   void changeElement(const QString& key);
+  // The steps of changeElement, in the order it takes them.
+  struct ElementSwitch;
+  bool enterElementChange();
+  bool parentheticalTookReturn();
+  void chooseNewElement(ElementSwitch& X);
+  void caretToParagraphEnd(const ElementSwitch& X);
+  int insertElementParagraph(ElementSwitch& X);
+  void showNewParagraph(int bp, bool parentheses);
   // Tab: cycles the element of an empty paragraph, turns a lone "()" into Dialogue, else
   // starts the next paragraph.
   void tabElement();

@@ -60,117 +60,148 @@ bool CanvasField::caretParagraphEmpty() const {
   return before && after;
 }
 
+// A Return, Tab or element key on its way to a new paragraph.
+struct CanvasField::ElementSwitch {
+  QString key;
+  int cur = 0;  // the element of the paragraph left
+  bool isReturn = false, isTab = false;
+  int t = 0;  // the element of the new paragraph
+  QString undoText = QStringLiteral("Element Change");
+  bool parentheses = false;  // a new Parenthetical comes with its brackets
+
+  int keyElement() const {
+    bool ok = false;
+    const int k = key.toInt(&ok);
+    return ok ? k : 0;
+  }
+};
+
 void CanvasField::changeElement(const QString& key) {
   TW_TRAIL("CanvasField.changeElement");
-  auto lineText = [this] { return textOnline.value(currentline); };
-  auto emptyLine = [&] { return lineText().isEmpty() || lineText() == QString(CR); };
+  if (!enterElementChange()) return;
+  ElementSwitch X;
+  X.key = key;
+  X.cur = getCurrentElement();
+  X.isReturn = isKey(key, Char::Return);
+  X.isTab = isKey(key, Char::Tab);
+  if (X.cur == 4 && parentheticalTookReturn()) return;
+  chooseNewElement(X);
+  caretToParagraphEnd(X);
+  const int bp = insertElementParagraph(X);
+  showNewParagraph(bp, X.parentheses);
+}
 
-  // 1. Entry.
+// ---- The steps of changeElement, in the order it takes them ----
+
+// 1. Entry: false when the key went to the element chooser or nowhere.
+bool CanvasField::enterElementChange() {
+  auto emptyLine = [this] {
+    const QString line = textOnline.value(currentline);
+    return line.isEmpty() || line == QString(CR);
+  };
   if (Text.isEmpty() || ReadOnly || !Multiline) {
     if (Text.isEmpty() && !TextSelected && emptyLine()) elementChooser(true);
-    return;
+    return false;
   }
   scrollCheck(0);
   if (!textOnline.contains(currentline) && temptextOnLine.contains(currentline))
     textOnline.insert(currentline, temptextOnLine.value(currentline));
   if (!TextSelected && emptyLine()) {
     elementChooser(showACWindow);
-    return;
+    return false;
   }
+  return true;
+}
 
-  // 2. The paragraph left.
-  QString undoText = QStringLiteral("Element Change");
-  const int cur = getCurrentElement();
-  const bool isReturn = isKey(key, 13), isTab = isKey(key, 9);
-
-  // 3. Parenthetical rules.
-  if (cur == 4) {
-    const int b = getLastBreak(SelStart > 1 ? SelStart - 1 : 1);
-    const int n = getNextBreak(b);
-    const QString s = Text.mid(b - 1, n - b).trimmed();
-    if (TextSelected && s == QStringLiteral("()")) {
-      removeParenthetical(5, b, n);
-      return;
-    }
-    if (TextSelected && (s.startsWith(QLatin1Char('(')) || s.endsWith(QLatin1Char(')')))) {
-      if (startline == endline && n - b == 2) {
-        addParenthetical(b, n);
-        return;
-      }
-      if (s.right(2).trimmed() == QStringLiteral("()")) return;
-    } else if (!TextSelected && lonelyParentheses(lineText())) {
-      if (showACWindow) elementChooser(true);
-      return;
-    }
+// 3. Parenthetical rules: true when they took the key.
+bool CanvasField::parentheticalTookReturn() {
+  const int b = getLastBreak(SelStart > 1 ? SelStart - 1 : 1);
+  const int n = getNextBreak(b);
+  const QString s = Text.mid(b - 1, n - b).trimmed();
+  if (TextSelected && s == QStringLiteral("()")) {
+    removeParenthetical(5, b, n);
+    return true;
   }
+  if (TextSelected && (s.startsWith(QLatin1Char('(')) || s.endsWith(QLatin1Char(')')))) {
+    if (startline == endline && n - b == 2) {
+      addParenthetical(b, n);
+      return true;
+    }
+    if (s.right(2).trimmed() == QStringLiteral("()")) return true;
+  } else if (!TextSelected && lonelyParentheses(textOnline.value(currentline))) {
+    if (showACWindow) elementChooser(true);
+    return true;
+  }
+  return false;
+}
 
-  // 4. The element of the new paragraph.
-  auto keyElement = [&]() -> int {
-    bool ok = false;
-    const int k = key.toInt(&ok);
-    return ok ? k : 0;
-  };
-  int t;
-  if (isReturn)
-    t = elementDict.value(elementPrefix(cur) + QStringLiteral("Return")).toInt();
-  else if (isTab)
-    t = tabFollower(cur);
+// 4. and 5. The element of the new paragraph, and the caret inside the paragraph: Return splits
+// the paragraphs that run on; an element key gives its own element wherever the caret stands.
+void CanvasField::chooseNewElement(ElementSwitch& X) {
+  const int cur = X.cur;
+  if (X.isReturn)
+    X.t = elementDict.value(elementPrefix(cur) + QStringLiteral("Return")).toInt();
+  else if (X.isTab)
+    X.t = tabFollower(cur);
   else
-    t = keyElement();
-  if (cur < 0 || cur > 7) t = 0;
+    X.t = X.keyElement();
+  if (cur < 0 || cur > 7) X.t = 0;
 
-  // 5. The caret inside the paragraph. Return splits the paragraphs that run on; an element key
-  // gives its own element wherever the caret stands.
   const bool inside = !TextSelected && (charPos == 1 || (SelStart >= 1 && SelStart <= propsUBound() &&
                                                          props.at(SelStart) && !props.at(SelStart)->isLineBreak));
-  if (inside && isReturn && (cur == 0 || cur == 2 || cur == 5 || cur == 7)) {
-    t = cur;
-    undoText = QStringLiteral("Typing");
+  if (inside && X.isReturn && (cur == 0 || cur == 2 || cur == 5 || cur == 7)) {
+    X.t = cur;
+    X.undoText = QStringLiteral("Typing");
   }
-  if (inside && (charPos == 1 || isTab)) {
-    if (isReturn) {
-      t = cur;
-      undoText = QStringLiteral("Typing");
+  if (inside && (charPos == 1 || X.isTab)) {
+    if (X.isReturn) {
+      X.t = cur;
+      X.undoText = QStringLiteral("Typing");
     } else {
-      t = isTab ? tabFollower(cur) : keyElement();
-      undoText = QStringLiteral("Element Change");
+      X.t = X.isTab ? tabFollower(cur) : X.keyElement();
+      X.undoText = QStringLiteral("Element Change");
     }
   }
-  t = std::clamp(t, 0, 7);
+  X.t = std::clamp(X.t, 0, 7);
+}
 
-  // 6. The caret to the paragraph's end.
+// 6. The caret to the paragraph's end.
+void CanvasField::caretToParagraphEnd(const ElementSwitch& X) {
+  const int cur = X.cur;
   int from = 0;
   const bool recordHere = SelStart >= 1 && SelStart <= propsUBound() && props.at(SelStart);
   if (TextSelected) {
     from = SelStart == 1 && SelLength == 1 ? 2 : SelStart + SelLength - 1;
-  } else if (isReturn) {
+  } else if (X.isReturn) {
     if (recordHere && !props.at(SelStart)->isLineBreak && charPos > 1 &&
         (cur == 1 || cur == 3 || cur == 4 || cur == 6))
       from = SelStart;
   } else if (recordHere && (!props.at(SelStart)->isLineBreak || SelStart == 1)) {
     from = SelStart == 1 ? 2 : SelStart;
   }
-  if (from > 0) {
-    int found = int(Text.size()) + 1;
-    for (int p = from; p <= Text.size() && p <= propsUBound(); ++p)
-      if (props.at(p) && props.at(p)->isLineBreak) {
-        found = p;
-        break;
-      }
-    SelStart = found;
-    currentline = getLine(SelStart);
-    setCharPos();
-  }
+  if (from <= 0) return;
+  int found = int(Text.size()) + 1;
+  for (int p = from; p <= Text.size() && p <= propsUBound(); ++p)
+    if (props.at(p) && props.at(p)->isLineBreak) {
+      found = p;
+      break;
+    }
+  SelStart = found;
+  currentline = getLine(SelStart);
+  setCharPos();
+}
 
-  // 7. Insertion.
+// 7. to 9. The insertion, the new paragraph's format and the undo record; answers the position
+// of the new paragraph's break.
+int CanvasField::insertElementParagraph(ElementSwitch& X) {
   if (TextSelected) DeselectText();
-  const bool parentheses = t == 4 && charPos > 1;
+  const bool parentheses = X.parentheses = X.t == 4 && charPos > 1;
   const QString inserted = QString(CR) + (parentheses ? QStringLiteral("()") : QString());
   std::shared_ptr<ElementAction> action;
   if (Undoable) {
     EndCurrentAction();
     action = std::make_shared<ElementAction>(this, SelStart, QString(), inserted);
-    action->menuText = undoText;
+    action->menuText = X.undoText;
   }
   {
     // The new paragraph goes in as it is: no overtype, smart spaces or typing limit.
@@ -192,16 +223,18 @@ void CanvasField::changeElement(const QString& key) {
   const int bp = SelStart - int(inserted.size());
   if (action && parentheses) action->newPos = SelStart - 1;
 
-  // 8. The new paragraph's format.
-  if (bp >= 1 && bp <= propsUBound() && props.at(bp)) writeElementFormat(*props.at(bp), t);
+  if (bp >= 1 && bp <= propsUBound() && props.at(bp)) writeElementFormat(*props.at(bp), X.t);
 
-  // 9. Undo record.
   if (action) {
     action->newStyle = styleCopies(bp, int(inserted.size()));
     if (UndoStack* stack = undoStack()) stack->Record(action, QString());
   }
+  return bp;
+}
 
-  // 10. Layout and caret.
+// 10. and 11. Layout and caret; completion (a guessed speaker comes with autocomplete), drawing,
+// notifications.
+void CanvasField::showNewParagraph(int bp, bool parentheses) {
   currentline = getLine(bp);
   wrapText(QString(), QString(), false, 0);
   if (parentheses) --SelStart;
@@ -210,7 +243,6 @@ void CanvasField::changeElement(const QString& key) {
   if (ScriptFormat && (sceneNumberLeft || sceneNumberRight)) updateSceneNumbers = true;
   scrollCheck(0);
 
-  // 11. Completion (a guessed speaker comes with autocomplete), drawing, notifications.
   ACOff();
   renderText(true);
   if (returnPreference()) resetStyle = true;
