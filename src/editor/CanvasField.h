@@ -894,6 +894,14 @@ class CanvasField : public QWidget, public UndoProvider {
   // The speaker's put-back paragraph: element 3 with the old Character paragraph's format.
   void formatSpeakerBreak(int position, const charProps& format);
   bool deleteSelectionRules(const QString& actionName);
+  // The steps of deleteSelectionRules, in the order it takes them.
+  struct SelectionDeletion;
+  // The selection takes in the paragraph break after it, once per word deletion.
+  void growOverNextBreak();
+  int deletionElement(const SelectionDeletion& D);
+  void composeDeletionReplacement(SelectionDeletion& D);
+  void putSpeakerBeforeReplacement(SelectionDeletion& D);
+  void replaceSelectionByRules(const SelectionDeletion& D, const QString& actionName);
   bool deleteKeyRules(const QString& key);
   // Return, Tab or an element number: starts the next paragraph (or splits this one) with the
   // element that follows, as one undo step; on an empty line asks for the element chooser.

@@ -63,76 +63,97 @@ bool CanvasField::deleteAllowed(const QString& key, const QString& actionName) {
   return deleteKeyRules(key);
 }
 
+// A selection removed across paragraphs of different elements, and what the rules put in its place.
+struct CanvasField::SelectionDeletion {
+  QString open, close, cr;
+  int previous = 0, current = 0;  // the elements before the selection and in it
+  int newElement = -1;
+  int caretTarget = 0;
+  QString replacement;
+  int breakOffset = 1;  // the replacement's break, counted back from its end
+  QString speaker;      // the Character paragraph put back in front, with its format
+  charProps speakerFormat;
+};
+
 bool CanvasField::deleteSelectionRules(const QString& actionName) {
   TW_TRAIL("CanvasField.deleteSelectionRules");
-  const QString open = UtilityModule::convertText(QStringLiteral("("));
-  const QString close = UtilityModule::convertText(QStringLiteral(")"));
-  const QString cr(CR);
-  auto reselect = [this] { SelText = Text.mid(SelStart - 1, SelLength); };
-  auto next = [this] { return charAt(Text, SelStart + SelLength); };
+  SelectionDeletion D;
+  D.open = UtilityModule::convertText(QStringLiteral("("));
+  D.close = UtilityModule::convertText(QStringLiteral(")"));
+  D.cr = QString(CR);
   startline = getLine(SelStart);
 
   // The selection takes in the paragraph break after it (once per word deletion).
-  if (isCR(next()) && !(wordDeleting && grewOverBreak)) {
-    ++SelLength;
-    reselect();
-    grewOverBreak = true;
-  }
+  growOverNextBreak();
   endline = getLine(SelStart + SelLength - 1);
 
-  int caretTarget = SelStart;
-  const int previous = getPreviousElement();
-  int current = lastBreakElementIn(SelStart, SelStart + SelLength - 1);
-  if (current <= 0) current = previous;
-  if (!(current != previous || (current == 4 && previous == 4 && startline != endline))) return true;
-
-  int newElement = -1;
-  const int last = SelStart + SelLength - 1;
-  if (previous != 4) {
-    newElement = current;
-  } else if (props.value(last) && props.at(last)->isLineBreak) {
-    newElement = props.at(last)->element;
-  } else if (current != 4 || (SelStart == 1 && SelText.startsWith(CR))) {
-    newElement = current;
-  }
-  if (newElement < 0) {
-    if (SelStart == 1 && isCR(next()) && !(wordDeleting && grewOverBreak)) {
-      ++SelLength;
-      reselect();
-      grewOverBreak = true;
-    }
+  D.caretTarget = SelStart;
+  D.previous = getPreviousElement();
+  D.current = lastBreakElementIn(SelStart, SelStart + SelLength - 1);
+  if (D.current <= 0) D.current = D.previous;
+  if (!(D.current != D.previous || (D.current == 4 && D.previous == 4 && startline != endline))) return true;
+  D.newElement = deletionElement(D);
+  if (D.newElement < 0) {
+    if (SelStart == 1) growOverNextBreak();
     return true;
   }
 
   if (Undoable) EndCurrentAction();
+  composeDeletionReplacement(D);
+  putSpeakerBeforeReplacement(D);
+  replaceSelectionByRules(D, actionName);
+  return false;
+}
 
-  // The text that takes the selection's place.
-  QString replacement;
-  int breakOffset = 1;
+// ---- The steps of deleteSelectionRules, in the order it takes them ----
+
+void CanvasField::growOverNextBreak() {
+  if (!isCR(charAt(Text, SelStart + SelLength)) || (wordDeleting && grewOverBreak)) return;
+  ++SelLength;
+  SelText = Text.mid(SelStart - 1, SelLength);
+  grewOverBreak = true;
+}
+
+// The element the paragraph after the removal takes; -1 when the rules leave the selection alone.
+int CanvasField::deletionElement(const SelectionDeletion& D) {
+  const int last = SelStart + SelLength - 1;
+  if (D.previous != 4) return D.current;
+  if (props.value(last) && props.at(last)->isLineBreak) return props.at(last)->element;
+  if (D.current != 4 || (SelStart == 1 && SelText.startsWith(CR))) return D.current;
+  return -1;
+}
+
+// The text that takes the selection's place.
+void CanvasField::composeDeletionReplacement(SelectionDeletion& D) {
+  const QString &open = D.open, &close = D.close, &cr = D.cr;
+  const QString next = charAt(Text, SelStart + SelLength);
+  QString& replacement = D.replacement;
+  int& breakOffset = D.breakOffset;
+  int& caretTarget = D.caretTarget;
   const QString S = SelText;
-  if (current == 4 && previous == 4) {
+  if (D.current == 4 && D.previous == 4) {
     if (S.endsWith(close + cr) && S.startsWith(cr + open))
       replacement = cr;
     else if (S.endsWith(close + cr))
       replacement = close + cr;
     else if (SelStart == 1 && S.startsWith(CR))
       replacement = cr + open, breakOffset = 2, caretTarget += 2;
-    else if (next() == open)
+    else if (next == open)
       replacement = close + cr;
     else
       replacement = close + cr + open, breakOffset = 2, caretTarget += 3;
-  } else if (current == 4) {
-    if (S.startsWith(CR) && next() == open) {
+  } else if (D.current == 4) {
+    if (S.startsWith(CR) && next == open) {
       replacement = cr, caretTarget += 2;
     } else if (S.startsWith(close)) {
       leaveFirstSelectedCharacter();
       replacement = cr + open, breakOffset = 2, caretTarget += 3;
-    } else if (next() != open) {
+    } else if (next != open) {
       replacement = cr + open, breakOffset = 2;
     } else {
       replacement = cr;
     }
-  } else if (previous == 4) {
+  } else if (D.previous == 4) {
     // The bracket that opens the Parenthetical stays where it is.
     if (SelText.startsWith(open) && !SelText.trimmed().endsWith(close)) {
       leaveFirstSelectedCharacter();
@@ -146,25 +167,28 @@ bool CanvasField::deleteSelectionRules(const QString& actionName) {
   } else {
     replacement = cr;
   }
+}
 
-  // The speaker put back in front when the speech would lose its Character paragraph.
-  QString speaker;
-  charProps speakerFormat;
+// The speaker put back in front when the speech would lose its Character paragraph.
+void CanvasField::putSpeakerBeforeReplacement(SelectionDeletion& D) {
   const int selectionLast = SelStart + SelLength - 1;
-  if (preferenceValue(QStringLiteral("retainFormat"), true) && ScriptFormat && (current == 4 || current == 5) &&
-      selectionLast >= 1 && previous != 3 && previous != 4 && previous != 5) {
-    int b = 0;
-    QString name;
-    // An empty Character paragraph gives nothing to put back.
-    if (findSpeaker(selectionLast, b, name) && !QString(name).remove(CR).isEmpty()) {
-      speaker = cr + name;
-      const charProps& from = *props.at(b);
-      copyParagraphLayout(speakerFormat, from);
-      replacement = speaker + replacement;
-    }
+  const int previous = D.previous;
+  if (!(preferenceValue(QStringLiteral("retainFormat"), true) && ScriptFormat && (D.current == 4 || D.current == 5) &&
+        selectionLast >= 1 && previous != 3 && previous != 4 && previous != 5))
+    return;
+  int b = 0;
+  QString name;
+  // An empty Character paragraph gives nothing to put back.
+  if (findSpeaker(selectionLast, b, name) && !QString(name).remove(CR).isEmpty()) {
+    D.speaker = D.cr + name;
+    copyParagraphLayout(D.speakerFormat, *props.at(b));
+    D.replacement = D.speaker + D.replacement;
   }
+}
 
-  // The replacement as one undo step named after the command.
+// The replacement as one undo step named after the command, laid out and shown.
+void CanvasField::replaceSelectionByRules(const SelectionDeletion& D, const QString& actionName) {
+  const QString& replacement = D.replacement;
   ChangeActionRef record;
   if (Undoable) {
     record = std::make_shared<ChangeAction>(this, SelStart, SelText, replacement);
@@ -183,8 +207,9 @@ bool CanvasField::deleteSelectionRules(const QString& actionName) {
     ScopedFlag quiet(noRenderAction);
     addText(replacement);
   }
-  formatRuleBreak(SelStart - breakOffset, newElement, true);
-  if (!speaker.isEmpty()) formatSpeakerBreak(SelStart - breakOffset - int(speaker.size()), speakerFormat);
+  formatRuleBreak(SelStart - D.breakOffset, D.newElement, true);
+  if (!D.speaker.isEmpty())
+    formatSpeakerBreak(SelStart - D.breakOffset - int(D.speaker.size()), D.speakerFormat);
   if (record) {
     record->newContents = lastInserted;
     record->newStyle = styleCopies(record->pos, int(lastInserted.size()));
@@ -192,7 +217,7 @@ bool CanvasField::deleteSelectionRules(const QString& actionName) {
   // Steps the selection reached over keep their end markers, after the replacement.
   addStepMarkers(record, true, false, QString(), 0, 0, nullptr);
 
-  SelStart = std::clamp(caretTarget, 1, int(Text.size()) + 1);
+  SelStart = std::clamp(D.caretTarget, 1, int(Text.size()) + 1);
   // From the start of the replacement: the put-back speaker is laid out as well.
   currentline = getLine(replacementStart);
   wrapText(QString(), QString(), false, getBreakAfter(std::max(SelStart, replacementStart + int(replacement.size()) - 1)));
@@ -207,7 +232,6 @@ bool CanvasField::deleteSelectionRules(const QString& actionName) {
     if (UndoStack* stack = undoStack()) stack->Record(record, QString());
   dataChange = false;
   SetPic();
-  return false;
 }
 
 bool CanvasField::deleteKeyRules(const QString& key) {
