@@ -960,6 +960,10 @@ class CanvasField : public QWidget, public UndoProvider {
   bool fitAddedTextToLimit(AddedText& A);
   void insertAddedText(const AddedText& A);
   void showAddedText();
+  // The steps of ClearSelection, in the order it takes them.
+  void takeSpaceBesideSelection(int current, int start, bool retain);
+  void fitSelectionToParenthetical(int current, int start);
+  void removeSelectionAsStep(const QString& actionName);
   UndoStack* undoStack() const;
   // Style copies of the records of `count` characters from `from`.
   charPropsArray styleCopies(int from, int count) const;

@@ -16,16 +16,17 @@ using edittext::charAt;
 using edittext::isCR;
 using edittext::shortStyleCopy;
 
+void takeFocus(CanvasField& f) {
+  if (f.focusPolicy() != Qt::NoFocus) f.setFocus(Qt::OtherFocusReason);
+}
+
 }  // namespace
 
 void CanvasField::ClearSelection(const QString& actionName) {
   TW_TRAIL("CanvasField.ClearSelection");
-  auto takeFocus = [this] {
-    if (focusPolicy() != Qt::NoFocus) setFocus(Qt::OtherFocusReason);
-  };
   const int length = int(Text.size());
   if (!TextSelected || SelLength <= 0 || ReadOnly || length == 0) {
-    takeFocus();
+    takeFocus(*this);
     return;
   }
   if (Undoable) EndCurrentAction();
@@ -38,38 +39,60 @@ void CanvasField::ClearSelection(const QString& actionName) {
   const bool retain = preferenceValue(QStringLiteral("retainFormat"), true);
   const int current = getCurrentElement();
   const int start = getPreviousElement();
+  if (SmartReplace) takeSpaceBesideSelection(current, start, retain);
+  fitSelectionToParenthetical(current, start);
+
+  // The deletion rules of the script editor may keep the paragraphs apart themselves.
+  if (SelLength > 0 && retain && ScriptFormat && !deleteAllowed(QString(), actionName)) {
+    takeFocus(*this);
+    return;
+  }
+  if (SelLength <= 0 || !TextSelected) {
+    // Nothing is left to remove: no step, no change.
+    DeselectText();
+    takeFocus(*this);
+    return;
+  }
+  removeSelectionAsStep(actionName);
+  takeFocus(*this);
+}
+
+// ---- The steps of ClearSelection, in the order it takes them ----
+
+// Smart spaces: one space beside the selection goes with it.
+void CanvasField::takeSpaceBesideSelection(int current, int start, bool retain) {
+  const int length = int(Text.size());
   const QString space = QStringLiteral(" ");
-  const QString open = QStringLiteral("("), close = QStringLiteral(")");
   auto before = [this] { return charAt(Text, SelStart - 1); };
   auto after = [this] { return charAt(Text, SelStart + SelLength); };
-  auto reselect = [this] { SelText = Text.mid(SelStart - 1, SelLength); };
-
-  // Smart spaces: one space beside the selection goes with it.
-  if (SmartReplace) {
-    bool trailing = false;
-    if (SelStart + SelLength <= length && after() == space && SelStart >= 2 &&
-        (isBreak(before()) || (current == 4 && start != 4 && retain && ScriptFormat))) {
+  bool trailing = false;
+  if (SelStart + SelLength <= length && after() == space && SelStart >= 2 &&
+      (isBreak(before()) || (current == 4 && start != 4 && retain && ScriptFormat))) {
+    ++SelLength;
+    SelText = Text.mid(SelStart - 1, SelLength);
+    trailing = true;
+  }
+  const bool leavesParenthetical = start == 4 && current != 4;
+  if (SelStart >= 2 && before() == space && (!trailing || leavesParenthetical)) {
+    const bool reachesEnd = SelStart + SelLength > length;
+    const bool beside = !reachesEnd && (isBreak(after()) || leavesParenthetical);
+    const bool closesParenthetical = current == 4 && startline == endline && SelText.endsWith(QStringLiteral(")") + CR);
+    if (beside || reachesEnd || closesParenthetical) {
+      --SelStart;
       ++SelLength;
-      reselect();
-      trailing = true;
-    }
-    const bool leavesParenthetical = start == 4 && current != 4;
-    if (SelStart >= 2 && before() == space && (!trailing || leavesParenthetical)) {
-      const bool reachesEnd = SelStart + SelLength > length;
-      const bool beside = !reachesEnd && (isBreak(after()) || leavesParenthetical);
-      const bool closesParenthetical = current == 4 && startline == endline && SelText.endsWith(close + CR);
-      if (beside || reachesEnd || closesParenthetical) {
-        --SelStart;
-        ++SelLength;
-        reselect();
-      }
+      SelText = Text.mid(SelStart - 1, SelLength);
     }
   }
+}
 
-  // Parenthetical brackets stay, or the whole Parenthetical paragraph goes.
+// Parenthetical brackets stay, or the whole Parenthetical paragraph goes.
+void CanvasField::fitSelectionToParenthetical(int current, int start) {
+  const int length = int(Text.size());
+  const QString open = QStringLiteral("("), close = QStringLiteral(")");
+  auto reselect = [this] { SelText = Text.mid(SelStart - 1, SelLength); };
   if (current == 4 && startline == endline) {
     if (SelText.startsWith(open) &&
-        (after() == close || SelText.endsWith(close) || SelText.endsWith(close + CR))) {
+        (charAt(Text, SelStart + SelLength) == close || SelText.endsWith(close) || SelText.endsWith(close + CR))) {
       const int p = getLastBreak(SelStart > 1 ? SelStart - 1 : 1);
       // The break that ends the paragraph: the first from the last selected character on.
       const int from = std::max(SelStart + SelLength - 1, p + 1);
@@ -91,25 +114,17 @@ void CanvasField::ClearSelection(const QString& actionName) {
       SelLength -= 2;
       reselect();
     }
-  } else if (current == 4 && start == 4 && startline != endline && isCR(before())) {
+  } else if (current == 4 && start == 4 && startline != endline && isCR(charAt(Text, SelStart - 1))) {
     --SelStart;
     ++SelLength;
     reselect();
     setCharPos();
   }
+}
 
-  // The deletion rules of the script editor may keep the paragraphs apart themselves.
-  if (SelLength > 0 && retain && ScriptFormat && !deleteAllowed(QString(), actionName)) {
-    takeFocus();
-    return;
-  }
-  if (SelLength <= 0 || !TextSelected) {
-    // Nothing is left to remove: no step, no change.
-    DeselectText();
-    takeFocus();
-    return;
-  }
-
+// What is removed is one undo step named after the command.
+void CanvasField::removeSelectionAsStep(const QString& actionName) {
+  const QString oneSpace = QStringLiteral(" ");
   ChangeActionRef record;
   if (Undoable) {
     record = std::make_shared<ChangeAction>(this, SelStart, SelText, QString());
@@ -123,15 +138,15 @@ void CanvasField::ClearSelection(const QString& actionName) {
     ScopedFlag cutting(Cutting);
     AddSpace = false;
     Delete();
-    if (record && this->space) {
+    if (record && space) {
       // The space that went with the selection belongs to the removed text.
       if (RemoveDirection == QLatin1String("before")) {
-        record->oldContents = space + record->oldContents.toString();
-        record->oldStyle.prepend(shortStyleCopy(this->space));
+        record->oldContents = oneSpace + record->oldContents.toString();
+        record->oldStyle.prepend(shortStyleCopy(space));
         record->pos -= 1;
       } else {
-        record->oldContents = record->oldContents.toString() + space;
-        record->oldStyle.append(shortStyleCopy(this->space));
+        record->oldContents = record->oldContents.toString() + oneSpace;
+        record->oldStyle.append(shortStyleCopy(space));
       }
     }
     if (AddSpace) {
@@ -139,9 +154,9 @@ void CanvasField::ClearSelection(const QString& actionName) {
       AddSpace = false;
       TextSelected = false;
       SelLength = 0;
-      addText(space);
+      addText(oneSpace);
       if (record) {
-        record->newContents = space;
+        record->newContents = oneSpace;
         record->newStyle = {shortStyleCopy(props.value(SelStart - 1))};
       }
     }
@@ -157,5 +172,4 @@ void CanvasField::ClearSelection(const QString& actionName) {
                                                              : QStringLiteral("Delete");
     FireModifiedEvent(record, menuText);
   }
-  takeFocus();
 }
