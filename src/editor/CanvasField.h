@@ -964,6 +964,13 @@ class CanvasField : public QWidget, public UndoProvider {
   void takeSpaceBesideSelection(int current, int start, bool retain);
   void fitSelectionToParenthetical(int current, int start);
   void removeSelectionAsStep(const QString& actionName);
+  // The steps of Copy, in the order it takes them.
+  struct CopiedSelection;
+  void keepFormatOfCopy(CopiedSelection& C);
+  bool copySpeakerPrefix(CopiedSelection& C);
+  void putCopyOnClipboards(const CopiedSelection& C);
+  void copyPrefixRecords(const CopiedSelection& C);
+  void copySelectedRecords(const CopiedSelection& C);
   UndoStack* undoStack() const;
   // Style copies of the records of `count` characters from `from`.
   charPropsArray styleCopies(int from, int count) const;

@@ -91,143 +91,183 @@ QString CanvasField::chopText(const QString& text) {
 
 // ---- Copy ----
 
+// A selection on its way to the clipboards: the copied text and the prefix the format rules put
+// before it (the speaker, a paragraph break, an opening bracket), with the records they come from.
+struct CanvasField::CopiedSelection {
+  int s = 1, n = 0;  // the selection
+  QString selected;
+  QChar first, last;
+  QString clip;  // what the clipboards receive
+  QString Z;     // the prefix
+  int b = 0;     // the prefix's paragraph: the speaker's break, or 1
+  int a = 1;     // the paragraph the selection starts in
+  bool trimLeading = false, trimTrailing = false;
+};
+
+namespace {
+
+// A record of the text, or a blank one outside it.
+const charProps& recordAt(const charPropsArray& props, int p) {
+  static const charProps blankRecord;
+  const charProps* r = p >= 1 && p < props.size() ? props.at(p).get() : nullptr;
+  return r ? *r : blankRecord;
+}
+
+}  // namespace
+
 void CanvasField::Copy() {
   TW_TRAIL("CanvasField.Copy");
-  using namespace CanvasFieldGlobals;
   const int T_len = int(Text.size());
   if (TextSelected && SelLength > 0 && SelStart >= 1 && SelStart <= T_len) {
-    const int s = SelStart;
-    const int n = std::min(SelLength, T_len - s + 1);
-    const QString& T = Text;
-    auto P = [this](int p) -> const charProps& {
-      static const charProps blankRecord;
-      const charProps* r = p >= 1 && p <= propsUBound() ? props.at(p).get() : nullptr;
-      return r ? *r : blankRecord;
-    };
-    const QString selected = T.mid(s - 1, n);
-    const QChar first = selected.front(), last = selected.back();
-
-    resetClipboard();
-    QString clip = !Multiline && SlugFormat ? upperKeepingLength(selected) : selected;
-    const bool retain = ScriptFormat && preferenceValue(QStringLiteral("retainFormat"), true);
-
-    QString Z;
-    int b = 0, a = 1;
-    bool trimLeading = false, trimTrailing = false;
-    if (retain) {
-      a = T.at(s - 1) == CR ? getLastBreak(s) : getLastBreak(s - 1);
-      const int e = last == CR && n >= 2 ? getLastBreak(s + n - 2) : getLastBreak(s + n - 1);
-      const int startElement = P(a).element, endElement = P(e).element;
-
-      const bool search = (startElement == 4 || startElement == 5) && a > 1 && selected != QString(CR);
-      if (search) {
-        // Walk back over Dialogue and Parenthetical paragraphs to the speaker's Character one.
-        int k = a - 1, y = 1;
-        bool found = false;
-        while (true) {
-          y = getLastBreak(k);
-          const int element = P(y).element;
-          if (element == 3) {
-            found = true;
-            break;
-          }
-          if ((element != 4 && element != 5) || y <= 1) break;
-          k = y - 1;
-        }
-        if (found) {
-          int start = y + 1;
-          if (y == 1 && T.at(0) != CR) {
-            start = 1;
-            y = 0;
-          }
-          const QString name = T.mid(start - 1, std::max(k - start + 1, 0));
-          Z = first == CR ? QString(CR) + name : QString(CR) + name + CR;
-          b = y;
-          clipAddedCharacter = true;
-        } else if (startElement == 4 && first == QLatin1Char('(')) {
-          Z = QString(CR);
-        }
-      } else if (first != CR) {
-        Z = QString(CR);
-        b = 1;
-      }
-
-      if (startElement == 4 && first != QLatin1Char('(') && first != CR) {
-        Z = Z.isEmpty() ? QString(CR) + QLatin1Char('(') : Z + QLatin1Char('(');
-        clipAddedLeftBracket = true;
-        if (clip.startsWith(QLatin1Char(' ')) && clip.size() >= 2) {
-          clip.remove(0, 1);
-          trimLeading = true;
-        }
-      }
-      if (!Z.isEmpty()) clip = Z + clip;
-      if (endElement == 4 && last != QLatin1Char(')') && last != CR) {
-        if (clip.endsWith(QLatin1Char(' ')) && clip.size() >= 2 && clip.size() > Z.size()) {
-          clip.chop(1);
-          trimTrailing = true;
-        }
-        clip += QLatin1Char(')');
-        clipAddedRightBracket = true;
-      }
-      clipAddedText = Z;
-    }
-
-    breakLeft = s == 1 || isBreak(QString(first)) || isBreak(charAt(T, s - 1));
-    breakRight = s + n - 1 >= EditableTextLength() || isBreak(QString(last)) || isBreak(charAt(T, s + n));
-
-    clipText = clip;
-    if (QClipboard* clipboard = QGuiApplication::clipboard()) {
-      QString out = clip;
-      out.replace(CR, LF);
-      clipboard->setText(out);
-    }
-
-    // The records of the prefix.
-    for (int i = 1; i <= Z.size(); ++i) {
-      charPropsRef r = newCharProps();
-      const QChar c = Z.at(i - 1);
-      if (c == CR) {
-        r->isLineBreak = true;
-        const bool opensCopied = i == Z.size() || (clipAddedLeftBracket && i == Z.size() - 1);
-        copyParagraphFormat(*r, opensCopied ? P(a) : P(b == 0 ? 1 : b));
-      } else if (clipAddedLeftBracket && i == Z.size()) {
-        if (Z.size() == 2) {
-          copyCharStyle(*r, P(a));
-          copyParagraphFormat(*r, P(a));
-        } else {
-          copyCharStyle(*r, P(b + i - 2));
-          r->element = P(b + i).element;
-        }
-      } else {
-        copyCharStyle(*r, P(b + i - 1));
-        r->element = P(b + i).element;
-      }
-      clipProps.append(r);
-    }
-    // The records of the copied characters.
-    const int from = s + (trimLeading ? 1 : 0), to = s + n - 1 - (trimTrailing ? 1 : 0);
-    for (int p = from; p <= to; ++p) {
-      charPropsRef r = newCharProps();
-      const charProps& source = P(p);
-      copyCharStyle(*r, source);
-      r->alignment = source.alignment;
-      r->element = source.element;
-      r->LM = source.LM;
-      r->RM = source.RM;
-      if (T.at(p - 1) == CR) {
-        r->isLineBreak = true;
-        r->spacebefore = source.spacebefore;
-        r->linespacing = source.linespacing;
-      }
-      clipProps.append(r);
-    }
-    if (clipAddedRightBracket) {
-      charPropsRef r = newCharProps();
-      r->element = 4;
-      clipProps.append(r);
-    }
+    CopiedSelection C;
+    C.s = SelStart;
+    C.n = std::min(SelLength, T_len - C.s + 1);
+    C.selected = Text.mid(C.s - 1, C.n);
+    C.first = C.selected.front();
+    C.last = C.selected.back();
+    CanvasFieldGlobals::resetClipboard();
+    C.clip = !Multiline && SlugFormat ? upperKeepingLength(C.selected) : C.selected;
+    if (ScriptFormat && preferenceValue(QStringLiteral("retainFormat"), true)) keepFormatOfCopy(C);
+    putCopyOnClipboards(C);
+    copyPrefixRecords(C);
+    copySelectedRecords(C);
   }
   if (focusPolicy() != Qt::NoFocus) setFocus(Qt::OtherFocusReason);
+}
+
+// ---- The steps of Copy, in the order it takes them ----
+
+// The copy keeps its paragraphs' formats: a Dialogue or Parenthetical part takes its speaker
+// along, a Parenthetical part its brackets.
+void CanvasField::keepFormatOfCopy(CopiedSelection& C) {
+  using namespace CanvasFieldGlobals;
+  const QString& T = Text;
+  const int s = C.s, n = C.n;
+  const QChar first = C.first, last = C.last;
+  QString& clip = C.clip;
+  QString& Z = C.Z;
+  C.a = T.at(s - 1) == CR ? getLastBreak(s) : getLastBreak(s - 1);
+  const int e = last == CR && n >= 2 ? getLastBreak(s + n - 2) : getLastBreak(s + n - 1);
+  const int startElement = recordAt(props, C.a).element, endElement = recordAt(props, e).element;
+
+  const bool search = (startElement == 4 || startElement == 5) && C.a > 1 && C.selected != QString(CR);
+  if (search) {
+    if (!copySpeakerPrefix(C) && startElement == 4 && first == QLatin1Char('(')) Z = QString(CR);
+  } else if (first != CR) {
+    Z = QString(CR);
+    C.b = 1;
+  }
+
+  if (startElement == 4 && first != QLatin1Char('(') && first != CR) {
+    Z = Z.isEmpty() ? QString(CR) + QLatin1Char('(') : Z + QLatin1Char('(');
+    clipAddedLeftBracket = true;
+    if (clip.startsWith(QLatin1Char(' ')) && clip.size() >= 2) {
+      clip.remove(0, 1);
+      C.trimLeading = true;
+    }
+  }
+  if (!Z.isEmpty()) clip = Z + clip;
+  if (endElement == 4 && last != QLatin1Char(')') && last != CR) {
+    if (clip.endsWith(QLatin1Char(' ')) && clip.size() >= 2 && clip.size() > Z.size()) {
+      clip.chop(1);
+      C.trimTrailing = true;
+    }
+    clip += QLatin1Char(')');
+    clipAddedRightBracket = true;
+  }
+  clipAddedText = Z;
+}
+
+// Walks back over Dialogue and Parenthetical paragraphs to the speaker's Character one and puts
+// its name in the prefix; false when there is none.
+bool CanvasField::copySpeakerPrefix(CopiedSelection& C) {
+  const QString& T = Text;
+  int k = C.a - 1, y = 1;
+  while (true) {
+    y = getLastBreak(k);
+    const int element = recordAt(props, y).element;
+    if (element == 3) break;
+    if ((element != 4 && element != 5) || y <= 1) return false;
+    k = y - 1;
+  }
+  int start = y + 1;
+  if (y == 1 && T.at(0) != CR) {
+    start = 1;
+    y = 0;
+  }
+  const QString name = T.mid(start - 1, std::max(k - start + 1, 0));
+  C.Z = C.first == CR ? QString(CR) + name : QString(CR) + name + CR;
+  C.b = y;
+  CanvasFieldGlobals::clipAddedCharacter = true;
+  return true;
+}
+
+void CanvasField::putCopyOnClipboards(const CopiedSelection& C) {
+  using namespace CanvasFieldGlobals;
+  const int s = C.s, n = C.n;
+  breakLeft = s == 1 || isBreak(QString(C.first)) || isBreak(charAt(Text, s - 1));
+  breakRight = s + n - 1 >= EditableTextLength() || isBreak(QString(C.last)) || isBreak(charAt(Text, s + n));
+  clipText = C.clip;
+  if (QClipboard* clipboard = QGuiApplication::clipboard()) {
+    QString out = C.clip;
+    out.replace(CR, LF);
+    clipboard->setText(out);
+  }
+}
+
+// The records of the prefix.
+void CanvasField::copyPrefixRecords(const CopiedSelection& C) {
+  using namespace CanvasFieldGlobals;
+  const QString& Z = C.Z;
+  const int a = C.a, b = C.b;
+  auto P = [this](int p) -> const charProps& { return recordAt(props, p); };
+  for (int i = 1; i <= Z.size(); ++i) {
+    charPropsRef r = newCharProps();
+    const QChar c = Z.at(i - 1);
+    if (c == CR) {
+      r->isLineBreak = true;
+      const bool opensCopied = i == Z.size() || (clipAddedLeftBracket && i == Z.size() - 1);
+      copyParagraphFormat(*r, opensCopied ? P(a) : P(b == 0 ? 1 : b));
+    } else if (clipAddedLeftBracket && i == Z.size()) {
+      if (Z.size() == 2) {
+        copyCharStyle(*r, P(a));
+        copyParagraphFormat(*r, P(a));
+      } else {
+        copyCharStyle(*r, P(b + i - 2));
+        r->element = P(b + i).element;
+      }
+    } else {
+      copyCharStyle(*r, P(b + i - 1));
+      r->element = P(b + i).element;
+    }
+    clipProps.append(r);
+  }
+}
+
+// The records of the copied characters, and of a closing bracket the rules added.
+void CanvasField::copySelectedRecords(const CopiedSelection& C) {
+  using namespace CanvasFieldGlobals;
+  const int from = C.s + (C.trimLeading ? 1 : 0), to = C.s + C.n - 1 - (C.trimTrailing ? 1 : 0);
+  for (int p = from; p <= to; ++p) {
+    charPropsRef r = newCharProps();
+    const charProps& source = recordAt(props, p);
+    copyCharStyle(*r, source);
+    r->alignment = source.alignment;
+    r->element = source.element;
+    r->LM = source.LM;
+    r->RM = source.RM;
+    if (Text.at(p - 1) == CR) {
+      r->isLineBreak = true;
+      r->spacebefore = source.spacebefore;
+      r->linespacing = source.linespacing;
+    }
+    clipProps.append(r);
+  }
+  if (clipAddedRightBracket) {
+    charPropsRef r = newCharProps();
+    r->element = 4;
+    clipProps.append(r);
+  }
 }
 
 // ---- Paste ----
@@ -333,7 +373,7 @@ void CanvasField::pasteFromClipboard(bool plainOnly) {
 
   const QString raw = systemClipboardText();
   if (raw.isEmpty()) {
-    resetClipboard();
+    CanvasFieldGlobals::resetClipboard();
     return;
   }
   QString text = cleanPastedText(raw);
