@@ -805,6 +805,16 @@ class CanvasField : public QWidget, public UndoProvider {
   // An element margin held as inches, in pixels at the current scale.
   int elementMarginPixels(const QString& inches) const;
   int bandRoom(bool zoomed, bool shown, int fontSize, int labelShown, int labelHidden, bool label, int margin) const;
+  // The steps of renderText, in the order it takes them.
+  void prepareTextPicture(RenderPassState& S);
+  void measureRenderPass(RenderPassState& S);
+  void placeFirstLine(RenderPassState& S);
+  void renderCurrentLine(RenderPassState& S);
+  bool stepToNextLine(RenderPassState& S);
+  // A paragraph break that opens a real paragraph (the text's first break only when it is a CR),
+  // and the paragraph space above the paragraph a break opens.
+  bool opensRealParagraph(int breakPosition) const;
+  int paragraphSpaceOf(int breakPosition) const;
   void renderLine(RenderPassState& S, LineHandling handling, int n, int baseline, int spaceBefore, int spacingExtra);
   void drawStepSeparator(RenderPassState& S, int lineStart, int baseline, int spaceBefore);
   void openPageTop(RenderPassState& S, int n, int baseline);

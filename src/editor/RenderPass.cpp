@@ -73,6 +73,10 @@ struct CanvasField::RenderPassState {
   QImage breakStrip, stepStrip;
   bool separatorDrawn = false;
   int pageBreakRoom = 0;
+  int H = 0;         // the control's height
+  int current = 1;   // the line being laid down
+  int baseline = 0;  // its baseline
+  int spaceBefore = 0, spacingExtra = 0;  // the gap above it: paragraph space and line spacing
 
   int pageAt(const CanvasField& f, int line) const {
     return line >= 0 && line < f.PageAtLine.size() ? f.PageAtLine.at(line) : 0;
@@ -144,13 +148,32 @@ void CanvasField::renderText(bool all) {
   RenderPassState S;
   S.full = textpic.isNull() || !typing;
   if (!S.full && all) updateTyping = true;
+  prepareTextPicture(S);
+  measureRenderPass(S);
+  placeFirstLine(S);
+  lastLineVisible = false;
+  for (;;) {
+    S.separatorDrawn = false;
+    renderCurrentLine(S);
+    if (stepToNextLine(S)) break;
+  }
+  if (PrintWrap && S.full) endLastPage(S);
+  if (!PrintWrap && !watermark.isEmpty()) drawWatermark();
+  setViewMetrics(S, S.current);
+  rebuildLineCache(S);
+  setScrollBars(S);
+  Redraw = false;
+}
 
+// ---- The steps of the pass, in the order it takes them ----
+
+void CanvasField::prepareTextPicture(RenderPassState& S) {
   heightAvailable = height() - Padding;
   S.bottomMargin = getBottomMargin();
   S.topMargin = getTopMargin();
   S.propsU = propsUBound();
   S.pageU = int(PageAtLine.size()) - 1;
-  const int H = height();
+  const int H = S.H = height();
 
   if (S.full) {
     if (PageView && Multiline) {
@@ -180,8 +203,10 @@ void CanvasField::renderText(bool all) {
   yOffset.clear();
   picsToRender.clear();
   linesToRender.clear();
+}
 
-  // Metrics, once per pass.
+// Metrics, once per pass.
+void CanvasField::measureRenderPass(RenderPassState& S) {
   Lineheight = std::max(1, layout::toPixels(zoomlineheight + double(zoomratio)));
   if (hfPic.isNull()) hfPic = QImage(1, 1, QImage::Format_RGB32);
   auto textHeight = [this](double size) { return QFontMetricsF(makeFont(size, false, false, false)).height(); };
@@ -192,46 +217,51 @@ void CanvasField::renderText(bool all) {
   ascent = layout::toPixels(metrics.ascent());
   S.descent = Lineheight - ascent;
   pagebottom = PrintWrap ? int(std::ceil((S.bottomMargin + BorderOffset * double(Zoom)) / Lineheight)) : 1;
+}
 
-  // First visible line and its baseline.
+bool CanvasField::opensRealParagraph(int breakPosition) const {
+  return breakPosition > 1 || (breakPosition == 1 && Text.startsWith(CR));
+}
+
+int CanvasField::paragraphSpaceOf(int breakPosition) const {
+  const charProps* r = props.value(breakPosition).get();
+  return r ? r->spacebefore * Lineheight : 0;
+}
+
+// The first visible line, its baseline and the gap above it; the line above it, partly visible,
+// when nothing separates the two.
+void CanvasField::placeFirstLine(RenderPassState& S) {
   if (!Multiline || !myVerticalScrollbar)
     firstline = 1;
   else
     firstline = newScrollValue != 0 ? newScrollValue : myVerticalScrollbar->value();
   firstline = std::max(firstline, 1);
-  int baseline = getYStart(0);
+  S.baseline = getYStart(0);
   S.prevBandBottom = 0;
   S.firstDrawnLine = firstline;
   S.firstDrawnPos = S.lineStart(*this, firstline);
 
-  auto realBreak = [this](int b) { return b > 1 || (b == 1 && Text.startsWith(CR)); };
-  auto spaceOf = [this](int b) {
-    const charProps* r = props.value(b).get();
-    return r ? r->spacebefore * Lineheight : 0;
-  };
-
-  int spaceBefore = 0, spacingExtra = 0;
   if (firstline <= lines) {
     const int p = S.lineStart(*this, firstline);
-    spacingExtra = getlsValue(p >= 2 ? p - 1 : p);
+    S.spacingExtra = getlsValue(p >= 2 ? p - 1 : p);
     const int b = getLastBreak(p >= 2 ? p - 1 : p);
-    const bool opens = getLine(b) == firstline - 1 && realBreak(b);
-    if (opens && (!PrintWrap || S.pageAt(*this, firstline - 1) == S.pageAt(*this, firstline))) spaceBefore = spaceOf(b);
+    const bool opens = getLine(b) == firstline - 1 && opensRealParagraph(b);
+    if (opens && (!PrintWrap || S.pageAt(*this, firstline - 1) == S.pageAt(*this, firstline)))
+      S.spaceBefore = paragraphSpaceOf(b);
   }
   int spaceAbove = 0, spacingAbove = 0;
   if (firstline >= 2 && firstline - 1 <= lines) {
     const int q = S.lineStart(*this, firstline - 1);
     spacingAbove = getlsValue(q >= 2 ? q - 1 : q);
     const int b2 = getLastBreak(q);
-    if (getLine(b2) == firstline - 2 && realBreak(b2) &&
+    if (getLine(b2) == firstline - 2 && opensRealParagraph(b2) &&
         (!PrintWrap || S.pageAt(*this, firstline - 2) == S.pageAt(*this, firstline)))
-      spaceAbove = spaceOf(b2);
+      spaceAbove = paragraphSpaceOf(b2);
   }
 
-  // The line above, partly visible, when nothing separates it from the first line.
   const bool leadIn = firstline <= lines &&
                       (PrintWrap ? S.pageAt(*this, firstline - 1) == S.pageAt(*this, firstline) : firstline >= 2) &&
-                      spaceBefore == 0 && spacingExtra == 0;
+                      S.spaceBefore == 0 && S.spacingExtra == 0;
   firstLineVisible = leadIn;
   if (leadIn) {
     const int n = firstline - 1;
@@ -239,94 +269,91 @@ void CanvasField::renderText(bool all) {
     const QString text = Text.mid(s - 1, S.lineStart(*this, n + 1) - s);
     textOnline.insert(n, text);
     S.texts.append(text);
-    renderLine(S, LineHandling::LeadIn, n, baseline - Lineheight, spaceAbove, spacingAbove);
+    renderLine(S, LineHandling::LeadIn, n, S.baseline - Lineheight, spaceAbove, spacingAbove);
     S.firstDrawnLine = n;
     S.firstDrawnPos = s;
   }
+  S.current = firstline;
+}
 
-  int current = firstline;
-  lastLineVisible = false;
-  for (;;) {
-    S.separatorDrawn = false;
-    if (current > lines) {
-      yOffset.insert(current, band(lines, S.prevBandBottom, H));
+// The current line as a page's first or last line or an ordinary one; below the text, its band.
+void CanvasField::renderCurrentLine(RenderPassState& S) {
+  const int current = S.current, baseline = S.baseline;
+  if (current > lines) {
+    yOffset.insert(current, band(lines, S.prevBandBottom, S.H));
+  } else {
+    const int s = S.lineStart(*this, current);
+    const QString text = Text.mid(s - 1, S.lineStart(*this, current + 1) - s);
+    textOnline.insert(current, text);
+    ++S.drawnLines;
+    S.texts.append(text);
+    if (PrintWrap && current == firstline && S.pageAt(*this, firstline - 1) < S.pageAt(*this, firstline) &&
+        !NoBorder) {
+      if (S.full) openPageTop(S, current, baseline);
+      renderLine(S, LineHandling::PageTop, current, baseline, S.spaceBefore, S.spacingExtra);
+    } else if (PrintWrap && current + 1 <= S.pageU && S.pageAt(*this, current) < S.pageAt(*this, current + 1)) {
+      renderLine(S, LineHandling::PageFoot, current, S.baseline, S.spaceBefore, S.spacingExtra);
+      closePage(S, current, S.baseline, S.pageBreakRoom);
     } else {
-      const int s = S.lineStart(*this, current);
-      const QString text = Text.mid(s - 1, S.lineStart(*this, current + 1) - s);
-      textOnline.insert(current, text);
-      ++S.drawnLines;
-      S.texts.append(text);
-      if (PrintWrap && current == firstline && S.pageAt(*this, firstline - 1) < S.pageAt(*this, firstline) &&
-          !NoBorder) {
-        if (S.full) openPageTop(S, current, baseline);
-        renderLine(S, LineHandling::PageTop, current, baseline, spaceBefore, spacingExtra);
-      } else if (PrintWrap && current + 1 <= S.pageU && S.pageAt(*this, current) < S.pageAt(*this, current + 1)) {
-        renderLine(S, LineHandling::PageFoot, current, baseline, spaceBefore, spacingExtra);
-        closePage(S, current, baseline, S.pageBreakRoom);
-      } else {
-        renderLine(S, LineHandling::Ordinary, current, baseline, spaceBefore, spacingExtra);
-      }
-      if (current < lines && !S.separatorDrawn) drawStepSeparator(S, s, baseline, spaceBefore);
+      renderLine(S, LineHandling::Ordinary, current, baseline, S.spaceBefore, S.spacingExtra);
     }
-
-    if (current <= lines + blanklines) {
-      S.counted = true;
-      S.lastCountedLine = current;
-      S.lastCountedBaseline = baseline;
-    }
-    if (!PrintWrap && current >= lines && heightAvailable - baseline > Lineheight) ++S.spareRows;
-
-    // Space before and spacing extra of the next line.
-    const int N = S.lineStart(*this, current + 1);
-    const bool nextOpensPage =
-        PrintWrap && current < lines && current + 1 <= S.pageU && S.pageAt(*this, current) < S.pageAt(*this, current + 1);
-    const bool continuesPage = !PrintWrap ? current <= lines
-                                          : current < lines && current + 1 <= S.pageU &&
-                                                S.pageAt(*this, current + 1) == S.pageAt(*this, current);
-    const bool breakBefore =
-        N - 1 >= 1 && realBreak(N - 1) && N - 1 <= S.propsU && props.at(N - 1) && props.at(N - 1)->isLineBreak;
-    int nextSpace = 0;
-    if (continuesPage) {
-      if (N == 1)
-        nextSpace = spaceOf(1);
-      else if (breakBefore)
-        nextSpace = spaceOf(N - 1);
-    }
-    if (current < lines) {
-      if (N == 1)
-        spacingExtra = getlsValue(1);
-      else if (breakBefore)
-        spacingExtra = getlsValue(N - 1);
-    } else {
-      spacingExtra = 0;
-    }
-    spaceBefore = nextSpace;
-
-    const int old = baseline;
-    baseline += Lineheight + spaceBefore + spacingExtra;
-    if (nextOpensPage) baseline -= spacingExtra;  // a page's first line has no spacing above it
-    const int advance = baseline - old;
-
-    ++current;
-    if (lines + blanklines < current && S.trailingRows < pagebottom) ++S.trailingRows;
-
-    const bool ends = baseline >= heightAvailable || heightAvailable + advance - baseline < Lineheight;
-    if (ends && current <= lines) {
-      const int s = S.lineStart(*this, current);
-      const QString text = Text.mid(s - 1, S.lineStart(*this, current + 1) - s);
-      S.texts.append(text);
-      renderLine(S, LineHandling::Partial, current, baseline, spaceBefore, spacingExtra);
-      lastLineVisible = true;
-    }
-    if (ends) break;
+    if (current < lines && !S.separatorDrawn) drawStepSeparator(S, s, S.baseline, S.spaceBefore);
   }
 
-  if (PrintWrap && S.full) endLastPage(S);
-  if (!PrintWrap && !watermark.isEmpty()) drawWatermark();
-  setViewMetrics(S, current);
-  rebuildLineCache(S);
-  setScrollBars(S);
-  Redraw = false;
+  if (current <= lines + blanklines) {
+    S.counted = true;
+    S.lastCountedLine = current;
+    S.lastCountedBaseline = S.baseline;
+  }
+  if (!PrintWrap && current >= lines && heightAvailable - S.baseline > Lineheight) ++S.spareRows;
+}
+
+// The gap above the next line and its baseline; a partly visible line at the bottom is drawn
+// here. True when the pass has filled the control.
+bool CanvasField::stepToNextLine(RenderPassState& S) {
+  const int current = S.current;
+  const int N = S.lineStart(*this, current + 1);
+  const bool nextOpensPage =
+      PrintWrap && current < lines && current + 1 <= S.pageU && S.pageAt(*this, current) < S.pageAt(*this, current + 1);
+  const bool continuesPage = !PrintWrap ? current <= lines
+                                        : current < lines && current + 1 <= S.pageU &&
+                                              S.pageAt(*this, current + 1) == S.pageAt(*this, current);
+  const bool breakBefore = N - 1 >= 1 && opensRealParagraph(N - 1) && N - 1 <= S.propsU && props.at(N - 1) &&
+                           props.at(N - 1)->isLineBreak;
+  int nextSpace = 0;
+  if (continuesPage) {
+    if (N == 1)
+      nextSpace = paragraphSpaceOf(1);
+    else if (breakBefore)
+      nextSpace = paragraphSpaceOf(N - 1);
+  }
+  if (current < lines) {
+    if (N == 1)
+      S.spacingExtra = getlsValue(1);
+    else if (breakBefore)
+      S.spacingExtra = getlsValue(N - 1);
+  } else {
+    S.spacingExtra = 0;
+  }
+  S.spaceBefore = nextSpace;
+
+  const int old = S.baseline;
+  S.baseline += Lineheight + S.spaceBefore + S.spacingExtra;
+  if (nextOpensPage) S.baseline -= S.spacingExtra;  // a page's first line has no spacing above it
+  const int advance = S.baseline - old;
+
+  ++S.current;
+  if (lines + blanklines < S.current && S.trailingRows < pagebottom) ++S.trailingRows;
+
+  const bool ends = S.baseline >= heightAvailable || heightAvailable + advance - S.baseline < Lineheight;
+  if (ends && S.current <= lines) {
+    const int s = S.lineStart(*this, S.current);
+    const QString text = Text.mid(s - 1, S.lineStart(*this, S.current + 1) - s);
+    S.texts.append(text);
+    renderLine(S, LineHandling::Partial, S.current, S.baseline, S.spaceBefore, S.spacingExtra);
+    lastLineVisible = true;
+  }
+  return ends;
 }
 
 // ---- One line's picture ----
