@@ -981,6 +981,13 @@ class CanvasField : public QWidget, public UndoProvider {
   void putCopyOnClipboards(const CopiedSelection& C);
   void copyPrefixRecords(const CopiedSelection& C);
   void copySelectedRecords(const CopiedSelection& C);
+  // The steps of dragTextParenthetical.
+  struct DraggedRun;
+  void fitDraggedBrackets(DraggedRun& M, int dropElement);
+  void trimDraggedSpaces(DraggedRun& M);
+  void wrapDraggedRun(DraggedRun& M);
+  void dragFromOpeningBracket(DraggedRun& M);
+  void dragToClosingBracket(DraggedRun& M);
   UndoStack* undoStack() const;
   // Style copies of the records of `count` characters from `from`.
   charPropsArray styleCopies(int from, int count) const;

@@ -68,107 +68,98 @@ QString CanvasField::getCharacterName(int position, charProps& format, int endPo
   return name;
 }
 
+// The run a drag moves while its brackets are fitted: where it starts, how long it is, the text
+// it carries, and what the fitting tells the drag.
+struct CanvasField::DraggedRun {
+  const QString& text;
+  QString open, close, space;
+  int editable = 0;  // the last position the writer may change
+  int start = 0, length = 0;
+  QString moved;
+  bool &tookSpaceBefore, &tookSpaceAfter, &ownParagraph, &wrapped;
+  bool entryKeep = false;  // the drag keeps paragraph formats
+
+  QString before() const { return start >= 2 ? charAt(text, start - 1) : QString(); }
+  QString after() const { return start + length <= editable ? charAt(text, start + length) : QString(); }
+  bool closed() const { return moved.endsWith(close) || moved.endsWith(close + CR); }
+};
+
 void CanvasField::dragTextParenthetical(bool& tookSpaceBefore, bool& tookSpaceAfter, bool& ownParagraph,
                                         bool& wrapped, bool& keepFormat, int dropElement) {
   TW_TRAIL("CanvasField.dragTextParenthetical");
-  const QString open = UtilityModule::convertText(QStringLiteral("("));
-  const QString close = UtilityModule::convertText(QStringLiteral(")"));
-  const QString space = QStringLiteral(" ");
-  const int editable = EditableTextLength();
-  int start = originalselstart, length = SelLength;
-  QString moved = SelText;
-  auto before = [&] { return start >= 2 ? charAt(Text, start - 1) : QString(); };
-  auto after = [&] { return start + length <= editable ? charAt(Text, start + length) : QString(); };
-  auto closed = [&] { return moved.endsWith(close) || moved.endsWith(close + CR); };
-  auto wrap = [&] {
-    moved = open + moved + close;
-    if (SelStart <= editable && !(FullContentMode && isStepEnd(SelStart))) moved += CR;
-    wrapped = ownParagraph = true;
-  };
-  const bool entryKeep = keepFormat;
+  DraggedRun M{Text,
+               UtilityModule::convertText(QStringLiteral("(")),
+               UtilityModule::convertText(QStringLiteral(")")),
+               QStringLiteral(" "),
+               EditableTextLength(),
+               originalselstart,
+               SelLength,
+               SelText,
+               tookSpaceBefore,
+               tookSpaceAfter,
+               ownParagraph,
+               wrapped,
+               keepFormat};
+  fitDraggedBrackets(M, dropElement);
+
+  // Closing steps.
+  const QString& open = M.open;
+  int &start = M.start, &length = M.length;
+  QString& moved = M.moved;
+  if (dropElement == 4 && moved.startsWith(open) && moved.endsWith(M.close) && M.after() == QString(CR)) {
+    ++length;
+    moved += CR;
+  }
+  const bool startsParagraph = (props.value(start) && props.value(start)->isLineBreak) ||
+                               (start >= 2 && props.value(start - 1) && props.value(start - 1)->isLineBreak);
+  const bool endsParagraph = moved.endsWith(CR) || start + length - 1 == M.editable ||
+                             (start + length <= M.editable && props.value(start + length) &&
+                              props.value(start + length)->isLineBreak);
+  if (startsParagraph && endsParagraph) keepFormat = ownParagraph = true;
+  originalselstart = start;
+  SelLength = length;
+  SelText = moved;
+}
+
+// ---- The steps of dragTextParenthetical ----
+
+// The brackets travel with the run or stay behind, by where the run starts and ends and where
+// it is dropped; the larger cases have steps of their own.
+void CanvasField::fitDraggedBrackets(DraggedRun& M, int dropElement) {
+  const QString &open = M.open, &close = M.close, &space = M.space;
+  int &start = M.start, &length = M.length;
+  QString& moved = M.moved;
   const bool dropOpensParagraph = SelStart == 1 || (SelStart - 1 <= propsUBound() && props.value(SelStart - 1) &&
                                                     props.value(SelStart - 1)->isLineBreak);
   const bool dropAtOpening = dropOpensParagraph && charAt(Text, SelStart) == open;
 
-  if (before() == open && after() == close) {
+  if (M.before() == open && M.after() == close) {
     --start;
     length += 2;
     moved = open + moved + close;
-  } else if (moved.startsWith(open) && !closed() && after() == close) {
+  } else if (moved.startsWith(open) && !M.closed() && M.after() == close) {
     ++length;
     moved += close;
-  } else if (closed() && !moved.startsWith(open) && before() == open) {
+  } else if (M.closed() && !moved.startsWith(open) && M.before() == open) {
     --start;
     ++length;
     moved.prepend(open);
-  } else if (entryKeep && !moved.startsWith(open) && !closed() && (dropElement != 4 || dropAtOpening)) {
-    if (SmartReplace) {
-      if ((before() == open || before() == space) && after() == space) {
-        ++length;
-      } else if (start >= 2 && (charAt(Text, start + length) == close || charAt(Text, start + length) == space) &&
-                 before() == space) {
-        --start;
-        ++length;
-        tookSpaceBefore = true;
-      } else if (moved.startsWith(space) && moved.endsWith(space) && length >= 3) {
-        moved = moved.mid(1, moved.size() - 2);
-        --length;
-        tookSpaceBefore = true;
-      } else if (moved.endsWith(space) && length >= 2) {
-        moved.chop(1);
-      } else if (moved.startsWith(space) && length >= 2) {
-        moved.remove(0, 1);
-        tookSpaceBefore = true;
-      }
-    }
-    wrap();
-  } else if (moved.startsWith(open) && !closed() && dropElement != 4 && length >= 2) {
-    ++start;
-    --length;
-    if (SmartReplace) {
-      if (after() == space) {
-        ++length;
-        tookSpaceAfter = true;
-      } else if (moved.endsWith(space)) {
-        moved.chop(1);
-        tookSpaceAfter = true;
-      }
-    }
-    if (entryKeep) {
-      moved += close;
-      if (SelStart <= editable && !(FullContentMode && isStepEnd(SelStart))) moved += CR;
-      wrapped = ownParagraph = true;
-    } else {
-      moved.remove(0, 1);
-    }
-  } else if (closed() && !moved.startsWith(open) && dropElement != 4) {
-    if (moved.endsWith(close) && length >= 2) {
-      --length;
-      moved.chop(1);
-    } else if (moved.endsWith(close + CR) && length >= 3) {
-      length -= 2;
-      moved.chop(2);
-    }
-    if (SmartReplace) {
-      if (before() == space) {
-        --start;
-        ++length;
-        tookSpaceBefore = true;
-      } else if (moved.startsWith(space)) {
-        moved.remove(0, 1);
-        tookSpaceBefore = true;
-      }
-    }
-    if (entryKeep) wrap();
-  } else if (dropElement == 4 && moved.startsWith(open) && !closed() && length >= 2) {
+  } else if (M.entryKeep && !moved.startsWith(open) && !M.closed() && (dropElement != 4 || dropAtOpening)) {
+    if (SmartReplace) trimDraggedSpaces(M);
+    wrapDraggedRun(M);
+  } else if (moved.startsWith(open) && !M.closed() && dropElement != 4 && length >= 2) {
+    dragFromOpeningBracket(M);
+  } else if (M.closed() && !moved.startsWith(open) && dropElement != 4) {
+    dragToClosingBracket(M);
+  } else if (dropElement == 4 && moved.startsWith(open) && !M.closed() && length >= 2) {
     ++start;
     --length;
     moved.remove(0, 1);
-    if (SmartReplace && after() == space) {
+    if (SmartReplace && M.after() == space) {
       ++length;
       moved += space;
     }
-  } else if (dropElement == 4 && !moved.startsWith(open) && !before().isEmpty() && before() != open &&
+  } else if (dropElement == 4 && !moved.startsWith(open) && !M.before().isEmpty() && M.before() != open &&
              ((moved.endsWith(close) && length >= 2) || (moved.endsWith(close + CR) && length >= 3))) {
     if (moved.endsWith(close)) {
       moved.chop(1);
@@ -177,34 +168,100 @@ void CanvasField::dragTextParenthetical(bool& tookSpaceBefore, bool& tookSpaceAf
       moved.chop(2);
       length -= 2;
     }
-    if (SmartReplace && before() == space) {
+    if (SmartReplace && M.before() == space) {
       --start;
       ++length;
-      tookSpaceBefore = true;
+      M.tookSpaceBefore = true;
     }
   } else if (SmartReplace) {
-    if (!closed() && after() == close && before() == space) {
+    if (!M.closed() && M.after() == close && M.before() == space) {
       --start;
       ++length;
-      tookSpaceBefore = true;
-    } else if (!moved.startsWith(open) && before() == open && after() == space) {
+      M.tookSpaceBefore = true;
+    } else if (!moved.startsWith(open) && M.before() == open && M.after() == space) {
       ++length;
-      tookSpaceAfter = true;
+      M.tookSpaceAfter = true;
     }
   }
+}
 
-  // Closing steps.
-  if (dropElement == 4 && moved.startsWith(open) && moved.endsWith(close) && after() == QString(CR)) {
+// Plain text that becomes a Parenthetical of its own: one space beside it goes with it or is
+// left out of it.
+void CanvasField::trimDraggedSpaces(DraggedRun& M) {
+  const QString &close = M.close, &space = M.space;
+  int &start = M.start, &length = M.length;
+  QString& moved = M.moved;
+  if ((M.before() == M.open || M.before() == space) && M.after() == space) {
     ++length;
-    moved += CR;
+  } else if (start >= 2 && (charAt(Text, start + length) == close || charAt(Text, start + length) == space) &&
+             M.before() == space) {
+    --start;
+    ++length;
+    M.tookSpaceBefore = true;
+  } else if (moved.startsWith(space) && moved.endsWith(space) && length >= 3) {
+    moved = moved.mid(1, moved.size() - 2);
+    --length;
+    M.tookSpaceBefore = true;
+  } else if (moved.endsWith(space) && length >= 2) {
+    moved.chop(1);
+  } else if (moved.startsWith(space) && length >= 2) {
+    moved.remove(0, 1);
+    M.tookSpaceBefore = true;
   }
-  const bool startsParagraph = (props.value(start) && props.value(start)->isLineBreak) ||
-                               (start >= 2 && props.value(start - 1) && props.value(start - 1)->isLineBreak);
-  const bool endsParagraph = moved.endsWith(CR) || start + length - 1 == editable ||
-                             (start + length <= editable && props.value(start + length) &&
-                              props.value(start + length)->isLineBreak);
-  if (startsParagraph && endsParagraph) keepFormat = ownParagraph = true;
-  originalselstart = start;
-  SelLength = length;
-  SelText = moved;
+}
+
+// The run goes in brackets, as a paragraph of its own unless it is dropped at the end.
+void CanvasField::wrapDraggedRun(DraggedRun& M) {
+  M.moved = M.open + M.moved + M.close;
+  if (SelStart <= M.editable && !(FullContentMode && isStepEnd(SelStart))) M.moved += CR;
+  M.wrapped = M.ownParagraph = true;
+}
+
+// A run from an opening bracket into its Parenthetical: the bracket stays, and the run closes
+// itself where formats are kept.
+void CanvasField::dragFromOpeningBracket(DraggedRun& M) {
+  const QString& space = M.space;
+  ++M.start;
+  --M.length;
+  if (SmartReplace) {
+    if (M.after() == space) {
+      ++M.length;
+      M.tookSpaceAfter = true;
+    } else if (M.moved.endsWith(space)) {
+      M.moved.chop(1);
+      M.tookSpaceAfter = true;
+    }
+  }
+  if (M.entryKeep) {
+    M.moved += M.close;
+    if (SelStart <= M.editable && !(FullContentMode && isStepEnd(SelStart))) M.moved += CR;
+    M.wrapped = M.ownParagraph = true;
+  } else {
+    M.moved.remove(0, 1);
+  }
+}
+
+// A run up to a closing bracket: the bracket stays, and the run opens itself where formats are
+// kept.
+void CanvasField::dragToClosingBracket(DraggedRun& M) {
+  const QString &close = M.close, &space = M.space;
+  QString& moved = M.moved;
+  if (moved.endsWith(close) && M.length >= 2) {
+    --M.length;
+    moved.chop(1);
+  } else if (moved.endsWith(close + CR) && M.length >= 3) {
+    M.length -= 2;
+    moved.chop(2);
+  }
+  if (SmartReplace) {
+    if (M.before() == space) {
+      --M.start;
+      ++M.length;
+      M.tookSpaceBefore = true;
+    } else if (moved.startsWith(space)) {
+      moved.remove(0, 1);
+      M.tookSpaceBefore = true;
+    }
+  }
+  if (M.entryKeep) wrapDraggedRun(M);
 }
