@@ -4,15 +4,14 @@
 #include "app/App.h"
 #include "app/Methods.h"
 #include "app/UtilityModule.h"
+#include "editor/LayoutUnits.h"
 #include "platform/Cipher.h"
 #include "platform/System.h"
 
 namespace {
 
-// Header and footer margins are pixels at 72 per inch: the defaults are built before any editor
-// knows the screen, so they are computed at the resolution every editor uses.
-constexpr double kDefaultDPI = 72;
-int pixels(double inches) { return int(kDefaultDPI * inches); }
+// Header and footer margins are pixels at the editors' resolution.
+int pixels(double inches) { return layout::inchesToPixels(inches); }
 
 const char* const kHeaderStyleA = "1|10100000000001110000.000.00\u00AC";
 const char* const kHeaderStyleB = "1|00000000000021100000.000.00\u00AC";

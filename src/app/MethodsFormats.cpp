@@ -7,6 +7,7 @@
 #include "app/MainWindowHost.h"
 #include "app/Methods.h"
 #include "editor/CanvasFieldGlobals.h"
+#include "editor/LayoutUnits.h"
 #include "platform/RuntimeException.h"
 
 namespace Methods {
@@ -14,7 +15,7 @@ namespace Methods {
 namespace {
 
 // Pixels per inch of the editors; 72 until the first editor sets it.
-double screenDPI() { return CanvasFieldGlobals::screenDPI > 0 ? CanvasFieldGlobals::screenDPI : 72; }
+double screenDPI() { return layout::dpi(); }
 
 PrefContainer& store() {
   PrefContainer* prefs = App::prefs();
@@ -115,7 +116,7 @@ void resetMargins() {
   p.PutString(QStringLiteral("LM"), QStringLiteral("0.75"));
   p.PutString(QStringLiteral("RM"), QStringLiteral("0.75"));
   auto pixels = [&p](const char* key) {
-    return int(std::lround(PrefContainer::readNumber(p.GetString(QString::fromLatin1(key))) * 72));  // inches x 72
+    return layout::inchesToPixels(PrefContainer::readNumber(p.GetString(QString::fromLatin1(key))));
   };
   for (EditorRole role : {EditorRole::Script, EditorRole::TitlePage})
     if (EditorPort* e = editor(role)) e->setMargin(pixels("LM"), pixels("RM"), pixels("TM"), pixels("BM"), true);
@@ -182,8 +183,8 @@ void setHFPrefs(bool keepScript) {
   p.PutInteger(QStringLiteral("ScriptFFontSize"), scriptSize);
   p.PutInteger(QStringLiteral("NotesHFontSize"), notesSize);
   p.PutInteger(QStringLiteral("NotesFFontSize"), notesSize);
-  const int side = int(0.75 * screenDPI());
-  const int scriptLeft = script ? script->LeftMargin() : int(1.25 * screenDPI());
+  const int side = layout::inchesToPixels(0.75);
+  const int scriptLeft = script ? script->LeftMargin() : layout::inchesToPixels(1.25);
   const int scriptRight = script ? script->RightMargin() : side;
   for (const char* key : {"OutlineHLM", "OutlineFLM", "OutlineHRM", "OutlineFRM"}) p.PutInteger(QString::fromLatin1(key), side);
   p.PutInteger(QStringLiteral("ScriptHLM"), scriptLeft);

@@ -122,7 +122,7 @@ void CanvasField::setStyle() {
 QFont CanvasField::makeFont(double pixelSize, bool bold, bool italic, bool underline) const {
   // Geometry is pixels at 72 dots per inch, where a point is a pixel.
   QFont font(TextFont);
-  font.setPixelSize(std::max(1, qRound(pixelSize)));
+  font.setPixelSize(std::max(1, layout::toPixels(pixelSize)));
   font.setBold(bold);
   font.setItalic(italic);
   font.setUnderline(underline);

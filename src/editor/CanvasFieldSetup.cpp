@@ -8,6 +8,7 @@
 #include "editor/CanvasFieldGlobals.h"
 #include "editor/CanvasFieldTimers.h"
 #include "editor/EditorScrollBars.h"
+#include "editor/LayoutUnits.h"
 #include "editor/Ruler.h"
 #include "platform/RuntimeException.h"
 #include "undo/UndoWindow.h"
@@ -76,18 +77,18 @@ void CanvasField::runSetup() {
   if (Padding == 0) Padding = 10;
 
   if (PrintWrap) {
-    const int quarterInch = int(screenDPI * 0.25);
+    const int quarterInch = layout::inchesToPixels(0.25);
     if (LeftMargin == 0) LeftMargin = quarterInch;
     if (RightMargin == 0) RightMargin = quarterInch;
     if (TopMargin == 0) TopMargin = quarterInch;
     if (BottomMargin == 0) BottomMargin = quarterInch;
   }
 
-  if (PageWidth < 1) PageWidth = int(screenDPI * 8.5);
-  if (PageHeight < 1) PageHeight = int(screenDPI * 11);
+  if (PageWidth < 1) PageWidth = layout::inchesToPixels(8.5);
+  if (PageHeight < 1) PageHeight = layout::inchesToPixels(11);
 
-  sceneNumberLM = float(screenDPI * 0.75);
-  sceneNumberRM = float(screenDPI * 0.75);
+  sceneNumberLM = float(layout::dpi() * 0.75);
+  sceneNumberRM = float(layout::dpi() * 0.75);
 
   stepsEdited.clear();
 
@@ -116,7 +117,7 @@ void CanvasField::runSetup() {
   ShowFooter = false;
 
   createPic(textpic, getWidth(), height());
-  Lineheight = CaretHeight = QFontMetrics(makeFont(TextSize * Zoom, Bold, Italic, Underline)).height();
+  Lineheight = CaretHeight = layout::toPixels(QFontMetricsF(makeFont(TextSize * Zoom, Bold, Italic, Underline)).height());
 
   SelStart = charPos = lines = currentline = firstline = 1;
 
@@ -142,7 +143,7 @@ void CanvasField::runSetup() {
   if (myRuler) {
     myRuler->myCanvas = this;
     if (myHorizontalScrollbar) myRuler->myScrollbar = myHorizontalScrollbar;
-    myRuler->rulerDPI = screenDPI;
+    myRuler->rulerDPI = layout::dpi();
     myRuler->rulerWidth = PageWidth;
   }
 

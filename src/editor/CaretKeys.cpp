@@ -4,6 +4,7 @@
 #include "app/Methods.h"
 #include "editor/CanvasField.h"
 #include "editor/CanvasFieldGlobals.h"
+#include "editor/LayoutUnits.h"
 #include "platform/RuntimeException.h"
 
 namespace {
@@ -204,11 +205,11 @@ int CanvasField::columnAt(const QString& T, int x, bool up) {
                      (record->element == 1 || record->element == 3 || record->element == 6 || record->element == 7);
   // Where the line's first character is drawn: the stored start, or for a justified line its
   // margin (with the hanging indent of a parenthetical's later lines).
-  double startX = int(first);
+  double startX = layout::toPixels(first);
   if (align == 3) {
     startX = getLM(brk);
     if (ScriptFormat && record && record->element == 4 && currentline != record->linenum + 1)
-      startX += int(bracketWidth * double(zoomratio));
+      startX += layout::toPixels(bracketWidth * double(zoomratio));
   }
   if (startX >= x) return 1;
   const int length = int(T.size());

@@ -127,8 +127,8 @@ void CanvasField::setCaret() {
       XPos = W - rightPx;
     } else if (a == 1) {
       const double measured = QFontMetricsF(makeFont(TextSize, Bold, Italic, Underline)).horizontalAdvance(CR);
-      const int w = int(measured * double(zoomratio));
-      XPos = int(PrintWrap ? leftPx + (W - leftPx - rightPx - w) / 2.0 : (W - w) / 2.0);
+      const int w = layout::toPixels(measured * double(zoomratio));
+      XPos = layout::toPixels(PrintWrap ? leftPx + (W - leftPx - rightPx - w) / 2.0 : (W - w) / 2.0);
     }
   }
 
@@ -353,7 +353,7 @@ bool CanvasField::Wait(int ticks) {
 
 void CanvasField::XScrollCheck() {
   TW_TRAIL("CanvasField.XScrollCheck");
-  const int h = int(QFontMetricsF(makeFont(TextSize * double(Zoom), Bold, Italic, Underline)).horizontalAdvance(QLatin1Char('H')));
+  const int h = layout::toPixels(QFontMetricsF(makeFont(TextSize * double(Zoom), Bold, Italic, Underline)).horizontalAdvance(QLatin1Char('H')));
   const int Width = width();
   if (!Multiline || (!PrintWrap && Width < MinWrapWidth)) {
     const int R = getRightMargin();

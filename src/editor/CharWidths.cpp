@@ -65,7 +65,7 @@ void CanvasField::createFontArrays() {
     fillTables({&regWidths, &boldWidths, &italicWidths, &biuWidths}, screenFonts, Styled);
     for (int style = 0; style < 4; ++style) widthFonts[4 + style] = screenFonts[style];
     zoomratio = wrapSentence > 0 ? float(screenSentence) / float(wrapSentence) : float(zoom);
-    zoomlineheight = int(std::floor(textHeight * double(zoomratio)));
+    zoomlineheight = layout::toPixels(textHeight * double(zoomratio));
     fixedPitchFont = false;
   } else {
     zoomratio = 1.0f;

@@ -6,6 +6,7 @@
 
 #include "editor/CanvasField.h"
 #include "editor/CanvasFieldGlobals.h"
+#include "editor/LayoutUnits.h"
 #include "editor/CanvasFieldTimers.h"
 #include "editor/EditorScrollBars.h"
 #include "platform/RuntimeException.h"
@@ -119,11 +120,11 @@ void CanvasField::composePage(const QImage& pic, bool caret) {
   // Clipped at the control's last column and row.
   drawPart(g, x, 0, pic, 0, 0, W - x - 1, H - 1);
   if (caret) {
-    const int top = int((YPos - CaretHeight) + TextSize * 0.34 * double(Zoom));
-    const int bottom = int((top + CaretHeight) - 2 * double(Zoom));
+    const int top = layout::toPixels((YPos - CaretHeight) + TextSize * 0.34 * double(Zoom));
+    const int bottom = layout::toPixels((top + CaretHeight) - 2 * double(Zoom));
     g.setPen(QPen(TextColor, 2, Qt::SolidLine, Qt::FlatCap));
     if (SelItalic)
-      g.drawLine(x + XPos + int(3 * double(Zoom)), top - 1, x + XPos, bottom - 1);
+      g.drawLine(x + XPos + layout::pointsToPixels(3, double(Zoom)), top - 1, x + XPos, bottom - 1);
     else
       g.drawLine(x + XPos, top - 1, x + XPos, bottom - 1);
     bgPenWidth = 2;
@@ -138,14 +139,14 @@ void CanvasField::composeCaret() {
   }
   composeText();
   const int x = XPos + setOffsets(textpic.width());
-  const int top = int((YPos - CaretHeight) + TextSize * 0.34 * double(Zoom));
-  const int bottom = int((top + CaretHeight) - 2 * double(Zoom));
+  const int top = layout::toPixels((YPos - CaretHeight) + TextSize * 0.34 * double(Zoom));
+  const int bottom = layout::toPixels((top + CaretHeight) - 2 * double(Zoom));
   QPainter g(&bgPic);
   g.setPen(QPen(TextColor, 2, Qt::SolidLine, Qt::FlatCap));
   // Here the text picture lies one row lower than in page view, so the caret's rows are the same
   // rows of the text.
   if (SelItalic)
-    g.drawLine(x + int(3 * double(Zoom)), top, x, bottom);
+    g.drawLine(x + layout::pointsToPixels(3, double(Zoom)), top, x, bottom);
   else
     g.drawLine(x, top, x, bottom);
   bgPenWidth = 2;
@@ -183,8 +184,8 @@ int CanvasField::setOffsets(int pictureWidth) {
   const int W = width();
   if (PageView) {
     if (pictureWidth < W - 2 * BorderOffset) {
-      XPageOffset = int(hScroll - (W - pictureWidth) / 2.0);
-      return int((W - pictureWidth) / 2.0 - hScroll);
+      XPageOffset = layout::toPixels(hScroll - (W - pictureWidth) / 2.0);
+      return layout::toPixels((W - pictureWidth) / 2.0 - hScroll);
     }
     XPageOffset = hScroll - BorderOffset;
     return BorderOffset - hScroll;

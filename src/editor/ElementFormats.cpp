@@ -19,7 +19,7 @@ QVariant elementValue(const ElementDictionary& dict, const QString& prefix, cons
 // Int32, whole-valued double and decimal text ("2") alike; a huge one saturates.
 int wholeNumber(const QVariant& v) {
   const double value = v.typeId() == QMetaType::QString ? CanvasField::leadingNumber(v.toString()) : v.toDouble();
-  return layout::truncatedPixels(value);
+  return layout::toPixels(value);
 }
 
 }  // namespace
@@ -46,9 +46,8 @@ double CanvasField::leadingNumber(const QString& text) {
 }
 
 int CanvasField::inchPixels(const QString& inches) const {
-  // Truncated, not rounded: 1.13 inches at zoom 1.25 is 101 pixels.
-  const double product = leadingNumber(inches) * double(CanvasFieldGlobals::screenDPI);
-  return layout::truncatedPixels(product * double(zoomratio));
+  // 1.13 inches at zoom 1.25 is 101 pixels.
+  return layout::inchesToPixels(leadingNumber(inches), double(zoomratio));
 }
 
 int CanvasField::getSpaceBefore(int element) const {
@@ -114,7 +113,7 @@ int CanvasField::getlsValue(int position) const {
     const charProps* r = props.at(p).get();
     if (!r || !r->isLineBreak) continue;
     if (r->linespacing == 0) return 0;
-    if (r->linespacing == 1) return int(Lineheight * 0.5);
+    if (r->linespacing == 1) return layout::toPixels(Lineheight * 0.5);
     return Lineheight;
   }
   return 0;

@@ -3,6 +3,7 @@
 // character by character, stopping at the first difference.
 #include "editor/CanvasField.h"
 #include "editor/CanvasFieldGlobals.h"
+#include "editor/LayoutUnits.h"
 #include "platform/RuntimeException.h"
 
 bool CanvasField::doRender(int line, int start) {
@@ -26,7 +27,7 @@ bool CanvasField::doRender(int line, int start) {
   if (notFirst) {
     const bool opensParagraph = start == paragraph + 1 && (paragraph > 1 || Text.startsWith(QChar(13)));
     if (opensParagraph) spaceBefore = record->spacebefore * Lineheight;
-    extra = record->linespacing == 0 ? 0 : record->linespacing == 1 ? int(Lineheight * 0.5) : Lineheight;
+    extra = record->linespacing == 0 ? 0 : record->linespacing == 1 ? layout::toPixels(Lineheight * 0.5) : Lineheight;
   }
   if (Lineheight + spaceBefore + extra != cached->linePic.height()) return draw();
 

@@ -196,7 +196,7 @@ void CanvasField::drawHFLine(QImage& pic, int page, int y, bool header) {
     // A run never ends inside a surrogate pair, which is measured and drawn as one character.
     while (j < line.size() && (recordOf.at(j) == recordOf.at(i) || (line.at(j).isLowSurrogate() && j > i)))
       ++j;
-    total += int(QFontMetricsF(fontOf(*records.at(recordOf.at(i)))).horizontalAdvance(line.mid(i, j - i)));
+    total += layout::toPixels(QFontMetricsF(fontOf(*records.at(recordOf.at(i)))).horizontalAdvance(line.mid(i, j - i)));
     i = j;
   }
   const double zr = double(zoomratio);
@@ -205,8 +205,8 @@ void CanvasField::drawHFLine(QImage& pic, int page, int y, bool header) {
   const double W = getWidth();
   const int alignment = records.isEmpty() || !records.at(0) ? 0 : records.at(0)->alignment;
   double x = alignment == 1 ? (W - L - R - total) / 2 + L : alignment == 2 ? W - R - total : L;
-  int pen = int(x);
-  if (!header) y += int(QFontMetricsF(makeFont(size, false, false, false)).height());
+  int pen = layout::toPixels(x);
+  if (!header) y += layout::toPixels(QFontMetricsF(makeFont(size, false, false, false)).height());
 
   QPainter g(&pic);
   for (qsizetype i = 0; i < line.size(); ++i) {
@@ -217,7 +217,7 @@ void CanvasField::drawHFLine(QImage& pic, int page, int y, bool header) {
     g.setFont(font);
     g.setPen(r.textcolor);
     g.drawText(QPointF(pen, y), c);
-    pen += int(QFontMetricsF(font).horizontalAdvance(c));
+    pen += layout::toPixels(QFontMetricsF(font).horizontalAdvance(c));
   }
 }
 
@@ -238,7 +238,7 @@ int CanvasField::elementMarginPixels(const QString& inches) const {
   static const QRegularExpression leading(QStringLiteral("^\\s*([+-]?(\\d+\\.?\\d*|\\.\\d+))"));
   const QRegularExpressionMatch m = leading.match(inches);
   const double value = m.hasMatch() ? m.captured(1).toDouble() : 0.0;
-  return int(value * layout::dpi() * double(zoomratio));
+  return layout::inchesToPixels(value, double(zoomratio));
 }
 
 bool CanvasField::renderContinued(int line) const {
@@ -289,7 +289,7 @@ QList<CanvasField::PageLabel> CanvasField::pageTopLabels(int y, int lineStart, i
       const int count = page - PageAtLine.value(headingLine, 0);
       if (count >= 2) label += QStringLiteral(" (") + QString::number(count) + QLatin1Char(')');
     }
-    const int Y = int(y + hOffset + (ShowHeader ? 20 : 40) * zr);
+    const int Y = layout::toPixels(y + hOffset + (ShowHeader ? 20 : 40) * zr);
     const int X = elementMarginPixels(getElementLM(1));
     labels.append({label, X, Y, Bold});
 
@@ -299,14 +299,14 @@ QList<CanvasField::PageLabel> CanvasField::pageTopLabels(int y, int lineStart, i
       if (number > 0) {
         const QString digits = QString::number(number);
         if (sceneNumberLeft) {
-          int x = int(sceneNumberLM * zr);
-          if (X - 15 * zr < x) x = int(X - 15 * zr);
+          int x = layout::toPixels(sceneNumberLM * zr);
+          if (X - 15 * zr < x) x = layout::toPixels(X - 15 * zr);
           labels.append({digits, x, Y, sceneNumberBold});
         }
         if (sceneNumberRight) {
           const int R = elementMarginPixels(getElementRM(1));
-          int x = int(width - sceneNumberRM * zr);
-          if (x < width - R + 10 * zr) x = int(width - R + 10 * zr);
+          int x = layout::toPixels(width - sceneNumberRM * zr);
+          if (x < width - R + 10 * zr) x = layout::toPixels(width - R + 10 * zr);
           labels.append({digits, x, Y, sceneNumberBold});
         }
       }
@@ -358,9 +358,9 @@ QList<CanvasField::PageLabel> CanvasField::pageBottomLabels(int y, int pageEdge,
     labels.append({DBottomLabel, elementMarginPixels(getElementLM(3)), y + Lineheight, Bold});
   if (showSBottom && renderContinued(nextLine)) {
     const QFont font = makeFont(TextSize * double(Zoom), Bold, Italic, Underline);
-    const int Y = ShowFooter ? pageEdge - fOffset : int(pageEdge - 30 * zr);
+    const int Y = ShowFooter ? pageEdge - fOffset : layout::toPixels(pageEdge - 30 * zr);
     const double R = elementMarginPixels(getElementRM(1));
-    const int X = int(width - R - QFontMetricsF(font).horizontalAdvance(SBottomLabel));
+    const int X = layout::toPixels(width - R - QFontMetricsF(font).horizontalAdvance(SBottomLabel));
     labels.append({SBottomLabel, X, Y, Bold});
   }
   return labels;

@@ -15,7 +15,7 @@ double textHeightAt(const QFont& font) { return QFontMetricsF(font).height(); }
 int CanvasField::getWidth() {
   TW_TRAIL("CanvasField.getWidth");
   if (PrintWrap || PageView) {
-    if (PageWidth <= 0) PageWidth = layout::toPixels(layout::dpi() * 8.5);
+    if (PageWidth <= 0) PageWidth = layout::inchesToPixels(8.5);
     return layout::toPixels(PageWidth * double(zoomratio > 0 ? zoomratio : 1));
   }
   if (!Multiline) {
@@ -55,15 +55,15 @@ int CanvasField::bandRoom(bool zoomed, bool shown, int fontSize, int labelShown,
                           int margin) const {
   const double scale = zoomed ? double(zoomratio) : 1.0;
   int need = 0;
-  int labelRoom = int(labelHidden * scale);
+  int labelRoom = layout::toPixels(labelHidden * scale);
   if (shown) {
-    const int h = int(textHeightAt(makeFont(fontSize * (zoomed ? double(Zoom) : 1.0), false, false, false)));
-    need = int(20 * scale + 2 * h);
-    labelRoom = int(labelShown * scale);
+    const int h = layout::toPixels(textHeightAt(makeFont(fontSize * (zoomed ? double(Zoom) : 1.0), false, false, false)));
+    need = layout::toPixels(20 * scale + 2 * h);
+    labelRoom = layout::toPixels(labelShown * scale);
   }
   if (ScriptFormat && label) need += labelRoom;
   const double covered = margin * scale;
-  return covered < need ? int(need - covered) : 0;
+  return covered < need ? layout::toPixels(need - covered) : 0;
 }
 
 int CanvasField::getHeaderOffset(bool zoomed) const {
@@ -103,8 +103,8 @@ int CanvasField::getLastLineOfPage(int page) const {
 int CanvasField::getHeight() {
   TW_TRAIL("CanvasField.getHeight");
   if (!PrintWrap) return height();
-  if (PageHeight <= 0) PageHeight = layout::dpi() * 11;
-  return int(PageHeight * double(Zoom));
+  if (PageHeight <= 0) PageHeight = layout::inchesToPixels(11);
+  return layout::toPixels(PageHeight * double(Zoom));
 }
 
 int CanvasField::openingRecord(int line) const {
@@ -124,7 +124,7 @@ int CanvasField::getPageBreak(int line) {
   // The wrapper filled the page with lines of the unzoomed text height; on screen each takes
   // Lineheight, so a full page of lines needs that difference more (or less) room.
   const double th = textHeightAt(makeFont(TextSize > 0 ? TextSize : 12, false, false, false));
-  const int c = int((Lineheight - th * double(Zoom)) * linesPerPage);
+  const int c = layout::toPixels((Lineheight - th * double(Zoom)) * linesPerPage);
   const int b = getHeight() - getBottomMargin() + c;
   int L = getTopMargin() + Lineheight;  // the bottom of the page's first line
   const int pageU = int(PageAtLine.size()) - 1;
@@ -157,7 +157,7 @@ void CanvasField::setMargin(int left, int right, int top, int bottom, bool rewra
   if (!ReadOnly) {
     const int D = layout::dpi();
     Redraw = true;
-    const int least = layout::toPixels(D * 0.25);
+    const int least = layout::inchesToPixels(0.25);
     for (int* value : {&left, &right, &top, &bottom})
       if (*value >= 0 && *value < D * 0.25) *value = least;
     const double sideMost = D * 2.5;
@@ -180,13 +180,12 @@ void CanvasField::setMargin(int left, int right, int top, int bottom, bool rewra
 void CanvasField::setPageSize(const QString& size) {
   TW_TRAIL("CanvasField.setPageSize");
   if (!ReadOnly && Multiline) {
-    const int D = layout::dpi();
     if (size == QLatin1String("US")) {
-      PageWidth = layout::toPixels(D * 8.5);
-      PageHeight = D * 11;
+      PageWidth = layout::inchesToPixels(8.5);
+      PageHeight = layout::inchesToPixels(11);
     } else {
-      PageWidth = layout::toPixels(D * 8.27);
-      PageHeight = layout::toPixels(D * 11.69);
+      PageWidth = layout::inchesToPixels(8.27);
+      PageHeight = layout::inchesToPixels(11.69);
     }
     Pages = 0;
     wrapText(QString(), QString(), false, int(Text.size()));

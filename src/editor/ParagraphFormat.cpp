@@ -4,6 +4,7 @@
 #include "editor/CanvasFieldGlobals.h"
 #include "editor/ChangeAction.h"
 #include "editor/FormatAction.h"
+#include "editor/LayoutUnits.h"
 #include "editor/Ruler.h"
 #include "platform/RuntimeException.h"
 #include "undo/UndoStack.h"
@@ -107,10 +108,9 @@ void CanvasField::updateRuler(int position) {
   const float zoom = std::exchange(zoomratio, 1.0f);
   try {
     const charProps& r = *props.at(position);
-    const int dpi = CanvasFieldGlobals::screenDPI;
     const double lm = leadingNumber(r.LM), rm = leadingNumber(r.RM);
-    const int left = lm > 0 ? int(lm * dpi) : ScriptFormat ? getLM(position) : LeftMargin;
-    const int right = rm > 0 ? int(rm * dpi) : ScriptFormat ? getRM(position) : RightMargin;
+    const int left = lm > 0 ? layout::inchesToPixels(lm) : ScriptFormat ? getLM(position) : LeftMargin;
+    const int right = rm > 0 ? layout::inchesToPixels(rm) : ScriptFormat ? getRM(position) : RightMargin;
     myRuler->LeftPos = left;
     myRuler->RightPos = myRuler->rulerWidth - right;
     if (typing)

@@ -1,12 +1,14 @@
 #include "project/ProjectSections.h"
 
 #include <QColor>
+#include <cmath>
 
 #include "app/App.h"
 #include "app/Methods.h"
 #include "app/UtilityModule.h"
 #include "editor/CanvasField.h"
 #include "editor/CanvasFieldGlobals.h"
+#include "editor/LayoutUnits.h"
 #include "editor/Ruler.h"
 #include "mainwindow/OutlineWindow.h"
 #include "platform/RuntimeException.h"
@@ -103,10 +105,10 @@ void progress(int n) {
   if (OutlineWindow::exists()) Methods::updateProgressBar(n);
 }
 
-int dpi() { return CanvasFieldGlobals::screenDPI > 0 ? CanvasFieldGlobals::screenDPI : 72; }
+int dpi() { return layout::dpi(); }
 
 // Inches at the screen resolution, fraction dropped.
-int inchesAsPixels(double inches) { return int(inches * dpi()); }
+int inchesAsPixels(double inches) { return layout::inchesToPixels(inches); }
 
 }  // namespace
 
@@ -470,10 +472,13 @@ void applyContinueds(CanvasField* script) {
 void applyPageLayout(CanvasField* script, CanvasField* titlePage) {
   const PrefContainer& p = prefs();
   const bool letter = p.GetBoolean(QStringLiteral("USLetter"));
-  const int d = dpi();
-  const int width = letter ? int(8.5 * d) : int(8.27 * d);
-  const int height = letter ? 11 * d : int(11.69 * d);
-  auto margin = [&](const char* name) { return ProjectFile::number(QString::number(p.GetDouble(key(name)) * d, 'f', 6)); };
+  const int width = letter ? inchesAsPixels(8.5) : inchesAsPixels(8.27);
+  const int height = letter ? inchesAsPixels(11) : inchesAsPixels(11.69);
+  // A margin that is not a finite number counts as none.
+  auto margin = [&](const char* name) {
+    const double inches = p.GetDouble(key(name));
+    return std::isfinite(inches) ? inchesAsPixels(inches) : 0;
+  };
   for (CanvasField* editor : {script, titlePage}) {
     if (!editor) continue;
     editor->PageWidth = width;
@@ -722,9 +727,8 @@ void setTitlePage(ProjectViews& v, const QString& section) {
     tp->SelStart = caret <= 0 ? 1 : std::min(caret, end);
     return;
   }
-  const int d = dpi();
-  tp->LeftMargin = tp->RightMargin = int(d * 0.75);
-  tp->TopMargin = tp->BottomMargin = int(d * 0.88);
+  tp->LeftMargin = tp->RightMargin = inchesAsPixels(0.75);
+  tp->TopMargin = tp->BottomMargin = inchesAsPixels(0.88);
   if (tp->myRuler) tp->myRuler->rulerWidth = tp->PageWidth;
   tp->PageView = p.GetBoolean(QStringLiteral("PageView"));
   tp->ShowPageBreak = p.GetBoolean(QStringLiteral("ShowPageBreak"));

@@ -169,8 +169,34 @@ TEST_F(ElementFormatTest, MarginsBeyondAnyPageSaturate) {
   }
   EXPECT_EQ(layout::toPixels(std::numeric_limits<double>::quiet_NaN()), 0);
   EXPECT_EQ(layout::toPixels(-1e300), -kPixelLimit);
-  EXPECT_EQ(layout::toPixels(2.5), 3);  // the rounding rule itself is unchanged
-  EXPECT_EQ(layout::truncatedPixels(2.9), 2);
+}
+
+// One rule turns every real layout value into whole pixels: the fraction goes, towards zero, and a
+// value a rounding error short of a whole pixel is that pixel.
+TEST(LayoutUnitsTest, RealValuesDropTheirFraction) {
+  const int saved = std::exchange(CanvasFieldGlobals::screenDPI, 72);
+  const struct {
+    double value;
+    int pixels;
+  } cases[] = {{2.5, 2}, {2.9, 2}, {2.0, 2}, {0.4, 0}, {-0.4, 0}, {-2.5, -2}, {-2.9, -2},
+               // 0.3 and 1.2 inches at 72 dpi and zoom 1.25: 27 and 108 in exact arithmetic
+               {0.3 * 72 * 1.25, 27}, {1.2 * 72 * 1.25, 108}, {-(0.3 * 72 * 1.25), -27}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.value);
+    EXPECT_EQ(layout::toPixels(c.value), c.pixels);
+  }
+  // Inches at the resolution, text and numbers alike: 8.27 x 72 = 595.44, 11.69 x 72 = 841.68,
+  // 1.13 x 72 x 1.25 = 101.7.
+  EXPECT_EQ(layout::inchesToPixels(8.27), 595);
+  EXPECT_EQ(layout::inchesToPixels(QStringLiteral("11.69")), 841);
+  EXPECT_EQ(layout::inchesToPixels(QStringLiteral("1.13"), 1.25), 101);
+  EXPECT_EQ(layout::inchesToPixels(QStringLiteral("wide")), 0);
+  EXPECT_EQ(layout::pointsToPixels(10, 1.25), 12);  // 12.5
+  // No resolution stored yet: the layout resolution of 72.
+  CanvasFieldGlobals::screenDPI = 0;
+  EXPECT_EQ(layout::dpi(), 72);
+  EXPECT_EQ(layout::inchesToPixels(0.25), 18);
+  CanvasFieldGlobals::screenDPI = saved;
 }
 
 TEST_F(ElementFormatTest, MarginsOutsideTheRecordsAreZeroAndPlainFieldsUseTheirOwn) {
