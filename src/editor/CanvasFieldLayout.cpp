@@ -9,7 +9,7 @@
 #include "platform/RuntimeException.h"
 #include "undo/UndoStack.h"
 #include "editor/ChangeAction.h"
-#include "editor/ScopedFlag.h"
+#include "platform/ScopedFlag.h"
 
 // ---- Element formats ----
 

@@ -15,7 +15,7 @@
 #include "editor/EditText.h"
 #include "editor/CanvasFieldGlobals.h"
 #include "editor/CanvasFieldTimers.h"
-#include "editor/ScopedFlag.h"
+#include "platform/ScopedFlag.h"
 #include "platform/RuntimeException.h"
 #include "undo/UndoWindow.h"
 

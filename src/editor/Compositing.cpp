@@ -6,10 +6,11 @@
 
 #include "editor/CanvasField.h"
 #include "editor/CanvasFieldGlobals.h"
-#include "editor/LayoutUnits.h"
 #include "editor/CanvasFieldTimers.h"
 #include "editor/EditorScrollBars.h"
+#include "editor/LayoutUnits.h"
 #include "platform/RuntimeException.h"
+#include "platform/ScopedFlag.h"
 
 namespace {
 
@@ -24,18 +25,6 @@ void drawPart(QPainter& g, int x, int y, const QImage& image, int sx, int sy, in
   if (source.isEmpty()) return;
   g.drawImage(QPoint(x + source.x() - sx, y + source.y() - sy), image, source);
 }
-
-// Clears the flag it guards when the scope ends, also on an exception.
-class FlagGuard {
- public:
-  explicit FlagGuard(bool& flag) : flag_(flag) { flag_ = true; }
-  ~FlagGuard() { flag_ = false; }
-  FlagGuard(const FlagGuard&) = delete;
-  FlagGuard& operator=(const FlagGuard&) = delete;
-
- private:
-  bool& flag_;
-};
 
 }  // namespace
 
@@ -238,7 +227,7 @@ void CanvasField::refreshField(bool full) {
 void CanvasField::Event_Paint(QPainter& g) {
   TW_TRAIL("CanvasField.Paint");
   if (!dataChange) {
-    FlagGuard composing(inPaint);
+    ScopedFlag composing(inPaint);
     if (!TextSelected && lineVisible(currentline)) {
       // The host window reports a splitter drag through a property of that name.
       const bool dragging = window() && window()->property("draggingSplitter").toBool();

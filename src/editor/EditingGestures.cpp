@@ -3,7 +3,7 @@
 // paragraph) as one "Delete" step, and a text drag dropped with Command held leaving a copy.
 #include "editor/CanvasField.h"
 #include "editor/EditText.h"
-#include "editor/ScopedFlag.h"
+#include "platform/ScopedFlag.h"
 #include "platform/Keyboard.h"
 #include "platform/RuntimeException.h"
 

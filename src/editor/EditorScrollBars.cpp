@@ -9,6 +9,7 @@
 #include "editor/CanvasFieldGlobals.h"
 #include "editor/CanvasFieldTimers.h"
 #include "editor/Ruler.h"
+#include "platform/ScopedFlag.h"
 
 namespace {
 
@@ -52,11 +53,7 @@ void VerticalScrollbar::Event_ValueChanged(int value) {
     lastScrollValue = value;
     return;
   }
-  handling_ = true;
-  struct Done {
-    bool& flag;
-    ~Done() { flag = false; }
-  } done{handling_};
+  ScopedFlag handling(handling_);
   c->validScroll(value);
   c->renderText(true);
   c->setYPos();

@@ -20,7 +20,7 @@
 #include "editor/FontAction.h"
 #include "editor/FormatAction.h"
 #include "editor/FormatElementsAction.h"
-#include "editor/ScopedFlag.h"
+#include "platform/ScopedFlag.h"
 #include "editor/StyleAction.h"
 #include "platform/RuntimeException.h"
 #include "undo/UndoStack.h"

@@ -11,6 +11,7 @@
 #include "editor/ElementAction.h"
 #include "platform/Keyboard.h"
 #include "platform/RuntimeException.h"
+#include "platform/ScopedFlag.h"
 #include "undo/UndoStack.h"
 
 using namespace CanvasFieldGlobals;
@@ -205,18 +206,9 @@ int CanvasField::insertElementParagraph(ElementSwitch& X) {
   }
   {
     // The new paragraph goes in as it is: no overtype, smart spaces or typing limit.
-    const bool overtype = std::exchange(OverType, false);
-    const bool keyPress = std::exchange(KeyPress, false);
-    const bool paste = std::exchange(pasting, false);
-    struct Restore {
-      CanvasField& f;
-      bool o, k, p;
-      ~Restore() {
-        f.OverType = o;
-        f.KeyPress = k;
-        f.pasting = p;
-      }
-    } restore{*this, overtype, keyPress, paste};
+    ScopedFlag noOvertype(OverType, false, OverType);
+    ScopedFlag noKey(KeyPress, false, KeyPress);
+    ScopedFlag noPaste(pasting, false, pasting);
     noRenderAction = true;
     addText(inserted);
   }

@@ -8,8 +8,8 @@
 #include "editor/CanvasField.h"
 #include "editor/CanvasFieldHost.h"
 #include "editor/FormatElementsAction.h"
-#include "editor/ScopedFlag.h"
 #include "platform/RuntimeException.h"
+#include "platform/ScopedFlag.h"
 #include "undo/UndoableListbox.h"
 #include "undo/UndoStack.h"
 

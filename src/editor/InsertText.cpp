@@ -6,7 +6,7 @@
 #include "editor/CanvasField.h"
 #include "editor/CanvasFieldGlobals.h"
 #include "editor/EditorScrollBars.h"
-#include "editor/ScopedFlag.h"
+#include "platform/ScopedFlag.h"
 #include "platform/RuntimeException.h"
 #include "undo/UndoStack.h"
 

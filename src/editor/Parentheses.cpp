@@ -5,7 +5,7 @@
 #include "editor/CanvasField.h"
 #include "editor/CanvasFieldGlobals.h"
 #include "editor/ChangeAction.h"
-#include "editor/ScopedFlag.h"
+#include "platform/ScopedFlag.h"
 #include "platform/RuntimeException.h"
 #include "undo/UndoStack.h"
 

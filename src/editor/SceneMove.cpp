@@ -6,8 +6,8 @@
 #include "editor/CanvasField.h"
 #include "editor/DragAction.h"
 #include "editor/EditText.h"
-#include "editor/ScopedFlag.h"
 #include "platform/RuntimeException.h"
+#include "platform/ScopedFlag.h"
 #include "undo/UndoStack.h"
 
 namespace {

@@ -8,8 +8,8 @@
 #include "editor/CanvasField.h"
 #include "editor/CanvasFieldHost.h"
 #include "editor/CanvasFieldTimers.h"
-#include "editor/ScopedFlag.h"
 #include "platform/RuntimeException.h"
+#include "platform/ScopedFlag.h"
 
 bool CanvasField::isSceneHeadingBreak(int position) const {
   if (position < 1 || position > propsUBound()) return false;

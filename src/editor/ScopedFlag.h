@@ -1,17 +1,3 @@
 #pragma once
-// Sets a working flag of the editor for the life of a scope and gives it its resting value when
-// the scope ends, also when it ends by a failure: a failed edit never leaves an editor that draws
-// nothing or takes typing for a paste. Passing the flag itself as `after` puts back the value it
-// had.
-
-class ScopedFlag {
- public:
-  ScopedFlag(bool& flag, bool during = true, bool after = false) : flag_(flag), after_(after) { flag_ = during; }
-  ~ScopedFlag() { flag_ = after_; }
-  ScopedFlag(const ScopedFlag&) = delete;
-  ScopedFlag& operator=(const ScopedFlag&) = delete;
-
- private:
-  bool& flag_;
-  bool after_;
-};
+// ScopedFlag lives in platform/ScopedFlag.h; this path still finds it.
+#include "platform/ScopedFlag.h"

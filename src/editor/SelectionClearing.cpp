@@ -5,7 +5,7 @@
 #include "app/Methods.h"
 #include "editor/CanvasField.h"
 #include "editor/EditText.h"
-#include "editor/ScopedFlag.h"
+#include "platform/ScopedFlag.h"
 #include "platform/RuntimeException.h"
 
 namespace {

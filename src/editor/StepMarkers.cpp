@@ -4,7 +4,7 @@
 // one block at the caret, so no step disappears and every step keeps its number.
 #include "app/UtilityModule.h"
 #include "editor/CanvasField.h"
-#include "editor/ScopedFlag.h"
+#include "platform/ScopedFlag.h"
 #include "platform/RuntimeException.h"
 
 namespace {

@@ -3,7 +3,7 @@
 // one undoable switch, and the style string of the selection the scratch pad takes over.
 #include "app/UtilityModule.h"
 #include "editor/CanvasField.h"
-#include "editor/ScopedFlag.h"
+#include "platform/ScopedFlag.h"
 #include "editor/StyleRecord.h"
 #include "platform/RuntimeException.h"
 #include "undo/UndoWindow.h"

@@ -9,22 +9,11 @@
 #include "editor/CanvasFieldGlobals.h"
 #include "editor/StyleRecord.h"
 #include "platform/RuntimeException.h"
+#include "platform/ScopedFlag.h"
 
 namespace {
 
 using namespace stylestring;
-
-// Clears a flag when the scope ends, also when it ends by a failure.
-class ClearOnExit {
- public:
-  explicit ClearOnExit(bool& flag) : flag_(flag) {}
-  ~ClearOnExit() { flag_ = false; }
-  ClearOnExit(const ClearOnExit&) = delete;
-  ClearOnExit& operator=(const ClearOnExit&) = delete;
-
- private:
-  bool& flag_;
-};
 
 }  // namespace
 
@@ -50,8 +39,7 @@ QString CanvasField::getStyle() const {
 
 void CanvasField::setTextAndStyle(const QString& text, const QString& style) {
   TW_TRAIL("CanvasField.setTextAndStyle");
-  dataChange = true;
-  ClearOnExit clearDataChange(dataChange);
+  ScopedFlag holdDrawing(dataChange);
 
   resetForData();
   Text = UtilityModule::convertText(text);

@@ -6,9 +6,9 @@
 #include "app/UtilityModule.h"
 #include "editor/CanvasField.h"
 #include "editor/EditText.h"
-#include "editor/ScopedFlag.h"
 #include "platform/Keyboard.h"
 #include "platform/RuntimeException.h"
+#include "platform/ScopedFlag.h"
 #include "undo/UndoStack.h"
 
 namespace {

@@ -25,6 +25,7 @@
 #include "platform/Folders.h"
 #include "platform/ModalFocus.h"
 #include "platform/RuntimeException.h"
+#include "platform/ScopedFlag.h"
 #include "platform/System.h"
 #include "project/ProjectSections.h"
 #include "project/ProjectWindow.h"
@@ -215,10 +216,7 @@ void OutlineWindow::closeEvent(QCloseEvent* event) {
 
 void OutlineWindow::startUpThread_Run(WindowThread*) {
   TW_TRAIL("OutlineWindow.startUpThread");
-  struct StartingUp {
-    StartingUp() { Methods::startingUp = true; }
-    ~StartingUp() { Methods::startingUp = false; }
-  } guard;
+  ScopedFlag startingUp(Methods::startingUp);
   PrefContainer* prefs = App::instance()->mPrefs.get();
   Methods::Steps = 1;
   Methods::TipsDone = false;

@@ -17,7 +17,7 @@
 #include "dialogs/AutoSaveWindow.h"
 #include "editor/CanvasField.h"
 #include "editor/CanvasFieldGlobals.h"
-#include "editor/ScopedFlag.h"
+#include "platform/ScopedFlag.h"
 #include "mainwindow/OutlineWindow.h"
 #include "mainwindow/WindowMembers.h"
 #include "platform/FileDialogs.h"

@@ -9,7 +9,7 @@
 #include "controls/StatusBarClass.h"
 #include "editor/CanvasField.h"
 #include "editor/CanvasFieldGlobals.h"
-#include "editor/ScopedFlag.h"
+#include "platform/ScopedFlag.h"
 #include "mainwindow/OutlineWindow.h"
 #include "platform/Cipher.h"
 #include "platform/RuntimeException.h"

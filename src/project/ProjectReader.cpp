@@ -6,7 +6,7 @@
 #include "app/Methods.h"
 #include "editor/CanvasField.h"
 #include "editor/CanvasFieldGlobals.h"
-#include "editor/ScopedFlag.h"
+#include "platform/ScopedFlag.h"
 #include "app/App.h"
 #include "controls/StatusBarClass.h"
 #include "mainwindow/OutlineWindow.h"

@@ -12,6 +12,7 @@
 #include "editor/Ruler.h"
 #include "mainwindow/OutlineWindow.h"
 #include "platform/RuntimeException.h"
+#include "platform/ScopedFlag.h"
 #include "project/ProjectFile.h"
 #include "undo/UndoableListbox.h"
 
@@ -625,13 +626,9 @@ void setFonts(ProjectViews& v, const QString& section, bool frambrook) {
   const PrefContainer& p = prefs();
   CanvasField* all[] = {v.TitleField, v.SceneField, v.ScriptField, v.NotesField, v.GlossaryField, v.TPField,
                         v.ScratchPadField};
-  struct Hold {
-    CanvasField* e;
-    explicit Hold(CanvasField* f) : e(f) { if (e) e->dataChange = true; }
-    ~Hold() { if (e) e->dataChange = false; }
-  };
-  std::vector<std::unique_ptr<Hold>> held;
-  for (CanvasField* e : all) held.push_back(std::make_unique<Hold>(e));
+  std::vector<std::unique_ptr<ScopedFlag>> held;
+  for (CanvasField* e : all)
+    if (e) held.push_back(std::make_unique<ScopedFlag>(e->dataChange));
 
   auto settingSize = [&](const char* name) {
     const int size = fontSize(p.GetString(key(name)));

@@ -6,7 +6,7 @@
 
 #include "app/Methods.h"
 #include "app/UtilityModule.h"
-#include "editor/ScopedFlag.h"
+#include "platform/ScopedFlag.h"
 #include "project/Frambrook.h"
 #include "controls/Canvas.h"
 #include "controls/KillerToolBar.h"

@@ -15,7 +15,7 @@
 #include "controls/PagePanel.h"
 #include "controls/StatusBarClass.h"
 #include "dialogs/AutoSaveWindow.h"
-#include "editor/ScopedFlag.h"
+#include "platform/ScopedFlag.h"
 #include "mainwindow/OutlineWindow.h"
 #include "mainwindow/WindowMembers.h"
 #include "platform/FileDialogs.h"
