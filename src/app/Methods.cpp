@@ -9,6 +9,7 @@
 #include <QScreen>
 
 #include "app/UtilityModule.h"
+#include "editor/EditText.h"
 #include "platform/RuntimeException.h"
 
 namespace Methods {
@@ -54,7 +55,7 @@ QString createStyle(const QString& plainText) {
   static const QString flags = QStringLiteral("|00000000000000100000.000.00\u00AC");
   QString style;
   for (qsizetype i = 0; i < text.size(); ++i) {
-    if (i == 0 || text[i] == QLatin1Char('\r')) style += QString::number(i + 1) + flags;
+    if (i == 0 || text[i] == edittext::CR) style += QString::number(i + 1) + flags;
   }
   return style;
 }

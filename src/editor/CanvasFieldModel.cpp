@@ -4,11 +4,12 @@
 #include <utility>
 
 #include "editor/CanvasField.h"
+#include "editor/EditText.h"
 #include "platform/RuntimeException.h"
 
 namespace {
 
-const QChar CR(13);
+using edittext::CR;
 
 // A margin text as the text model keeps it: the text itself when it reads as a positive number,
 // else "0.00" (the element's margin).

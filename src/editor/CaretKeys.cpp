@@ -4,11 +4,12 @@
 #include "app/Methods.h"
 #include "editor/CanvasField.h"
 #include "editor/CanvasFieldGlobals.h"
+#include "editor/EditText.h"
 #include "editor/LayoutUnits.h"
 #include "platform/RuntimeException.h"
 
 namespace {
-const QChar CR(13);
+using edittext::CR;
 const QString LoneCR(CR);
 
 // True when 1-based position p holds the low half of a surrogate pair.

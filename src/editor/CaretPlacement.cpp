@@ -11,12 +11,13 @@
 #include "app/Methods.h"
 #include "editor/CanvasField.h"
 #include "editor/CanvasFieldGlobals.h"
+#include "editor/EditText.h"
 #include "editor/EditorScrollBars.h"
 #include "editor/LayoutUnits.h"
 #include "platform/RuntimeException.h"
 
 namespace {
-const QChar CR(13);
+using edittext::CR;
 const QString LoneCR(CR);
 
 bool shownInCapitals(int element) { return element == 1 || element == 3 || element == 6 || element == 7; }

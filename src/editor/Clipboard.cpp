@@ -21,7 +21,7 @@
 
 namespace {
 
-const QChar CR(13);
+using edittext::CR;
 const QChar LF(10);
 
 using edittext::charAt;
@@ -474,7 +474,7 @@ void CanvasField::PasteStyled(const QString& text) {
     if (keep > 0 && body.at(keep - 1).isHighSurrogate()) --keep;
     body.truncate(keep);
   }
-  if (!Multiline) body.replace(QChar(13), QLatin1Char(' '));
+  if (!Multiline) body.replace(CR, QLatin1Char(' '));
   if (body.isEmpty()) return;
   styles.resize(std::min(styles.size(), body.size()));
   const bool retain = preferenceValue(QStringLiteral("retainFormat"), true);

@@ -1,6 +1,6 @@
 #pragma once
-// Small helpers the editing code shares: characters by 1-based position and the style copy of a
-// single space.
+// Small helpers the editing code shares: the paragraph end, characters by 1-based position and
+// the style copy of a single space.
 
 #include <QString>
 
@@ -8,13 +8,16 @@
 
 namespace edittext {
 
+// The character that ends a paragraph in an editor's text and in every stored text.
+inline constexpr QChar CR{13};
+
 // The character at a 1-based position, or "" outside the text.
 inline QString charAt(const QString& text, int position) {
   return position >= 1 && position <= text.size() ? QString(text.at(position - 1)) : QString();
 }
 
 // True for a paragraph break given as a one-character text.
-inline bool isCR(const QString& c) { return c.size() == 1 && c.at(0) == QChar(13); }
+inline bool isCR(const QString& c) { return c.size() == 1 && c.at(0) == CR; }
 
 // The record of a single space: style and element, without the paragraph's spacing and indents.
 inline charPropsRef shortStyleCopy(const charPropsRef& source) {

@@ -11,7 +11,7 @@ namespace {
 
 namespace Char = Keyboard::Char;
 
-const QChar CR(13);
+using edittext::CR;
 
 using edittext::charAt;
 

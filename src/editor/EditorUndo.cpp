@@ -16,6 +16,7 @@
 #include "editor/CanvasFieldHost.h"
 #include "editor/ChangeAction.h"
 #include "editor/DragAction.h"
+#include "editor/EditText.h"
 #include "editor/ElementAction.h"
 #include "editor/FontAction.h"
 #include "editor/FormatAction.h"
@@ -261,7 +262,7 @@ void CanvasField::undoDrag(const DragAction& R) {
     rebuilt.append(blank);
   }
   for (int i = 1; i < wanted; ++i)
-    if (rebuilt.at(i)) rebuilt.at(i)->isLineBreak = i == 1 || (i <= text.size() && text.at(i - 1) == QChar(13));
+    if (rebuilt.at(i)) rebuilt.at(i)->isLineBreak = i == 1 || (i <= text.size() && text.at(i - 1) == edittext::CR);
 
   dataChange = true;
   TextSelected = false;

@@ -8,6 +8,7 @@
 #include "editor/AutoCompleteWindow.h"
 #include "editor/CanvasField.h"
 #include "editor/CanvasFieldGlobals.h"
+#include "editor/EditText.h"
 #include "editor/ElementAction.h"
 #include "platform/Keyboard.h"
 #include "platform/RuntimeException.h"
@@ -20,7 +21,7 @@ namespace {
 
 namespace Char = Keyboard::Char;
 
-const QChar CR(13);
+using edittext::CR;
 
 // The element Tab starts after a paragraph with text.
 int tabFollower(int element) {

@@ -5,6 +5,7 @@
 #include "app/UtilityModule.h"
 #include "editor/CanvasField.h"
 #include "editor/CanvasFieldGlobals.h"
+#include "editor/EditText.h"
 #include "editor/EditorScrollBars.h"
 #include "platform/ScopedFlag.h"
 #include "platform/RuntimeException.h"
@@ -12,7 +13,7 @@
 
 namespace {
 
-const QChar CR(13);
+using edittext::CR;
 
 }  // namespace
 

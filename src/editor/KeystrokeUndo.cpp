@@ -4,6 +4,7 @@
 // replaces it in the history by a copy that shares no style record with the text.
 #include "editor/CanvasField.h"
 #include "editor/CanvasFieldGlobals.h"
+#include "editor/EditText.h"
 #include "platform/Keyboard.h"
 #include "platform/RuntimeException.h"
 #include "undo/UndoWindow.h"
@@ -12,7 +13,7 @@ namespace {
 
 namespace Char = Keyboard::Char;
 
-const QChar CR(13);
+using edittext::CR;
 
 bool is(const QString& key, int code) { return key.size() == 1 && key.at(0).unicode() == code; }
 

@@ -4,6 +4,7 @@
 
 #include "editor/CanvasField.h"
 #include "editor/CanvasFieldGlobals.h"
+#include "editor/EditText.h"
 #include "platform/RuntimeException.h"
 
 Q_LOGGING_CATEGORY(lcEditorLayout, "tellwick.editor.layout")
@@ -56,7 +57,7 @@ int CanvasField::getLine(int position) const {
   }
   if (position - 1 > U) return Text.isEmpty() ? 1 : std::max(lines, 1);
   const charProps* r = U >= 1 ? props.at(position - 1).get() : nullptr;
-  if (r && r->isLineBreak && (position - 1 > 1 || (position - 1 == 1 && Text.startsWith(QChar(13)))))
+  if (r && r->isLineBreak && (position - 1 > 1 || (position - 1 == 1 && Text.startsWith(edittext::CR))))
     return r->linenum + 1;
   if (r && r->linenum >= 1 && r->linenum <= lines) return r->linenum;
   // The record lost its line: a layout fault, not the user's; log it and carry on at the nearest

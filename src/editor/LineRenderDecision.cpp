@@ -3,6 +3,7 @@
 // character by character, stopping at the first difference.
 #include "editor/CanvasField.h"
 #include "editor/CanvasFieldGlobals.h"
+#include "editor/EditText.h"
 #include "editor/LayoutUnits.h"
 #include "platform/RuntimeException.h"
 
@@ -25,7 +26,7 @@ bool CanvasField::doRender(int line, int start) {
   int spaceBefore = 0, extra = 0;
   const bool notFirst = PrintWrap ? getLineOnPage(line) > 1 : line >= 2;
   if (notFirst) {
-    const bool opensParagraph = start == paragraph + 1 && (paragraph > 1 || Text.startsWith(QChar(13)));
+    const bool opensParagraph = start == paragraph + 1 && (paragraph > 1 || Text.startsWith(edittext::CR));
     if (opensParagraph) spaceBefore = record->spacebefore * Lineheight;
     extra = record->linespacing == 0 ? 0 : record->linespacing == 1 ? layout::toPixels(Lineheight * 0.5) : Lineheight;
   }

@@ -8,12 +8,13 @@
 
 #include "editor/CanvasField.h"
 #include "editor/CanvasFieldGlobals.h"
+#include "editor/EditText.h"
 #include "editor/LayoutUnits.h"
 #include "platform/RuntimeException.h"
 
 namespace {
 
-const QChar CR(13);
+using edittext::CR;
 
 // Writes element `index` of a 1-based array, growing it where the pass reaches past its end.
 template <typename T>

@@ -6,6 +6,7 @@
 
 #include "app/Methods.h"
 #include "editor/CanvasField.h"
+#include "editor/EditText.h"
 #include "editor/LayoutUnits.h"
 #include "platform/RuntimeException.h"
 
@@ -295,7 +296,7 @@ QList<CanvasField::PageLabel> CanvasField::pageTopLabels(int y, int lineStart, i
 
     if (heading >= 1 && (sceneNumberLeft || sceneNumberRight)) {
       int number = getSceneNumber(heading);
-      if (line == 2 && !Text.isEmpty() && Text.at(0) == QChar(13)) number = 2;
+      if (line == 2 && !Text.isEmpty() && Text.at(0) == edittext::CR) number = 2;
       if (number > 0) {
         const QString digits = QString::number(number);
         if (sceneNumberLeft) {
@@ -319,8 +320,8 @@ QList<CanvasField::PageLabel> CanvasField::pageTopLabels(int y, int lineStart, i
     const int character = formatRecordBack(props, last, 3);
     if (character >= 1) {
       // The name follows the carriage return that opens it; a first paragraph has none.
-      const int from = character == 1 && !Text.startsWith(QChar(13)) ? 0 : character;
-      const int end = std::min<int>(int(Text.indexOf(QChar(13), from)), propsUBound());
+      const int from = character == 1 && !Text.startsWith(edittext::CR) ? 0 : character;
+      const int end = std::min<int>(int(Text.indexOf(edittext::CR, from)), propsUBound());
       name = Text.mid(from, (end < 0 ? propsUBound() : end) - from);
     }
     const QString label = (name.toUpper() + QLatin1Char(' ') + DTopLabel).trimmed();
@@ -387,7 +388,7 @@ CanvasField::PageContents CanvasField::pageContents(int page) {
   contents.top = pageTopLabels(0, nLines.at(first), first, width);
   for (int line = first; line <= last; ++line) {
     QString text = Text.mid(nLines.at(line) - 1, nLines.at(line + 1) - nLines.at(line));
-    if (text.endsWith(QChar(13))) text.chop(1);
+    if (text.endsWith(edittext::CR)) text.chop(1);
     contents.lines << text;
   }
   // The last page closes without labels below it.

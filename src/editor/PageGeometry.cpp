@@ -5,6 +5,7 @@
 
 #include "editor/CanvasField.h"
 #include "editor/CanvasFieldTimers.h"
+#include "editor/EditText.h"
 #include "editor/LayoutUnits.h"
 #include "platform/RuntimeException.h"
 
@@ -112,7 +113,7 @@ int CanvasField::openingRecord(int line) const {
   const int s = nLines.at(line);
   if (s == 1) return 1;
   const int b = s - 1;
-  const bool real = b > 1 || (b == 1 && !Text.isEmpty() && Text.at(0) == QChar(13));
+  const bool real = b > 1 || (b == 1 && !Text.isEmpty() && Text.at(0) == edittext::CR);
   if (!real || b > propsUBound() || !props.at(b) || !props.at(b)->isLineBreak) return 0;
   return b;
 }

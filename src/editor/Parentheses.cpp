@@ -5,13 +5,14 @@
 #include "editor/CanvasField.h"
 #include "editor/CanvasFieldGlobals.h"
 #include "editor/ChangeAction.h"
+#include "editor/EditText.h"
 #include "platform/ScopedFlag.h"
 #include "platform/RuntimeException.h"
 #include "undo/UndoStack.h"
 
 namespace {
 
-const QChar CR(13);
+using edittext::CR;
 
 // The style fields carried from an old record to a new one: all but the element.
 void takeStyle(charProps& to, const charProps& from) {

@@ -9,6 +9,7 @@
 
 #include "editor/CanvasField.h"
 #include "editor/CanvasFieldGlobals.h"
+#include "editor/EditText.h"
 #include "editor/EditorScrollBars.h"
 #include "editor/LayoutUnits.h"
 #include "editor/Ruler.h"
@@ -16,7 +17,7 @@
 
 namespace {
 
-const QChar CR(13);
+using edittext::CR;
 
 QString band(int line, int top, int bottom) {
   return QString::number(line) + QLatin1Char(':') + QString::number(top) + QLatin1Char(':') + QString::number(bottom);

@@ -8,6 +8,7 @@
 #include "editor/CanvasField.h"
 #include "editor/CanvasFieldHost.h"
 #include "editor/CanvasFieldTimers.h"
+#include "editor/EditText.h"
 #include "platform/RuntimeException.h"
 #include "platform/ScopedFlag.h"
 
@@ -82,7 +83,7 @@ void CanvasField::selectScene(int position, bool quiet) {
   if (s < 1 || e < 1 || e < s) return;
   if (isEmptyStep(s) && s + 1 >= e) return;
 
-  if (endsAtStepEnd && s - 1 >= 1 && Text.at(s - 2) == QChar(13) && props.at(s - 1) && props.at(e) &&
+  if (endsAtStepEnd && s - 1 >= 1 && Text.at(s - 2) == edittext::CR && props.at(s - 1) && props.at(e) &&
       props.at(s - 1)->stepNumber == props.at(e)->stepNumber)
     --s;
 

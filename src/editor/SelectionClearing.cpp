@@ -10,7 +10,7 @@
 
 namespace {
 
-const QChar CR(13);
+using edittext::CR;
 
 using edittext::charAt;
 using edittext::isCR;

@@ -4,6 +4,7 @@
 
 #include "editor/CanvasField.h"
 #include "editor/CanvasFieldGlobals.h"
+#include "editor/EditText.h"
 #include "editor/EditorScrollBars.h"
 #include "platform/Keyboard.h"
 #include "platform/RuntimeException.h"
@@ -11,7 +12,7 @@
 namespace {
 
 namespace Char = Keyboard::Char;
-const QChar CR(13);
+using edittext::CR;
 const QString LoneCR(CR);
 
 // The start of the paragraph that holds the caret at p, or of the one above when p is there.

@@ -4,12 +4,13 @@
 // one block at the caret, so no step disappears and every step keeps its number.
 #include "app/UtilityModule.h"
 #include "editor/CanvasField.h"
+#include "editor/EditText.h"
 #include "platform/ScopedFlag.h"
 #include "platform/RuntimeException.h"
 
 namespace {
 
-const QChar CR(13);
+using edittext::CR;
 
 }  // namespace
 

@@ -11,7 +11,7 @@
 
 namespace {
 
-const QChar CR(13);
+using edittext::CR;
 
 using edittext::charAt;
 

@@ -9,6 +9,7 @@
 #include "controls/StatusBarClass.h"
 #include "editor/CanvasField.h"
 #include "editor/CanvasFieldGlobals.h"
+#include "editor/EditText.h"
 #include "platform/ScopedFlag.h"
 #include "mainwindow/OutlineWindow.h"
 #include "platform/Cipher.h"
@@ -576,7 +577,7 @@ void createScratchPadNotes(ProjectViews& v, const QString& category, const QStri
                                          "Character Flaw: ", "Life Ambition: ", "Physical Description: "};
     static const char* const blocks[] = {"CHARACTER BIO", "CHARACTER ARC", "CHARACTER NOTES"};
     const QStringList records = data.split(kTab);
-    const QString cr(QLatin1Char('\r'));
+    const QString cr(edittext::CR);
     for (int i = 0; i + 1 < records.size(); ++i) {
       const QStringList f = records.at(i).split(QStringLiteral("|") + QChar(0) + QStringLiteral("|"));
       QString name = field(f, 1);

@@ -8,6 +8,7 @@
 #include "app/UtilityModule.h"
 #include "editor/CanvasField.h"
 #include "editor/CanvasFieldGlobals.h"
+#include "editor/EditText.h"
 #include "editor/LayoutUnits.h"
 #include "editor/Ruler.h"
 #include "mainwindow/OutlineWindow.h"
@@ -679,7 +680,7 @@ void setFonts(ProjectViews& v, const QString& section, bool frambrook) {
 // ---- Section 8 ----
 
 QString defaultTitlePageText() {
-  const QString cr(QLatin1Char('\r'));
+  const QString cr(edittext::CR);
   return cr.repeated(6) + QStringLiteral("Project Title") + cr.repeated(2) + QStringLiteral("by") + cr.repeated(2) +
          QStringLiteral("Project Author") + cr.repeated(22) + QStringLiteral("DRAFT #") + cr +
          QStringLiteral("\u00A9 Draft Date") + cr.repeated(7) + QStringLiteral("Name") + cr +
@@ -690,7 +691,7 @@ QString defaultTitlePageStyle() {
   const QString text = defaultTitlePageText();
   QString style;
   for (int i = 0; i < text.size(); ++i) {
-    if (text.at(i) != QLatin1Char('\r')) continue;
+    if (text.at(i) != edittext::CR) continue;
     const int position = i + 1;
     style += QString::number(position) + QLatin1Char('|') +
              (position <= 87 ? QStringLiteral("00000000000011100000.000.00") : QStringLiteral("00000000000001100000.000.00")) +
