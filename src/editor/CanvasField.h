@@ -317,6 +317,9 @@ class CanvasField : public QWidget, public UndoProvider {
   // After an edit: the caret line and place from SelStart, scrolled into view, the text drawn and
   // the caret placed with the style there.
   void showCaretAfterEdit();
+  // After an insertion or removal has been wrapped: the caret at SelStart with nothing selected,
+  // scrolled into view and drawn unless `render` is off, and the change raised.
+  void redrawAfterEdit(bool render = true);
   // SelStart from currentline and charPos.
   void GetSelStart();
   void createFontArrays();
@@ -991,7 +994,6 @@ class CanvasField : public QWidget, public UndoProvider {
   UndoStack* undoStack() const;
   // Style copies of the records of `count` characters from `from`.
   charPropsArray styleCopies(int from, int count) const;
-  void finishRemoval(const QString& autoCompleteKey);
 
   // ---- Clipboard ----
   static bool preferenceValue(const QString& name, bool fallback);

@@ -39,6 +39,23 @@ void CanvasField::showCaretAfterEdit() {
   setCaret();
 }
 
+void CanvasField::redrawAfterEdit(bool render) {
+  currentline = getLine(SelStart);
+  setCharPos();
+  if (TextSelected) DeselectText();
+  TextSelected = false;
+  SelLength = 0;
+  SelText.clear();
+  if (render) {
+    scrollCheck(0);
+    renderText(true);
+    setCaret();
+    // A keystroke is shown by the dispatcher's redraw; any other caller sees the result now.
+    if (!typing) SetPic();
+  }
+  raise(TextChange);
+}
+
 void CanvasField::setCaret() {
   TW_TRAIL("CanvasField.setCaret");
   if (TextSelected && !textOnline.contains(currentline)) {

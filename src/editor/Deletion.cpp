@@ -13,22 +13,6 @@ using edittext::isCR;
 
 }  // namespace
 
-// The common end of a completed removal: caret line and column, no selection, in view, drawn.
-void CanvasField::finishRemoval(const QString& autoCompleteKey) {
-  Q_UNUSED(autoCompleteKey);  // completion after a deletion comes with autocomplete
-  currentline = getLine(SelStart);
-  setCharPos();
-  if (TextSelected) DeselectText();
-  TextSelected = false;
-  SelLength = 0;
-  SelText.clear();
-  scrollCheck(0);
-  renderText(true);
-  setCaret();
-  if (!typing) SetPic();
-  raise(TextChange);
-}
-
 void CanvasField::Backspace() {
   TW_TRAIL("CanvasField.Backspace");
   if (props.isEmpty()) createProps(0);
@@ -60,7 +44,7 @@ void CanvasField::Backspace() {
     wrapText(QStringLiteral("backspace"), QString(), true, 0);
   else
     wrapText(QStringLiteral("delete"), QString(), false, 0);
-  finishRemoval(QStringLiteral("backspace"));
+  redrawAfterEdit();
 }
 
 void CanvasField::Delete() {
@@ -116,5 +100,5 @@ void CanvasField::Delete() {
   const bool emptyJoin =
       !selection && isCR(C0) && ((charPos == 1 && Text.size() >= 2) || (charPos >= 2 && isCR(C1)));
   wrapText(QStringLiteral("delete"), QString(), emptyJoin && Multiline, 0);
-  finishRemoval(QStringLiteral("delete"));
+  redrawAfterEdit();
 }

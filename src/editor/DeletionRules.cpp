@@ -221,13 +221,8 @@ void CanvasField::replaceSelectionByRules(const SelectionDeletion& D, const QStr
   // From the start of the replacement: the put-back speaker is laid out as well.
   currentline = getLine(replacementStart);
   wrapText(QString(), QString(), false, getBreakAfter(std::max(SelStart, replacementStart + int(replacement.size()) - 1)));
-  currentline = getLine(SelStart);
-  setCharPos();
   if (record) record->oldStartPos = record->newStartPos = SelStart;
-  scrollCheck(0);
-  renderText(true);
-  ForcesetStyle = true;
-  setCaret();
+  showCaretAfterEdit();
   if (record)
     if (UndoStack* stack = undoStack()) stack->Record(record, QString());
   dataChange = false;

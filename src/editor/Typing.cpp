@@ -7,6 +7,7 @@
 #include "editor/CanvasFieldGlobals.h"
 #include "platform/Keyboard.h"
 #include "platform/RuntimeException.h"
+#include "platform/ScopedFlag.h"
 #include "undo/UndoWindow.h"
 
 namespace {
@@ -138,14 +139,8 @@ void CanvasField::smartSpacePastedText(AddedText& A) {
 
 void CanvasField::buildAddedProps(const AddedText& A) {
   // The records are built as overtype or insertion by what this text actually does.
-  const bool overtype = std::exchange(OverType, A.overwritten > 0);
-  try {
-    buildCharProps(A.text, QStringLiteral("add"));
-  } catch (...) {
-    OverType = overtype;
-    throw;
-  }
-  OverType = overtype;
+  ScopedFlag overtype(OverType, A.overwritten > 0, OverType);
+  buildCharProps(A.text, QStringLiteral("add"));
 }
 
 bool CanvasField::fitAddedTextToLimit(AddedText& A) {
@@ -198,23 +193,7 @@ void CanvasField::insertAddedText(const AddedText& A) {
 }
 
 void CanvasField::showAddedText() {
-  currentline = getLine(SelStart);
-  setCharPos();
-  if (TextSelected) DeselectText();
-  TextSelected = false;
-  SelLength = 0;
-  SelText.clear();
-
-  if (noRenderAction) {
-    noRenderAction = false;
-  } else {
-    scrollCheck(0);
-    renderText(true);
-    setCaret();
-    // A keystroke is shown by the dispatcher's redraw; any other caller sees the result now.
-    if (!typing) SetPic();
-  }
-  raise(TextChange);
+  redrawAfterEdit(!std::exchange(noRenderAction, false));
 }
 
 // ---- Taking a refused key back out of its typing record ----

@@ -452,13 +452,7 @@ void CanvasField::showTypedReplacement(TypedReplacement& R) {
     R.record->oldStartPos = SelStart;
     R.record->newStartPos = R.caretTarget - int(R.typed.size()) + SelLength;
   }
-  currentline = getLine(SelStart);
-  setCharPos();
-
-  scrollCheck(0);
-  renderText(true);
-  ForcesetStyle = true;
-  setCaret();
+  showCaretAfterEdit();
   if (R.record && !pasting)
     if (UndoStack* stack = undoStack()) stack->Record(R.record, QString());
   dataChange = false;
