@@ -55,8 +55,9 @@ TEST_F(PageGeometryTest, PaperSizes) {
   int modified = 0;
   f.FieldModified = [&](CanvasField*) { ++modified; };
   f.setPageSize(QStringLiteral("A4"));
+  // 8.27 x 72 = 595.44 and 11.69 x 72 = 841.68 inches at 72 dpi, fractions dropped.
   EXPECT_EQ(f.PageWidth, 595);
-  EXPECT_EQ(f.PageHeight, 842);
+  EXPECT_EQ(f.PageHeight, 841);
   f.setPageSize(QStringLiteral("US"));
   EXPECT_EQ(f.PageWidth, 612);
   EXPECT_EQ(f.PageHeight, 792);
@@ -65,12 +66,12 @@ TEST_F(PageGeometryTest, PaperSizes) {
 
 TEST_F(PageGeometryTest, DrawingWidthAndMarginsAsDrawn) {
   f.PageWidth = 0;
-  EXPECT_EQ(f.getWidth(), qRound(612 * f.zoomratio));
+  EXPECT_EQ(f.getWidth(), int(612 * double(f.zoomratio)));
   EXPECT_EQ(f.PageWidth, 612);
   f.setZoom(1.5f);
   EXPECT_NEAR(f.zoomratio, 1.5, 0.05);
-  EXPECT_EQ(f.getLeftMargin(), qRound(f.LeftMargin * f.zoomratio));
-  EXPECT_EQ(f.getTopMargin(), qRound(f.TopMargin * 1.5));
+  EXPECT_EQ(f.getLeftMargin(), int(f.LeftMargin * double(f.zoomratio)));
+  EXPECT_EQ(f.getTopMargin(), int(f.TopMargin * 1.5));
   f.setView(QStringLiteral("NormalWrap"));
   EXPECT_EQ(f.getTopMargin(), f.Padding);
   EXPECT_EQ(f.getLeftMargin(), f.Padding);

@@ -246,7 +246,9 @@ TEST(PageHeight, PageAtTheZoomOrTheControl) {
 class ScrollClamp : public ::testing::TestWithParam<bool> {
  protected:
   void SetUp() override {
-    f.resize(500, 300);
+    // Taller than the room the view may run past the text (the last page's empty rest, its
+    // bottom and four lines: 17 lines here), so the clamp lands inside the text.
+    f.resize(500, 400);
     f.myVerticalScrollbar = new VerticalScrollbar(&f);
     openLayoutField(f, true);
     if (!GetParam()) f.setView(QStringLiteral("NormalWrap"));

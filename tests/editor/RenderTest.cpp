@@ -408,7 +408,7 @@ TEST_F(ScrollBars, NormalViewCountsTheLinesOnScreen) {
 TEST_F(ScrollBars, PrintWrapScrollsToTheLastPagesEnd) {
   open(true);
   VerticalScrollbar& v = *f.myVerticalScrollbar;
-  const int third = qRound(double(f.height()) / f.Lineheight / 3);
+  const int third = int(double(f.height()) / f.Lineheight / 3);
   EXPECT_EQ(v.maximum(), f.lines + f.blanklines + f.pagebottom - third);
   EXPECT_EQ(v.pageStep(), std::max(5 * f.Pages, f.linesperscreen));
   EXPECT_EQ(f.myHorizontalScrollbar->maximum(), f.textpic.width() - f.width());

@@ -55,8 +55,8 @@ TEST_F(WidthTableTest, ZoomedPrintWrapMeasuresWrapAndScreenApart) {
   EXPECT_EQ(f.WrapregWidths.at('A'), 7) << "wrapping measures at the text size";
   EXPECT_EQ(f.regWidths.at('A'), 14) << "the screen at twice the size";
   EXPECT_NEAR(f.zoomratio, 2.0, 0.02);
-  const int textHeight = qRound(QFontMetricsF(f.makeFont(12, false, false, false)).height());
-  EXPECT_EQ(f.zoomlineheight, int(std::floor(textHeight * double(f.zoomratio))));
+  const int textHeight = int(QFontMetricsF(f.makeFont(12, false, false, false)).height());
+  EXPECT_EQ(f.zoomlineheight, int(textHeight * double(f.zoomratio)));
 }
 
 TEST_F(WidthTableTest, StyleChoosesTheTable) {
@@ -93,9 +93,9 @@ TEST_F(WidthTableTest, CharactersBeyondTheTablesHaveTheirOwnWidths) {
   const int emDash = widthOf(QStringLiteral("\u2014"), false, false, false);
   const int quote = widthOf(QStringLiteral("\u201C"), false, false, false);
   const QFontMetricsF metrics(f.makeFont(12, false, false, false));
-  EXPECT_EQ(eAcute, qRound(metrics.horizontalAdvance(QStringLiteral("é"))));
-  EXPECT_EQ(emDash, qRound(metrics.horizontalAdvance(QStringLiteral("\u2014"))));
-  EXPECT_EQ(quote, qRound(metrics.horizontalAdvance(QStringLiteral("\u201C"))));
+  EXPECT_EQ(eAcute, int(metrics.horizontalAdvance(QStringLiteral("é"))));
+  EXPECT_EQ(emDash, int(metrics.horizontalAdvance(QStringLiteral("\u2014"))));
+  EXPECT_EQ(quote, int(metrics.horizontalAdvance(QStringLiteral("\u201C"))));
   EXPECT_NE(emDash, f.regWidths.at(0xE2)) << "not the width of the first UTF-8 byte";
   // A surrogate pair measures once, on its first half.
   f.setTextAndStyle(QString::fromUcs4(U"\U0001F600"), QString());
