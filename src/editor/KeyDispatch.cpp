@@ -12,40 +12,26 @@
 #include "app/Methods.h"
 #include "app/UtilityModule.h"
 #include "editor/CanvasField.h"
-#include "editor/ScopedFlag.h"
 #include "editor/ChangeAction.h"
 #include "editor/StyleAction.h"
 #include "editor/CanvasFieldGlobals.h"
+#include "editor/EditText.h"
 #include "platform/Keyboard.h"
+#include "platform/ScopedFlag.h"
 #include "platform/RuntimeException.h"
 
 namespace {
 
 namespace Char = Keyboard::Char;
 
-const QChar CR(13);
+using edittext::CR;
 
 QString chr(int code) { return QString(QChar(code)); }
 
 bool is(const QString& key, int code) { return key.size() == 1 && key.at(0).unicode() == code; }
 
 // A preference by name; its default where the program runs without a preference store.
-bool preference(const char* name, bool fallback) {
-  if (!App::exists() || !App::instance()->mPrefs) return fallback;
-  return App::instance()->mPrefs->GetBoolean(QString::fromLatin1(name));
-}
-
-// Sets a flag for the life of the scope and clears it at the end, also on an exception.
-class Busy {
- public:
-  explicit Busy(bool& flag) : flag_(flag) { flag_ = true; }
-  ~Busy() { flag_ = false; }
-  Busy(const Busy&) = delete;
-  Busy& operator=(const Busy&) = delete;
-
- private:
-  bool& flag_;
-};
+bool preference(const char* name, bool fallback) { return App::prefBoolean(QString::fromLatin1(name), fallback); }
 
 // The keys that move through a completion list while it is open.
 bool listKey(const QString& key) {
@@ -80,7 +66,7 @@ bool CanvasField::Event_KeyDown(const QString& delivered) {
   if (K.key.isEmpty()) return false;
   // Without a preference store (a bare editor) nothing is capitalised behind the writer's back.
   if (preference("autoCapitalize", false)) K.key = autoCapitalize(K.key);
-  Busy dispatching(typing);
+  ScopedFlag dispatching(typing);
   controlKey = false;
 
   if (const std::optional<bool> answer = filterKey(K.key)) return *answer;
@@ -239,7 +225,7 @@ bool CanvasField::scriptRulesTakeKey(const KeyStroke& K, bool parenthetical) {
 }
 
 void CanvasField::performKey(const QString& key) {
-  Busy keyPress(KeyPress);
+  ScopedFlag keyPress(KeyPress);
   const ushort code = key.size() == 1 ? key.at(0).unicode() : 0;
   switch (code) {
     case Char::Backspace:

@@ -8,11 +8,12 @@
 #include "app/Methods.h"
 #include "editor/CanvasField.h"
 #include "editor/CanvasFieldGlobals.h"
+#include "editor/EditText.h"
 #include "platform/RuntimeException.h"
 
 namespace {
 
-const QChar CR(13);
+using edittext::CR;
 
 bool isTrailingBlank(QChar c) { return c == QLatin1Char(' ') || c == CR || c == QLatin1Char('\t') || c == QChar(10); }
 

@@ -9,6 +9,7 @@
 #include "app/Methods.h"
 #include "controls/ListBox.h"
 #include "editor/CanvasField.h"
+#include "editor/EditText.h"
 #include "mainwindow/OutlineWindow.h"
 #include "platform/Folders.h"
 #include "platform/RuntimeException.h"
@@ -41,7 +42,7 @@ QString readGlossary(QIODevice& in, QList<Term>& terms) {
       while (xml.readNextStartElement()) {
         if (xml.name() == QLatin1String("Text")) {
           // The reader hands line ends over as line feeds; the editor ends paragraphs with CR.
-          term.text = xml.readElementText(QXmlStreamReader::SkipChildElements).replace(QLatin1Char('\n'), QChar(13));
+          term.text = xml.readElementText(QXmlStreamReader::SkipChildElements).replace(QLatin1Char('\n'), edittext::CR);
         } else if (xml.name() == QLatin1String("Style")) {
           term.style = xml.readElementText(QXmlStreamReader::SkipChildElements);
         } else {
@@ -86,7 +87,7 @@ void OutlineWindow::LoadGlossary() {
   if (!problem.isEmpty()) {
     // The program goes on without a glossary; the Glossary view says why it is empty.
     glossaryField_->setTextAndStyle(QStringLiteral("The glossary could not be read (") + problem +
-                                        QStringLiteral(").") + QChar(13) + QChar(13) + QDir::toNativeSeparators(path),
+                                        QStringLiteral(").") + edittext::CR + edittext::CR + QDir::toNativeSeparators(path),
                                     QString());
     return;
   }

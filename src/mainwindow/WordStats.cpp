@@ -19,8 +19,6 @@
 namespace WordStats {
 
 namespace {
-// The step row's cells that are counted.
-constexpr int kTitle = 1, kOutline = 3, kScript = 6, kNotes = 8;
 
 const QColor kLineColor(127, 157, 185);
 }  // namespace
@@ -39,10 +37,10 @@ Table count(const ListBox& steps, const QString& selectedText) {
   const int selected = steps.ListIndex();
   t.step = selected + 1;
   for (int row = 0; row < steps.ListCount(); ++row) {
-    Counts outline = countText(steps.Cell(row, kTitle));
-    outline += countText(steps.Cell(row, kOutline));
-    const Counts script = countText(steps.Cell(row, kScript));
-    const Counts notes = countText(steps.Cell(row, kNotes));
+    Counts outline = countText(steps.Cell(row, StepRow::Title));
+    outline += countText(steps.Cell(row, StepRow::Outline));
+    const Counts script = countText(steps.Cell(row, StepRow::Script));
+    const Counts notes = countText(steps.Cell(row, StepRow::Notes));
     t.outline += outline;
     t.script += script;
     t.notes += notes;

@@ -6,6 +6,7 @@
 #include <QWidget>
 
 #include "platform/RuntimeException.h"
+#include "platform/ScopedFlag.h"
 #include "undo/UndoWindow.h"
 
 namespace {
@@ -13,13 +14,6 @@ namespace {
 QPointer<QAction> editUndoItem, editRedoItem, fileSaveItem;
 
 const QString kFontChange = QStringLiteral("Font Change");
-
-// Clears the undoing flag however the provider's Undo ends.
-struct Undoing {
-  explicit Undoing(bool& flag) : flag(flag) { flag = true; }
-  ~Undoing() { flag = false; }
-  bool& flag;
-};
 
 }  // namespace
 
@@ -127,7 +121,7 @@ void UndoStack::Undo() {
   if (HasUndo()) {
     const UndoableActionRef entry = actions.at(index);
     {
-      Undoing guard(undoing);
+      const ScopedFlag guard(undoing);  // cleared however the provider's Undo ends
       showSender(entry);
       if (entry->sender) entry->sender->Undo(entry);
       --index;
@@ -146,7 +140,7 @@ void UndoStack::Redo() {
   TW_TRAIL("UndoStack.Redo");
   if (HasRedo()) {
     {
-      Undoing guard(undoing);
+      const ScopedFlag guard(undoing);  // cleared however the provider's Undo ends
       ++index;
       const UndoableActionRef entry = actions.at(index);
       showSender(entry);

@@ -11,6 +11,7 @@
 #include "app/Methods.h"
 #include "editor/ChangeAction.h"
 #include "platform/RuntimeException.h"
+#include "platform/ScopedFlag.h"
 #include "undo/ListActions.h"
 #include "undo/UndoWindow.h"
 
@@ -31,20 +32,12 @@ const QString kScratchPadList = QStringLiteral("ScratchPadList");
 UndoWindow* viewsHost(const QWidget* list) { return dynamic_cast<UndoWindow*>(list->window()); }
 
 // Remembers Methods::ProcessingData, optionally sets it, and puts it back however the scope ends.
-struct ProcessingScope {
-  explicit ProcessingScope(bool set) : old(Methods::ProcessingData) {
-    if (set) Methods::ProcessingData = true;
-  }
-  ~ProcessingScope() { Methods::ProcessingData = old; }
-  bool old;
-};
+ScopedFlag processingScope(bool set) {
+  return ScopedFlag(Methods::ProcessingData, set || Methods::ProcessingData, Methods::ProcessingData);
+}
 
-struct FlagScope {
-  explicit FlagScope(bool& flag) : flag(flag), old(flag) { flag = true; }
-  ~FlagScope() { flag = old; }
-  bool& flag;
-  bool old;
-};
+// Sets a flag for the scope and puts back the value it had.
+ScopedFlag raised(bool& flag) { return ScopedFlag(flag, true, flag); }
 
 }  // namespace
 
@@ -232,7 +225,7 @@ void UndoableListbox::uAddRow(const QVariant& rowText) {
 
 void UndoableListbox::uInsertRow(int pos, const QVariant& rowText, const QString& menuText) {
   TW_TRAIL("UndoableListBox.uInsertRow");
-  ProcessingScope remembered(false);
+  const ScopedFlag remembered = processingScope(false);
   insertFilledRow(pos, fields(rowText));
   Methods::ProcessingData = true;
   FireModifiedEvent(std::make_shared<InsertAction>(this, pos), menuText);
@@ -247,7 +240,7 @@ void UndoableListbox::uChangeRowAndInsert(int pos, const QVariant& rowText, cons
 
 void UndoableListbox::uRemoveRow(int pos, const QString& menuText, int oldPos) {
   TW_TRAIL("UndoableListBox.uRemoveRow");
-  ProcessingScope processing(true);
+  const ScopedFlag processing = processingScope(true);
   const QStringList cells = rowCells(pos);
   auto action = oldPos < 0 ? std::make_shared<RemoveAction>(this, pos, cells)
                            : std::make_shared<RemoveAction>(this, pos, oldPos, cells);
@@ -328,7 +321,7 @@ void UndoableListbox::uModifyColumns(const QList<int>& columns, const QString& m
 void UndoableListbox::uRemoveModify(int pos, UndoableListbox* target, int column, const QVariant& oldColText,
                                     const QVariant& newColText, const QString& menuText) {
   TW_TRAIL("UndoableListBox.uRemoveModify");
-  ProcessingScope processing(true);
+  const ScopedFlag processing = processingScope(true);
   auto action = std::make_shared<RemoveAction>(this, pos, rowCells(pos));
   action->target = target;
   action->oldColContents = oldColText;
@@ -342,7 +335,7 @@ void UndoableListbox::uInsertModify(int pos, const QVariant& rowText, UndoableLi
                                     const QVariant& oldColText, const QVariant& newColText,
                                     const QString& menuText) {
   TW_TRAIL("UndoableListBox.uInsertModify");
-  ProcessingScope processing(true);
+  const ScopedFlag processing = processingScope(true);
   insertFilledRow(pos, fields(rowText));
   auto action = std::make_shared<InsertAction>(this, pos);
   action->target = target;
@@ -376,7 +369,7 @@ void UndoableListbox::uMergeRows(int oldPos, int newPos, const QVariant& oldText
     if (i > 0 && rows[i] <= rows[i - 1])
       throw platform::OutOfBoundsException(QStringLiteral("Merged rows must be in ascending order"));
   }
-  ProcessingScope processing(true);
+  const ScopedFlag processing = processingScope(true);
   for (int i = 1; i < rows.size(); ++i) RemoveRow(rows[i] - (i - 1));
   const QStringList merged = fields(newText);
   for (int c = 0; c < ColumnCount(); ++c) setCell(newPos, c, merged.value(c));
@@ -387,7 +380,7 @@ void UndoableListbox::uMergeRows(int oldPos, int newPos, const QVariant& oldText
 void UndoableListbox::uExpandRows(int oldPos, int newPos, const QVariant& oldText, const QVariant& newText,
                                   const QList<int>& rows, bool merge, const QString& menuText) {
   TW_TRAIL("UndoableListBox.uExpandRows");
-  ProcessingScope processing(true);
+  const ScopedFlag processing = processingScope(true);
   const QList<QStringList> saved = mergeRows(oldText);
   for (int i = 1; i < rows.size(); ++i) insertFilledRow(rows[i], saved.value(i));
   requireRow(newPos, "merge target");
@@ -490,7 +483,7 @@ void UndoableListbox::uExpandFolder(int oldPos, int newPos, const QVariant& oldC
                                     int folderRow, bool expand, const QString& menuText) {
   TW_TRAIL("UndoableListBox.uExpandFolder");
   requireRow(folderRow, "folder row");
-  ProcessingScope processing(true);
+  const ScopedFlag processing = processingScope(true);
   const QString packed = Cell(folderRow, 1);
   int at = folderRow + 1;
   if (!packed.isEmpty()) {
@@ -509,7 +502,7 @@ void UndoableListbox::uCollapseFolder(int oldPos, int newPos, const QVariant& ol
                                       const QString& menuText) {
   TW_TRAIL("UndoableListBox.uCollapseFolder");
   requireRow(folderRow, "folder row");
-  ProcessingScope processing(true);
+  const ScopedFlag processing = processingScope(true);
   while (folderRow + 1 < ListCount() && !IsFolder(folderRow + 1)) RemoveRow(folderRow + 1);
   setCell(folderRow, 1, newContents.toString());
   FireModifiedEvent(std::make_shared<FolderAction>(this, oldPos, newPos, oldContents_, newContents, folderRow, expand),
@@ -518,7 +511,7 @@ void UndoableListbox::uCollapseFolder(int oldPos, int newPos, const QVariant& ol
 }
 
 void UndoableListbox::moveRow(int from, int to) {
-  FlagScope quiet(quietSelection_);
+  const ScopedFlag quiet = raised(quietSelection_);
   const bool wasSelected = ListIndex() == from;
   QList<QStandardItem*> items = listModel()->takeRow(from);
   if (to >= ListCount())
@@ -711,7 +704,7 @@ bool UndoableListbox::Event_DragReorderRows(int newPosition, int /*parentRow*/) 
 
 void UndoableListbox::Undo(const UndoableActionRef& action) {
   TW_TRAIL("UndoableListBox.Undo");
-  ProcessingScope remembered(false);
+  const ScopedFlag remembered = processingScope(false);
   if (UndoWindow* host = viewsHost(this)) host->SaveData();
 
   if (const auto folder = std::dynamic_pointer_cast<FolderAction>(action))
@@ -740,7 +733,7 @@ void UndoableListbox::undoFolder(const FolderAction& folder) {
   else
     uExpandFolder(folder.oldPos, folder.newPos, oldContents, folder.newContents.toString(), folder.folderRow, true,
                   folder.menuText);
-  FlagScope quiet(noFolderChange);
+  const ScopedFlag quiet = raised(noFolderChange);
   setExpanded(folder.folderRow, !Expanded(folder.folderRow));
 }
 
@@ -836,7 +829,7 @@ void UndoableListbox::undoMove(const MoveAction& move) {
   if (o < 0 || o > ListCount() - 1)
     throw platform::OutOfBoundsException(QStringLiteral("No place %1 to move row %2 back to").arg(o).arg(n));
   {
-    ProcessingScope processing(true);
+    const ScopedFlag processing = processingScope(true);
     auto inverse = move.originalPos >= 0 ? std::make_shared<MoveAction>(this, n, o)
                                          : std::make_shared<MoveAction>(this, n, o, ListIndex());
     FireModifiedEvent(inverse, QString());
@@ -939,7 +932,7 @@ void UndoableListbox::leaveEvent(QEvent* event) {
 }
 
 void UndoableListbox::startDrag(Qt::DropActions supportedActions) {
-  FlagScope dragging(dragging_);
+  const ScopedFlag dragging = raised(dragging_);
   runDrag(supportedActions);
 }
 
