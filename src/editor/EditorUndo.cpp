@@ -406,7 +406,7 @@ void CanvasField::undoFormatElements(const FormatElementsAction& R) {
     for (int i = 0; i < R.oldStyle.size(); ++i)
       if (i < rows->ListCount()) rows->setCell(i, StepRow::ScriptStyle, R.oldStyle.at(i));
 
-  PrefContainer* prefs = App::exists() ? App::instance()->mPrefs.get() : nullptr;
+  PrefContainer* prefs = App::prefs();
   static const char* const keys[5] = {"Alignment", "LS", "SB", "Return", "SK"};
   for (int e = 0; e < 8; ++e) {
     FormatElementsAction::ElementFormat f;

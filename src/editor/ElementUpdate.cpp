@@ -89,7 +89,7 @@ void CanvasField::updateElements(bool forceAll, bool recordUndo, const QString& 
   const bool selected = TextSelected;
   const int start = SelStart, length = SelLength;
 
-  const PrefContainer* prefs = App::instance()->mPrefs.get();
+  const PrefContainer* prefs = App::prefs();
   if (!prefs) throw platform::NilObjectException(QStringLiteral("No preference store"));
   ElementValues oldValues[8], newValues[8];
   for (int e = 0; e < 8; ++e) {

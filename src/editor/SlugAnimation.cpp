@@ -15,15 +15,9 @@ namespace {
 
 constexpr int FrameCount = 51;
 
-bool preference(const QString& name, bool fallback) {
-  if (!App::exists() || !App::instance()->mPrefs || !App::instance()->mPrefs->Exists(name)) return fallback;
-  return App::instance()->mPrefs->GetBoolean(name);
-}
+bool preference(const QString& name, bool fallback) { return App::prefBoolean(name, fallback); }
 
-int integerPreference(const QString& name, int fallback) {
-  if (!App::exists() || !App::instance()->mPrefs || !App::instance()->mPrefs->Exists(name)) return fallback;
-  return App::instance()->mPrefs->GetInteger(name);
-}
+int integerPreference(const QString& name, int fallback) { return App::prefInteger(name, fallback); }
 
 // Share of the highlighted picture in frame k: up to 1 at frame 25, back to 0 at frame 50.
 double frameFraction(int k) { return k <= 25 ? 4.0 * k / 100.0 : (200.0 - 4.0 * k) / 100.0; }

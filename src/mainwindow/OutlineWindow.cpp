@@ -217,7 +217,7 @@ void OutlineWindow::closeEvent(QCloseEvent* event) {
 void OutlineWindow::startUpThread_Run(WindowThread*) {
   TW_TRAIL("OutlineWindow.startUpThread");
   ScopedFlag startingUp(Methods::startingUp);
-  PrefContainer* prefs = App::instance()->mPrefs.get();
+  PrefContainer* prefs = App::prefs();
   Methods::Steps = 1;
   Methods::TipsDone = false;
   Methods::Controls = true;
@@ -298,8 +298,9 @@ void OutlineWindow::setDeferredAction(const QString& action, std::function<void(
 }
 
 void OutlineWindow::setElementDictionary(CanvasField* field) {
-  if (!field || !App::exists() || !App::instance()->mPrefs) return;
-  const PrefContainer& prefs = *App::instance()->mPrefs;
+  const PrefContainer* store = App::prefs();
+  if (!field || !store) return;
+  const PrefContainer& prefs = *store;
   field->elementDict.clear();
   for (int e = 0; e < 8; ++e) {
     const QString prefix = CanvasField::elementPrefix(e);

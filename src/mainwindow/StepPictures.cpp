@@ -112,8 +112,7 @@ bool OutlineWindow::ACIcon_MouseDown(Canvas* canvas, int, int) {
   SaveData();
   CanvasFieldGlobals::ACOff();
   setFormat(titleField_, !titleField_->SlugFormat);
-  if (App::exists() && App::instance()->mPrefs)
-    App::instance()->mPrefs->PutBoolean(QStringLiteral("titleSlug"), titleField_->SlugFormat);
+  if (PrefContainer* prefs = App::prefs()) prefs->PutBoolean(QStringLiteral("titleSlug"), titleField_->SlugFormat);
   canvas->repaint();
   return false;
 }

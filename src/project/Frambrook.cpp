@@ -100,7 +100,7 @@ void closingStage(ProjectViews& v, const ProjectReader::Hooks& hooks) {
       if (imported && !pad->Cell(r, 1).isEmpty()) pad->setExpanded(r, true);
     }
   }
-  CanvasFieldGlobals::ACColor = App::instance()->mPrefs->GetColor(QStringLiteral("ACColor"));
+  CanvasFieldGlobals::ACColor = App::prefColor(QStringLiteral("ACColor"), CanvasFieldGlobals::ACColor);
   v.ListPanel = 0;
   if (hooks.setFieldsData) {
     hooks.setFieldsData();
@@ -223,7 +223,7 @@ void readOldLayout(const QStringList& f, ProjectViews& v, const ProjectReader::H
   CanvasFieldGlobals::resetAC();
   if (v.TitleField) v.TitleField->SlugFormat = false;
   v.highlightButtonColor = QColor(253, 227, 192);
-  App::instance()->mPrefs->PutColor(QStringLiteral("HighlightColor"), v.highlightButtonColor);
+  if (PrefContainer* prefs = App::prefs()) prefs->PutColor(QStringLiteral("HighlightColor"), v.highlightButtonColor);
   v.resetTitleTypingStyle = true;
   ProjectSections::setFonts(v, QString(), false);
   ProjectSections::setTitlePage(v, QString());
