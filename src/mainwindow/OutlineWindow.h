@@ -351,6 +351,9 @@ class OutlineWindow : public QMainWindow, public UndoWindow, public CanvasFieldH
   void OutlineList_Change(UndoableListbox* list);
   void OutlineList_DoubleClick(UndoableListbox* list);
   bool OutlineList_DragReorderRows(UndoableListbox* list, int newPosition);
+  bool OutlineList_CellTextPaint(UndoableListbox* list, QPainter& g, int row, int column, int x, int y);
+  bool OutlineList_CompareRows(int row1, int row2, int column, int& result);
+  bool OutlineList_HeaderPressed(int column);
   void GlossaryList_Change(ListBox* list);
   void GlossaryList_Open(ListBox* list);
   bool GlossaryList_CellBackgroundPaint(ListBox* list, QPainter& g, int row, int column);
@@ -389,6 +392,11 @@ class OutlineWindow : public QMainWindow, public UndoWindow, public CanvasFieldH
   int shownStepRow(bool holdsText);
   // The row an editor writes back into on losing the focus; -1 while a bulk operation runs.
   int stepRowForWriteBack(const CanvasField* editor);
+  // The row a step view's editors (0 Outline, 1 Script, 2 Notes) were loaded from; the step on
+  // show (shownStepRow) when that is not known.
+  int loadedStepRow(int view, bool holdsText);
+  // Writes the visible step view's editors into the row they were loaded from, when it is known.
+  void storeLoadedStep();
   // Gives the step list the empty, selected step 1 a new project has, when it has no step.
   void ensureFirstStep();
   void updateZoom(bool apply, const QString& zoomData);
@@ -541,6 +549,9 @@ class OutlineWindow : public QMainWindow, public UndoWindow, public CanvasFieldH
   // Loads the selected step into the editors of one step view (0 Outline, 1 Script, 2 Notes) and
   // marks it filled; false when no step is selected.
   bool fillStepView(int view);
+  // The rows the three step views were last loaded from; they follow their rows through inserts,
+  // removals and sorts.
+  QPersistentModelIndex loadedRows_[3];
   // Checks that the file is there, says so when it is not, and queues its reading: the one road
   // into "OpenFile" of the Open command, the recent files and the start-up openings.
   void queueOpening(const QString& file, const QString& source, bool sibling);

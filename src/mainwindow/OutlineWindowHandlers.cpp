@@ -105,8 +105,7 @@ void OutlineWindow::TitleField_SelChange(CanvasField* f) {
 
 void OutlineWindow::TitleField_LostFocus(CanvasField* f) {
   if (SelectedText) setCutCopy(false);
-  if (stepRowForWriteBack(f) >= 0) {
-    const int row = outlineList_->ListIndex();
+  if (const int row = stepRowForWriteBack(f); row >= 0) {
     outlineList_->setCell(row, StepRow::Title, f->SlugFormat ? f->Text.toUpper() : f->Text);
     outlineList_->setCell(row, StepRow::TitleStyle, f->getStyle());
   }
@@ -318,21 +317,6 @@ void OutlineWindow::bindEditors() {
 
 // ---- Lists' events ----
 
-bool OutlineWindow::OutlineList_MouseDown(UndoableListbox*, int, int) {
-  ChangeSignal = true;
-  return false;
-}
-
-void OutlineWindow::OutlineList_Open(UndoableListbox*) {}
-
-bool OutlineWindow::OutlineList_CellBackgroundPaint(UndoableListbox*, QPainter&, int, int) { return false; }
-
-void OutlineWindow::OutlineList_Change(UndoableListbox*) {}
-
-void OutlineWindow::OutlineList_DoubleClick(UndoableListbox*) {}
-
-bool OutlineWindow::OutlineList_DragReorderRows(UndoableListbox*, int) { return false; }
-
 bool OutlineWindow::ScratchPadList_MouseDown(UndoableListbox*, int, int) {
   ChangeSignal = true;
   return false;
@@ -472,126 +456,9 @@ void OutlineWindow::sluglineTimer_Action(WindowTimer*) {
   if (drawSlugLineFrame) drawSlugLineFrame(scriptField_);
 }
 
-// ---- Step views and lists ----
-
-int OutlineWindow::stepRowForWriteBack(const CanvasField* editor) {
-  return Methods::ProcessingData ? -1 : shownStepRow(!editor->Text.isEmpty());
-}
-
-int OutlineWindow::shownStepRow(bool holdsText) {
-  if (outlineList_->ListCount() == 0) {
-    if (!holdsText) return -1;
-    ensureFirstStep();
-  }
-  const int count = outlineList_->ListCount();
-  const int row = outlineList_->ListIndex();
-  if (row >= 0 && row < count) return row;
-  const int shown = std::clamp(Methods::CurrentStep, 1, count) - 1;
-  outlineList_->setListIndex(shown);
-  return shown;
-}
-
-void OutlineWindow::ensureFirstStep() {
-  if (outlineList_->ListCount() > 0) return;
-  outlineList_->AddRow(QStringLiteral("1."));
-  outlineList_->setListIndex(0);
-  Methods::Steps = 1;
-  setStepCanvas(1);
-}
-
-bool OutlineWindow::fillStepView(int view) {
-  const int row = outlineList_->ListIndex();
-  if (row < 0 || row >= outlineList_->ListCount() || view < 0 || view > 2) return false;
-  auto load = [this, row](CanvasField* f, int column) {
-    f->setTextAndStyle(outlineList_->Cell(row, column), outlineList_->Cell(row, column + 1));
-  };
-  switch (view) {
-    case 0:
-      load(titleField_, StepRow::Title);
-      load(sceneField_, StepRow::Outline);
-      break;
-    case 1:
-      load(scriptField_, StepRow::Script);
-      break;
-    default:
-      load(notesField_, StepRow::Notes);
-      break;
-  }
-  Methods::setViews[view] = true;
-  return true;
-}
-
-void OutlineWindow::setFieldsData(bool, bool) {
-  const int keep = ActiveField;
-  const int view = tabsPanel_->Value();
-  if (view >= 0 && view <= 2) {
-    fillStepView(view);
-  } else if (view == 5) {
-    const int note = scratchPadList_->ListIndex();
-    if (note >= 0 && note < scratchPadList_->ListCount() && !scratchPadList_->IsFolder(note)) {
-      spTitleField_->setText(scratchPadList_->Cell(note, 0), false);
-      scratchPadField_->setTextAndStyle(scratchPadList_->Cell(note, 1), scratchPadList_->Cell(note, 2));
-    }
-  }
-  ActiveField = keep;
-  if (CanvasField* working = CanvasFieldGlobals::WorkingCanvasField.data()) working->SetPic();
-}
-
-void OutlineWindow::loadStepEditors() {
-  const int keep = ActiveField;
-  for (int view = 0; view <= 2; ++view) fillStepView(view);
-  ActiveField = keep;
-  if (CanvasField* working = CanvasFieldGlobals::WorkingCanvasField.data()) working->SetPic();
-}
-
-void OutlineWindow::resetFieldsData() {
-  const int view = tabsPanel_->Value();
-  for (int v = 0; v <= 2; ++v) Methods::setViews[v] = v == view;
-}
-
-void OutlineWindow::setStepCanvas(int step) {
-  const int count = outlineList_->ListCount();
-  Methods::CurrentStep = step >= 1 && step <= count ? step : (count < step ? count : 1);
-  stepCanvas_->update();
-}
-
-void OutlineWindow::UpdateListbox() {
-  outlineList_->viewport()->update();
-  scratchPadList_->viewport()->update();
-  sceneList_->viewport()->update();
-}
-
-CanvasField* OutlineWindow::activeFieldEditor() const {
-  switch (ActiveField) {
-    case 1: return titleField_;
-    case 2: return sceneField_;
-    case 3: return scriptField_;
-    case 4: return notesField_;
-    case 5: return glossaryField_;
-    case 6: return tpField_;
-    case 7: return scratchPadField_;
-    default: return nullptr;
-  }
-}
-
-void OutlineWindow::setFieldFocus() {
-  if (CanvasField* field = activeFieldEditor()) field->setFocus(Qt::OtherFocusReason);
-}
-
-void OutlineWindow::setListBoxes() {
-  for (ListBox* list : {static_cast<ListBox*>(outlineList_), sceneList_, glossaryList_,
-                        static_cast<ListBox*>(scratchPadList_)}) {
-    const int row = list->ListIndex();
-    if (row >= 0) list->scrollTo(list->listModel()->index(row, 0));
-  }
-}
+// ---- Step views and lists: StepList.cpp ----
 
 void OutlineWindow::updateZoom(bool, const QString&) {}
-
-void OutlineWindow::ToggleListbox() {
-  IconsVisible = !IconsVisible;
-  if (PrefContainer* prefs = App::prefs()) prefs->PutBoolean(QStringLiteral("contentIcons"), IconsVisible);
-}
 
 void OutlineWindow::setScriptField() {
   if (!App::prefs()) return;

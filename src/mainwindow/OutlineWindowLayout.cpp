@@ -488,6 +488,13 @@ void OutlineWindow::_CreateControls0() {
   outlineList_->Change = [this] { OutlineList_Change(outlineList_); };
   outlineList_->DoubleClick = [this] { OutlineList_DoubleClick(outlineList_); };
   outlineList_->DragReorderRows = [this](int position) { return OutlineList_DragReorderRows(outlineList_, position); };
+  outlineList_->CellTextPaint = [this](QPainter& g, int row, int column, int x, int y) {
+    return OutlineList_CellTextPaint(outlineList_, g, row, column, x, y);
+  };
+  outlineList_->CompareRows = [this](int row1, int row2, int column, int& result) {
+    return OutlineList_CompareRows(row1, row2, column, result);
+  };
+  outlineList_->HeaderPressed = [this](int column) { return OutlineList_HeaderPressed(column); };
   connect(glossaryList_->selectionModel(), &QItemSelectionModel::selectionChanged, this,
           [this] { GlossaryList_Change(glossaryList_); });
   glossaryList_->CellBackgroundPaint = [this](QPainter& g, int row, int column) {

@@ -92,10 +92,11 @@ void OutlineWindow::SaveData() {
     list->setCell(row, column, upper ? editor->Text.toUpper() : editor->Text);
     list->setCell(row, column + 1, editor->getStyle());
   };
-  // The step views' editors go into the step they show; with no step at all, text makes one.
+  // The step views' editors go into the step they were loaded from; with no step at all, text
+  // makes one.
   switch (tabsPanel_->Value()) {
     case 0: {
-      const int step = shownStepRow(!titleField_->Text.isEmpty() || !sceneField_->Text.isEmpty());
+      const int step = loadedStepRow(0, !titleField_->Text.isEmpty() || !sceneField_->Text.isEmpty());
       if (step < 0) return;
       write(outlineList_, step, 1, titleField_, titleField_->SlugFormat);
       write(outlineList_, step, 3, sceneField_);
@@ -107,11 +108,11 @@ void OutlineWindow::SaveData() {
         if (!Methods::updatingScenes && saveStepData) saveStepData();
         return;
       }
-      if (const int step = shownStepRow(!scriptField_->Text.isEmpty()); step >= 0)
+      if (const int step = loadedStepRow(1, !scriptField_->Text.isEmpty()); step >= 0)
         write(outlineList_, step, 6, scriptField_);
       break;
     case 2:
-      if (const int step = shownStepRow(!notesField_->Text.isEmpty()); step >= 0)
+      if (const int step = loadedStepRow(2, !notesField_->Text.isEmpty()); step >= 0)
         write(outlineList_, step, 8, notesField_);
       break;
     case 5: {
