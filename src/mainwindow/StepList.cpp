@@ -60,8 +60,9 @@ int OutlineWindow::stepRowForWriteBack(const CanvasField* editor) {
 int OutlineWindow::loadedStepRow(int view, bool holdsText) {
   // The row the view was loaded from, wherever inserts, removals and sorts have moved it since;
   // only when that is unknown (never loaded, or the row was taken out) the step on show.
+  const int shown = shownStepRow(holdsText);
   if (view >= 0 && view <= 2 && loadedRows_[view].isValid()) return loadedRows_[view].row();
-  return shownStepRow(holdsText);
+  return shown;
 }
 
 void OutlineWindow::storeLoadedStep() {
@@ -95,15 +96,25 @@ int OutlineWindow::shownStepRow(bool holdsText) {
   const int count = outlineList_->ListCount();
   const int row = outlineList_->ListIndex();
   if (row >= 0 && row < count) return row;
+  // The editors already show this step: selecting it must not reload them over unsaved text.
   const int shown = std::clamp(Methods::CurrentStep, 1, count) - 1;
-  outlineList_->setListIndex(shown);
+  {
+    FlagGuard bulk(Methods::ProcessingData);
+    outlineList_->setListIndex(shown);
+  }
+  setStepCanvas(shown + 1);
   return shown;
 }
 
 void OutlineWindow::ensureFirstStep() {
   if (outlineList_->ListCount() > 0) return;
-  outlineList_->AddRow(QStringLiteral("1."));
-  outlineList_->setListIndex(0);
+  {
+    // The editors' text belongs to the new step; they are not reloaded from it.
+    FlagGuard bulk(Methods::ProcessingData);
+    outlineList_->AddRow(QStringLiteral("1."));
+    outlineList_->setListIndex(0);
+  }
+  for (QPersistentModelIndex& loaded : loadedRows_) loaded = outlineList_->listModel()->index(0, 0);
   Methods::Steps = 1;
   setStepCanvas(1);
 }

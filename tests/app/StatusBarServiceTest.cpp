@@ -26,12 +26,15 @@ class StatusBarService : public ::testing::Test {
     main->resize(1200, 600);
     main->StatusBar()->setLabel(QStringLiteral("before"), 0);
     ListBox* steps = main->OutlineList();
+    // Set up as a bulk change: the step list then loads no editor.
+    Methods::ProcessingData = true;
     steps->DeleteAllRows();
     for (int i = 1; i <= 4; ++i) {
       const int row = steps->AddRow(QStringLiteral("%1.").arg(i));
       steps->setCell(row, 1, QStringLiteral("Title %1").arg(i));
     }
     steps->setListIndex(2);
+    Methods::ProcessingData = false;
     main->ListPanel()->setValue(0);
     script.scriptFormat = true;
     script.zoom = 1.25;
@@ -97,7 +100,10 @@ TEST_F(StatusBarService, OutlineAndNotesViewsShowTheirTextEditorsZoom) {
 }
 
 TEST_F(StatusBarService, NoSelectedStepKeepsTheLabelAndShowsNoStepSection) {
+  // Only a bulk change leaves the list without a selection: any other change brings it back.
+  Methods::ProcessingData = true;
   main->OutlineList()->setListIndex(-1);
+  Methods::ProcessingData = false;
   show(0);
   EXPECT_EQ(main->StatusBar()->label(), QStringLiteral("before"));
   expectSections({{QStringLiteral("75%"), 60, true, zoom}});
