@@ -336,6 +336,28 @@ class OutlineWindow : public QMainWindow, public UndoWindow, public CanvasFieldH
   void GlossaryField_GotFocus(CanvasField* f);
   void GlossaryField_Open(CanvasField* f);
   void GlossaryField_SetControls(CanvasField* f);
+  void TitleField_MouseDown(CanvasField* f, int x, int y);
+  void TitleField_ChangeField(CanvasField* f);
+  void TitleField_MenuAction(CanvasField* f, const QString& item);
+  void SceneField_MouseDown(CanvasField* f, int x, int y);
+  void SceneField_KeyDown(CanvasField* f, const QString& key);
+  void SceneField_MenuAction(CanvasField* f, const QString& item);
+  void ScriptField_MenuAction(CanvasField* f, const QString& item);
+  void ScriptField_UpdateField(CanvasField* f, const QString& what);
+  void ScriptField_UpdateStatusBar(CanvasField* f, const QString& pageInfo);
+  void NotesField_MenuAction(CanvasField* f, const QString& item);
+  void TPField_MenuAction(CanvasField* f, const QString& item);
+  void TPField_UpdateField(CanvasField* f, const QString& what);
+  void TPField_UpdateStatusBar(CanvasField* f, const QString& pageInfo);
+  void GlossaryField_MenuAction(CanvasField* f, const QString& item);
+  // The editors' own context-menu items: "Send to Scratch Pad" and "Check Glossary".
+  void menuCall(CanvasField* f, const QString& item);
+  // The toolbar's style toggles and colour swatch, and its alignment buttons, show the editor's
+  // selection.
+  void updateStyleTB(CanvasField* f);
+  void updateAlignmentTB(CanvasField* f);
+  // Status bar sections 3 and 4: the element keys and the element at the script editor's caret.
+  void showScriptElement(CanvasField* f);
   void ScratchPadField_Open(CanvasField* f);
   void ScratchPadField_GotFocus(CanvasField* f);
   void ScratchPadField_LostFocus(CanvasField* f);
@@ -481,6 +503,7 @@ class OutlineWindow : public QMainWindow, public UndoWindow, public CanvasFieldH
   CanvasField* makeEditor(const QString& name, QWidget* page, const QRect& rect, int locks);
   void configureList(ListBox* list);
   void bindEditors();
+  void bindFieldEvents();
 
   void buildFileMenu();
   void buildEditMenu();
