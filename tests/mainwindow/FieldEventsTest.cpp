@@ -365,3 +365,51 @@ TEST_F(FieldEvents, AZoomChangeBecomesTheViewsPreferenceAndShows) {
     EXPECT_EQ(App::instance()->mPrefs->GetString(QString::fromLatin1(c.pref)), QStringLiteral("125%"));
   }
 }
+
+TEST_F(FieldEvents, TypingUnderARunningSpellingCheckTellsTheCheckWhatChanged) {
+  show(0);
+  CanvasField* title = main->TitleField();
+  CanvasField* outline = main->SceneField();
+  Methods::SpellOpen = true;
+  Methods::spellCheckField = outline;
+  const struct {
+    CanvasField* typedInto;
+    bool resume, titleChanged;
+  } cases[] = {{title, false, true}, {outline, true, false}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.typedInto == title ? "title" : "outline");
+    Methods::resumeCheck = Methods::spellCheckTitle = false;
+    clickInto(c.typedInto);
+    type(QStringLiteral("x"));
+    EXPECT_EQ(Methods::resumeCheck, c.resume);
+    EXPECT_EQ(Methods::spellCheckTitle, c.titleChanged);
+  }
+  Methods::SpellOpen = false;
+  Methods::spellCheckField = nullptr;
+  Methods::resumeCheck = Methods::spellCheckTitle = false;
+}
+
+TEST_F(FieldEvents, LeavingAnEditorWithASelectionTurnsCutAndCopyOff) {
+  KillerToolBar* bar = main->topToolbar();
+  const struct {
+    int view;
+    CanvasField* (OutlineWindow::*editor)() const;
+  } cases[] = {{0, &OutlineWindow::SceneField}, {1, &OutlineWindow::ScriptField},
+               {2, &OutlineWindow::NotesField}, {4, &OutlineWindow::TPField}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.view);
+    show(c.view);
+    CanvasField* f = (main->*c.editor)();
+    clickInto(f);
+    type(QStringLiteral("Some words"));
+    press(Qt::Key_A, Qt::ControlModifier);
+    ASSERT_TRUE(bar->ButtonEnabled(QStringLiteral("copy")));
+    // The focus goes nowhere in particular: the title page has no step list beside it to click.
+    f->clearFocus();
+    QApplication::processEvents();
+    ASSERT_FALSE(f->hasFocus());
+    EXPECT_FALSE(main->SelectedText);
+    EXPECT_FALSE(bar->ButtonEnabled(QStringLiteral("cut")));
+    EXPECT_FALSE(bar->ButtonEnabled(QStringLiteral("copy")));
+  }
+}
