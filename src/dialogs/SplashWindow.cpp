@@ -73,6 +73,10 @@ void SplashWindow::startUpTimer_Action() {
     main->showMaximized();
   else
     main->show();
+  // The writer types straight away: the window takes the keyboard even where no window manager
+  // hands it over.
+  main->raise();
+  main->activateWindow();
   if (Methods::PreferenceFile.isEmpty() || !QFileInfo::exists(Methods::PreferenceFile))
     main->runGlitchTimer(QStringLiteral("GettingStarted"));
   Methods::ApplicationLaunched = true;

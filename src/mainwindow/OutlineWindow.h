@@ -396,6 +396,8 @@ class OutlineWindow : public QMainWindow, public UndoWindow, public CanvasFieldH
   // ---- Step views and lists ----
   // What the lists' undo asks of the views.
   void SaveData() override;
+  // Writes the editors of one view back into the row they show.
+  void saveView(int view);
   void setFieldsData(bool, bool) override;
   // Loads the selected step into the editors of all three step views, whichever view shows: an
   // opened project may come up in any of them, with its carets.

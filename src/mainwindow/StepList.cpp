@@ -59,10 +59,11 @@ int OutlineWindow::stepRowForWriteBack(const CanvasField* editor) {
 
 int OutlineWindow::loadedStepRow(int view, bool holdsText) {
   // The row the view was loaded from, wherever inserts, removals and sorts have moved it since;
-  // only when that is unknown (never loaded, or the row was taken out) the step on show.
+  // only when that is unknown (never loaded, or the row was taken out) the step on show, and only
+  // for text typed: an editor never loaded has nothing to give and must not empty a step.
   const int shown = shownStepRow(holdsText);
   if (view >= 0 && view <= 2 && loadedRows_[view].isValid()) return loadedRows_[view].row();
-  return shown;
+  return holdsText ? shown : -1;
 }
 
 void OutlineWindow::storeLoadedStep() {

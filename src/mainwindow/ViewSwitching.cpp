@@ -30,6 +30,10 @@ void OutlineWindow::TabsPanel_Change(PagePanel*) {
 
   if (CanvasFieldGlobals::ACOpen && view() != lastTabIndex) CanvasFieldGlobals::ACOff();
 
+  // The view left keeps what was typed in it even when its editor never lost the focus (a window
+  // that was never activated gets no focus changes).
+  if (view() != lastTabIndex && !Methods::ProcessingData) saveView(lastTabIndex);
+
   // The open tool windows follow the view, unless minimising the window hid them just now.
   if (!Methods::noWindowUpdate && updateToolWindows) updateToolWindows(view());
   if (Methods::noWindowUpdate) Methods::noWindowUpdate = false;

@@ -86,7 +86,9 @@ QString projectsFolder() {
 
 // ---- Committing the editors ----
 
-void OutlineWindow::SaveData() {
+void OutlineWindow::SaveData() { saveView(tabsPanel_->Value()); }
+
+void OutlineWindow::saveView(int view) {
   TW_TRAIL("OutlineWindow.SaveData");
   auto write = [](ListBox* list, int row, int column, CanvasField* editor, bool upper = false) {
     list->setCell(row, column, upper ? editor->Text.toUpper() : editor->Text);
@@ -94,7 +96,7 @@ void OutlineWindow::SaveData() {
   };
   // The step views' editors go into the step they were loaded from; with no step at all, text
   // makes one.
-  switch (tabsPanel_->Value()) {
+  switch (view) {
     case 0: {
       const int step = loadedStepRow(0, !titleField_->Text.isEmpty() || !sceneField_->Text.isEmpty());
       if (step < 0) return;

@@ -15,6 +15,7 @@
 #include "editor/CanvasField.h"
 #include "editor/CanvasFieldGlobals.h"
 #include "mainwindow/OutlineWindow.h"
+#include "undo/UndoableListbox.h"
 
 namespace {
 
@@ -270,4 +271,28 @@ TEST_F(ViewSwitching, AClickInAListMarksTheNextRowChangeAsTheUsers) {
   const QRect row = main->OutlineList()->visualRect(main->OutlineList()->listModel()->index(0, 1));
   QTest::mouseClick(main->OutlineList()->viewport(), Qt::LeftButton, {}, row.center());
   EXPECT_TRUE(main->ChangeSignal);
+}
+
+// Text reaches an editor that never had the focus (a window no window manager activated gets no
+// focus changes): leaving its view still writes it into the step, and the save finds it there.
+TEST_F(ViewSwitching, TheViewLeftWritesItsTextBackWithoutAFocusChange) {
+  main->OutlineList()->setFocus();
+  QApplication::processEvents();
+  const struct {
+    int from, to;
+    CanvasField* editor;
+    int column;
+  } cases[] = {{0, 2, main->TitleField(), StepRow::Title},   {0, 1, main->SceneField(), StepRow::Outline},
+               {1, 2, main->ScriptField(), StepRow::Script}, {2, 0, main->NotesField(), StepRow::Notes}};
+  for (const auto& c : cases) {
+    view(c.from);
+    main->OutlineList()->setFocus();
+    QApplication::processEvents();
+    QTest::keyClicks(c.editor, QStringLiteral("Kept"));
+    ASSERT_NE(QApplication::focusWidget(), c.editor);
+    view(c.to);
+    ASSERT_GE(main->OutlineList()->ListCount(), 1);
+    EXPECT_EQ(main->OutlineList()->Cell(0, c.column).toStdString(), "Kept") << c.from << "->" << c.to;
+    main->OutlineList()->setCell(0, c.column, QString());
+  }
 }
