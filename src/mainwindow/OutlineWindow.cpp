@@ -48,6 +48,7 @@ OutlineWindow::OutlineWindow() {
   ModalFocus::install();
   Layout();
   CreateControls();
+  buildStepCommands();
   AddMenuHandlers();
   registerDocumentActions();
   setDeferredAction(QStringLiteral("WordCount"), [this] { wordStats(); });

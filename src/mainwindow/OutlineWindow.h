@@ -392,6 +392,23 @@ class OutlineWindow : public QMainWindow, public UndoWindow, public CanvasFieldH
   bool _FileOpenFrambrookProject_Action();
   bool _FileSaveAsFrambrookProject_Action();
   bool _ToolsWordCount_Action();
+  bool _EditCopyStep_Action();
+  bool _EditPasteStep_Action();
+
+  // ---- Whole steps: adding, deleting, the step clipboard, highlights ----
+  // Adds an empty step after the selected one and selects it ("Add Step"); nothing without one.
+  void addStep();
+  // Deletes the selected step and selects its neighbour ("Delete Step"); the only step is emptied.
+  void deleteStep();
+  // Carries out a highlight menu tag: "Set", "Remove", "New Color", "Current Color",
+  // "Default Color", "Show"; other texts do nothing.
+  void setHighlight(const QString& choice);
+  // F8: the selected step between no highlight and the default colour ("Step Highlight").
+  void toggleHighlight();
+  // The step console's buttons.
+  void bottomToolbar_Action(KillerToolBar* bar, const QString& name, const QString& caption);
+  // The selected row as Copy Step keeps it: every cell followed by a TAB.
+  QString stepCopyText(int row) const;
 
   // ---- Step views and lists ----
   // What the lists' undo asks of the views.
@@ -511,6 +528,13 @@ class OutlineWindow : public QMainWindow, public UndoWindow, public CanvasFieldH
   void buildEditMenu();
   // The Tools menu; its items reach their handlers through AddMenuHandlers.
   void buildToolsMenu();
+  // Edit > Copy Step and Paste Step, the step keys and the step console's and highlight actions.
+  void buildStepCommands();
+  bool stepViewShowing() const;
+  // Command-K (add) and Command-L (delete) while a step view and the step list show.
+  void stepConsoleKey(bool add);
+  // Shows the selected step in the step badge and the editors of the view on show.
+  void reloadSelectedStep();
 
   QWidget* content_ = nullptr;
   std::map<const QWidget*, Anchor> anchors_;

@@ -44,6 +44,8 @@ void OutlineWindow::AddMenuHandlers() {
       {"FileOpenFrambrookProject", &OutlineWindow::_FileOpenFrambrookProject_Action},
       {"FileSaveAsFrambrookProject", &OutlineWindow::_FileSaveAsFrambrookProject_Action},
       {"ToolsWordCount", &OutlineWindow::_ToolsWordCount_Action},
+      {"EditCopyStep", &OutlineWindow::_EditCopyStep_Action},
+      {"EditPasteStep", &OutlineWindow::_EditPasteStep_Action},
   };
   for (const auto& [name, handler] : handlers) {
     const auto h = handler;
@@ -223,12 +225,6 @@ void OutlineWindow::checkClipBoard() {
   const bool hasText = !QGuiApplication::clipboard()->text().isEmpty();
   const QString paste = QStringLiteral("paste");
   if (hasText != topToolbar_->ButtonEnabled(paste)) topToolbar_->EnableButton(paste, hasText, true);
-}
-
-void OutlineWindow::createHighlightMenu() {
-  if (!highlightMenu) highlightMenu = new QMenu(this);
-  highlightMenu->clear();
-  highlightMenu->addAction(ShowHighlights ? QStringLiteral("Hide Highlights") : QStringLiteral("Show Highlights"));
 }
 
 void OutlineWindow::createNotesMenus() {
