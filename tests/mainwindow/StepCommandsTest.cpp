@@ -508,3 +508,41 @@ TEST_F(StepCommands, TheBusyFlagIsPutBackAsItWasOnEveryExit) {
     }
   }
 }
+
+TEST_F(StepCommands, ATabTypedIntoAStepIsCopiedAndPastedWithoutSplittingTheRow) {
+  makeSteps({QStringLiteral("A"), QStringLiteral("B")}, 0);
+  clickInto(main->SceneField());
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_End, Qt::ControlModifier);
+  QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("x\ty"));
+  press(Qt::Key_D, Qt::ControlModifier);
+  press(Qt::Key_R, Qt::ControlModifier);
+  ASSERT_EQ(list->ListCount(), 3);
+  const QStringList original = list->rowCells(0), pasted = list->rowCells(1);
+  EXPECT_FALSE(pasted[StepRow::Outline].contains(QLatin1Char('\t')));
+  EXPECT_TRUE(pasted[StepRow::Outline].startsWith(QStringLiteral("A outline")));
+  for (const int c : {int(StepRow::Title), int(StepRow::Colour), int(StepRow::Script), int(StepRow::Notes)})
+    EXPECT_EQ(pasted[c], original[c]) << c;
+  EXPECT_EQ(list->Cell(2, StepRow::Title), QStringLiteral("B"));
+}
+
+TEST_F(StepCommands, TheStepConsoleButtonsAddAndDeleteInTheStepViewsOnly) {
+  makeSteps({QStringLiteral("A"), QStringLiteral("B")}, 0);
+  auto click = [this](const char* button) {
+    KillerToolBar* console = main->bottomToolbar();
+    const QRect cell = console->buttonRect(QString::fromLatin1(button));
+    ASSERT_FALSE(cell.isEmpty()) << button;
+    QTest::mouseClick(console, Qt::LeftButton, {}, cell.center());
+    QApplication::processEvents();
+  };
+  main->ListPanel()->setValue(0);
+  main->TabsPanel()->setValue(1);  // the Script view is a step view too
+  QApplication::processEvents();
+  click("add");
+  EXPECT_EQ(column(StepRow::Title), QStringList({"A", "", "B"}));
+  EXPECT_EQ(list->ListIndex(), 1);
+  click("delete");
+  EXPECT_EQ(column(StepRow::Title), QStringList({"A", "B"}));
+  main->TabsPanel()->setValue(0);
+  QApplication::processEvents();
+  expectInStep("console");
+}
