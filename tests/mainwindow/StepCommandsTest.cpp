@@ -448,9 +448,18 @@ TEST_F(StepCommands, TheDefaultColourChangesOnlyLaterHighlights) {
        "001002003"},
       {"default", [this] { main->setHighlight(QStringLiteral("Default Color")); }, "253227192"},
   };
+  auto swatch = [this] {
+    KillerToolBar* bar = main->topToolbar();
+    for (int i = 0; i < bar->buttonCount(); ++i)
+      if (bar->button(i).name == QLatin1String("highlight")) return CanvasFieldGlobals::getColorValue(bar->button(i).swatch);
+    return QString();
+  };
   for (const Case& c : cases) {
     c.choose();
     EXPECT_EQ(pref(), QString::fromLatin1(c.expected)) << c.what;
+    // The toolbar's swatch follows once the queued action has run.
+    for (int i = 0; i < 20 && !main->pendingActions().isEmpty(); ++i) QTest::qWait(5);
+    EXPECT_EQ(swatch(), QString::fromLatin1(c.expected)) << c.what;
     EXPECT_EQ(list->Cell(0, StepRow::Colour), highlighted) << c.what;
   }
   prefs->PutColor(QStringLiteral("HighlightColor"), QColor(1, 2, 3));
