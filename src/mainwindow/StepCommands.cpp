@@ -13,7 +13,7 @@
 #include "controls/PagePanel.h"
 #include "editor/CanvasField.h"
 #include "editor/CanvasFieldGlobals.h"
-#include "editor/ScopedFlag.h"
+#include "platform/ScopedFlag.h"
 #include "mainwindow/OutlineWindow.h"
 #include "platform/RuntimeException.h"
 #include "project/ProjectFile.h"
