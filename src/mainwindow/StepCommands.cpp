@@ -169,8 +169,9 @@ void OutlineWindow::deleteStep() {
     outlineList_->setCell(i, StepRow::Colour, QString());
     titleField_->setFocus(Qt::OtherFocusReason);
   } else {
-    --Methods::Steps;
     outlineList_->uRemoveRow(i, QStringLiteral("Delete Step"), -1);
+    // Counted once the row is gone: moving the selection off it reports the old count.
+    Methods::Steps = outlineList_->ListCount();
     outlineList_->setListIndex(i == outlineList_->ListCount() ? i - 1 : i);
   }
   setFieldsData(true, true);

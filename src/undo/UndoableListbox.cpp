@@ -878,6 +878,9 @@ void UndoableListbox::afterUndo() {
   const bool stepList = Name() == kOutlineList;
   UndoWindow* host = viewsHost(this);
   if (stepList) {
+    // Read once the rows are in place: the selection moving off a removed row reports the count
+    // from before the removal.
+    Methods::Steps = ListCount();
     reNumberRows();
     if (host) host->setStepCanvas(ListIndex() + 1);
   }
