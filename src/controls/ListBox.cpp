@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QHeaderView>
 #include <QPainter>
+#include <QScrollBar>
 #include <algorithm>
 #include <numeric>
 #include <vector>
@@ -89,6 +90,12 @@ ListBox::ListBox(int columns, QWidget* parent) : QTreeView(parent), model_(new Q
   setSelectionMode(QAbstractItemView::SingleSelection);
   setSelectionBehavior(QAbstractItemView::SelectRows);
   setEditTriggers(QAbstractItemView::NoEditTriggers);
+  // Without a horizontal scroll bar the list never scrolls sideways: selecting a row, or a key,
+  // would otherwise bring a wide column's start into view and push the first columns out of it
+  // with no way back.
+  connect(horizontalScrollBar(), &QScrollBar::valueChanged, this, [this](int value) {
+    if (value != 0 && horizontalScrollBarPolicy() == Qt::ScrollBarAlwaysOff) horizontalScrollBar()->setValue(0);
+  });
 }
 
 int ListBox::ListCount() const { return model_->rowCount(); }

@@ -3,6 +3,7 @@
 #include <QHeaderView>
 #include <QImage>
 #include <QPainter>
+#include <QScrollBar>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -183,4 +184,32 @@ TEST_F(ListBoxEvents, TheHostSetsTheTextsColourAndFontOrDrawsTheTextItself) {
   // The bold text of row 1 carries more ink than the same text plain in row 3.
   EXPECT_GT(count(1, inked), count(3, inked));
   EXPECT_EQ(count(2, inked), 0);
+}
+
+// A list narrower than its columns and without a horizontal scroll bar keeps its first column in
+// view whatever selects a row; with the bar it scrolls as any list does.
+TEST_F(ListBoxEvents, WithoutAHorizontalScrollBarTheListNeverScrollsSideways) {
+  list.setColumnWidth(0, 85);
+  list.setColumnWidth(1, 500);
+  shot();
+  const auto select = [this](int row) {
+    list.setListIndex(row);
+    list.scrollTo(list.listModel()->index(row, 1));
+  };
+  const auto press = [this](int row) {
+    const QRect cell = list.visualRect(list.listModel()->index(row, 1)) & list.viewport()->rect();
+    QTest::mouseClick(list.viewport(), Qt::LeftButton, {}, cell.center());
+  };
+  list.setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  select(2);
+  EXPECT_EQ(list.horizontalScrollBar()->value(), 0);
+  press(1);
+  EXPECT_EQ(list.ListIndex(), 1);
+  EXPECT_EQ(list.horizontalScrollBar()->value(), 0);
+  QTest::keyClick(list.viewport(), Qt::Key_Right);
+  EXPECT_EQ(list.horizontalScrollBar()->value(), 0);
+
+  list.setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+  list.horizontalScrollBar()->setValue(100);
+  EXPECT_EQ(list.horizontalScrollBar()->value(), 100);
 }
