@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QRegularExpression>
 #include <QStandardPaths>
 #include <QThread>
 
@@ -135,6 +136,18 @@ QStringList Session::visibleWindows(const QString& titlePattern) {
                               &ok);
   if (!ok) return {};
   return ids.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+}
+
+QString Session::saveAs(const QString& name) {
+  key(QStringLiteral("ctrl+s"));
+  if (waitForWindow(QStringLiteral("^Save As$")).isEmpty()) return {};
+  key(QStringLiteral("ctrl+a"));
+  type(name);
+  key(QStringLiteral("Return"));
+  const QString file = name + QStringLiteral(".twk");
+  if (waitForWindow(QStringLiteral("^Tellwick - ") + QRegularExpression::escape(file) + QLatin1Char('$')).isEmpty())
+    return {};
+  return QDir(projectsFolder()).filePath(file);
 }
 
 QString Session::waitForWindow(const QString& titlePattern, int timeoutMs) {

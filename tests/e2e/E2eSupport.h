@@ -62,6 +62,11 @@ class Session {
   void click(const QString& window, int x, int y, int button = 1);
   void moveMouse(const QString& window, int x, int y);
 
+  // Saves an untitled project the way a writer does: Ctrl+S, the name typed over the suggested
+  // one in the Save As dialog, Return. The saved file's path, or empty when the dialog or the
+  // retitled main window did not come.
+  QString saveAs(const QString& name);
+
   // Lets the program take in what it was sent: waits the time, then until the X server has
   // processed every request before it.
   void settle(int ms = 250);

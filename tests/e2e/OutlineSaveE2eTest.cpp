@@ -56,14 +56,8 @@ TEST_P(OutlineSave, TitleAndOutlineComeBack) {
   session.key(QStringLiteral("Tab"));
   session.type(QStringLiteral("They break in at night."));
   session.click(window, GetParam().leaveBy.x(), GetParam().leaveBy.y());
-  session.key(QStringLiteral("ctrl+s"));
-  ASSERT_FALSE(session.waitForWindow(QStringLiteral("^Save As$")).isEmpty()) << session.output().toStdString();
-  session.key(QStringLiteral("ctrl+a"));
-  session.type(QStringLiteral("Heist"));
-  session.key(QStringLiteral("Return"));
-  ASSERT_FALSE(session.waitForWindow(QStringLiteral("^Tellwick - Heist.twk$")).isEmpty());
-  const QString file = QDir(session.projectsFolder()).filePath(QStringLiteral("Heist.twk"));
-  ASSERT_TRUE(QFileInfo(file).isFile());
+  const QString file = session.saveAs(QStringLiteral("Heist"));
+  ASSERT_TRUE(QFileInfo(file).isFile()) << session.output().toStdString();
   session.key(QStringLiteral("ctrl+q"));
   ASSERT_TRUE(session.waitForExit()) << "Ctrl+Q did not end the program";
 

@@ -79,14 +79,8 @@ TEST_P(WriteSaveRestart, EverythingTypedIsInTheSavedFile) {
   session.type(QStringLiteral("MARY"));
   session.key(QStringLiteral("Return"));
   session.type(QStringLiteral("It is late."));
-  session.key(QStringLiteral("ctrl+s"));
-  ASSERT_FALSE(session.waitForWindow(QStringLiteral("^Save As$")).isEmpty()) << session.output().toStdString();
-  session.key(QStringLiteral("ctrl+a"));
-  session.type(QStringLiteral("Scene"));
-  session.key(QStringLiteral("Return"));
-  ASSERT_FALSE(session.waitForWindow(QStringLiteral("^Tellwick - Scene.twk$")).isEmpty());
-  QString file = QDir(session.projectsFolder()).filePath(QStringLiteral("Scene.twk"));
-  ASSERT_TRUE(QFileInfo(file).isFile());
+  QString file = session.saveAs(QStringLiteral("Scene"));
+  ASSERT_TRUE(QFileInfo(file).isFile()) << session.output().toStdString();
   session.key(QStringLiteral("ctrl+q"));
   ASSERT_TRUE(session.waitForExit()) << "Ctrl+Q did not end the program";
 
