@@ -1,11 +1,13 @@
 #pragma once
-// What the benchmark programs share: the screen fonts, the page of a script field, and a main
-// that runs the benchmarks offscreen.
+// What the benchmark programs share: the screen fonts, the page of a script field, the generated
+// 150-page screenplay loaded into one, and a main that runs the benchmarks offscreen.
 #include <QApplication>
 #include <QFontDatabase>
 #include <benchmark/benchmark.h>
 
+#include "ScriptGenerator.h"
 #include "editor/CanvasField.h"
+#include "editor/EditorScrollBars.h"
 
 namespace benchsupport {
 
@@ -24,6 +26,29 @@ inline void setScriptPage(CanvasField& f) {
   f.TextSize = 12;
   f.TopMargin = f.BottomMargin = 72;
   f.LeftMargin = f.RightMargin = 18;
+}
+
+// The editor's inner steps the benchmarks time directly.
+class BenchField : public CanvasField {
+ public:
+  using CanvasField::getLastLineOfPage;
+  using CanvasField::getLine;
+  using CanvasField::nLines;
+  using CanvasField::Redraw;
+  using CanvasField::validScroll;
+  using CanvasField::wrapText;
+};
+
+// A script page 700 x 800 pixels (unless sized already) holding the generated 150-page
+// screenplay, with a vertical scroll bar over all its lines when asked for.
+inline void load150Pages(CanvasField& f, bool scrollBar) {
+  addScreenFonts();
+  setScriptPage(f);
+  if (scrollBar) f.myVerticalScrollbar = new VerticalScrollbar(&f);
+  if (!f.testAttribute(Qt::WA_Resized)) f.resize(700, 800);
+  f.Event_Open();
+  testsupport::loadScript(f, testsupport::generateScript(150, 1));
+  if (scrollBar) f.myVerticalScrollbar->setMaximum(f.lines);
 }
 
 inline int runBenchmarks(int argc, char** argv) {

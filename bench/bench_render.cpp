@@ -11,23 +11,12 @@
 
 namespace {
 
-class BenchField : public CanvasField {
- public:
-  using CanvasField::getLastLineOfPage;
-  using CanvasField::Redraw;
-  using CanvasField::validScroll;
-};
+using benchsupport::BenchField;
 
 BenchField& script() {
   static BenchField* field = [] {
-    benchsupport::addScreenFonts();
     auto* f = new BenchField;
-    benchsupport::setScriptPage(*f);
-    f->myVerticalScrollbar = new VerticalScrollbar(f);
-    f->resize(700, 800);
-    f->Event_Open();
-    testsupport::loadScript(*f, testsupport::generateScript(150, 1));
-    f->myVerticalScrollbar->setMaximum(f->lines);
+    benchsupport::load150Pages(*f, true);
     return f;
   }();
   return *field;

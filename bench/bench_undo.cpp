@@ -12,12 +12,7 @@
 
 namespace {
 
-class BenchField : public CanvasField {
- public:
-  using CanvasField::getLastLineOfPage;
-  using CanvasField::nLines;
-  using CanvasField::wrapText;
-};
+using benchsupport::BenchField;
 
 class Host : public QWidget, public UndoWindow {};
 
@@ -28,20 +23,15 @@ struct Script {
 
 Script& script() {
   static Script s = [] {
-    benchsupport::addScreenFonts();
     Script made;
     made.host = new Host;
     auto* layout = new QHBoxLayout(made.host);
     auto* f = new BenchField;
-    benchsupport::setScriptPage(*f);
     f->Undoable = true;
-    f->myVerticalScrollbar = new VerticalScrollbar(f);
     f->setFixedSize(700, 800);
     layout->addWidget(f);
     made.host->show();
-    f->Event_Open();
-    testsupport::loadScript(*f, testsupport::generateScript(150, 1));
-    f->myVerticalScrollbar->setMaximum(f->lines);
+    benchsupport::load150Pages(*f, true);
     made.field = f;
     return made;
   }();

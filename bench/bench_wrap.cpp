@@ -9,13 +9,8 @@
 
 namespace {
 
-class BenchField : public CanvasField {
+class BenchField : public benchsupport::BenchField {
  public:
-  using CanvasField::getLastLineOfPage;
-  using CanvasField::getLine;
-  using CanvasField::nLines;
-  using CanvasField::wrapText;
-
   // Puts text into Text and props at a position the way typing does, without the wrap.
   void insertRaw(int position, const QString& text) {
     Text.insert(position - 1, text);
@@ -36,12 +31,8 @@ class BenchField : public CanvasField {
 
 BenchField& script() {
   static BenchField* field = [] {
-    benchsupport::addScreenFonts();
     auto* f = new BenchField;
-    benchsupport::setScriptPage(*f);
-    f->resize(700, 800);
-    f->Event_Open();
-    testsupport::loadScript(*f, testsupport::generateScript(150, 1));
+    benchsupport::load150Pages(*f, false);
     return f;
   }();
   return *field;

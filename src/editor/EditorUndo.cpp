@@ -242,8 +242,13 @@ void CanvasField::undoChange(const ChangeAction& R, bool modeSwitch) {
 
 void CanvasField::undoDrag(const DragAction& R) {
   UndoBranchFlags rest(*this);
-  auto inverse = std::make_shared<DragAction>(this, R.newpos, R.oldpos, R.newContents, R.oldContents, R.newStyle,
-                                              R.oldstyle, R.newlength, R.oldlength);
+  // A recorded image is never changed (restoring below copies its entries), so the inverse shares
+  // the two images instead of copying every record of the script again.
+  auto inverse = std::make_shared<DragAction>(this, R.newpos, R.oldpos, R.newContents, R.oldContents);
+  inverse->oldstyle = R.newStyle;
+  inverse->newStyle = R.oldstyle;
+  inverse->oldlength = R.newlength;
+  inverse->newlength = R.oldlength;
   FireModifiedEvent(inverse, QString());
 
   // The whole before-image is built aside and then swapped in with its text in one step, so no

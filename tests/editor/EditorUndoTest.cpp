@@ -712,6 +712,14 @@ TEST_F(EditorUndo, DragUndoRestoresEveryRecordAndMarksAllSteps) {
   expectState(after, "after redo");
   EXPECT_EQ(f->SelStart, 11);
   EXPECT_EQ(currentMenuText(), QStringLiteral("Drag Text"));
+  // The records the editor got back are its own: changing them in place leaves the recorded
+  // images alone, and the drag goes back and forth exactly again.
+  for (int k = 1; k <= f->propsUBound(); ++k) f->props[k]->bold = f->props[k]->italic = true;
+  history().Undo();
+  expectState(before, "after a second undo");
+  for (int k = 1; k <= f->propsUBound(); ++k) f->props[k]->underline = true;
+  history().Redo();
+  expectState(after, "after a second redo");
   // A damaged record that lacks records still leaves one per character.
   auto damaged = std::make_shared<DragAction>(f, 1, 1, QStringLiteral("abcdef"), f->Text);
   damaged->oldstyle = {newCharProps(), newCharProps()};
