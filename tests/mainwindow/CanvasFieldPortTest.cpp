@@ -4,6 +4,7 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+#include "MainWindowFixture.h"
 #include "TestSupport.h"
 #include "app/App.h"
 #include "app/Methods.h"
@@ -25,30 +26,17 @@ QString paragraphRecord(int position, int element, bool boldUnderline = false) {
          QChar(0x00AC);
 }
 
-class CanvasFieldPortTest : public ::testing::Test {
+class CanvasFieldPortTest : public mainwindowtest::MainWindowTest {
  protected:
+  CanvasFieldPortTest() : MainWindowTest({mainwindowtest::Road::Prepared}) {}
   void SetUp() override {
-    testsupport::loadKnownFonts();
-    App::instance()->mPrefs = App::instance()->MakePreferences();
-    Methods::startingUp = false;
-    main = OutlineWindow::instance();
-    main->setControls();
-    main->show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(main));
-    QApplication::processEvents();
+    ASSERT_NO_FATAL_FAILURE(MainWindowTest::SetUp());
     script = main->ScriptField();
     ASSERT_NE(script, nullptr);
-  }
-  void TearDown() override {
-    OutlineWindow::destroy();
-    App::destroy();
-    Methods::setViews.clear();
   }
   PrefContainer& prefs() { return *App::instance()->mPrefs; }
   EditorPort* port(EditorRole role) { return main->editorPort(role); }
 
-  testsupport::TempFolders folders;
-  OutlineWindow* main = nullptr;
   CanvasField* script = nullptr;
 };
 

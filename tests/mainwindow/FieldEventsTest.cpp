@@ -5,6 +5,7 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+#include "MainWindowFixture.h"
 #include "TestSupport.h"
 #include "app/App.h"
 #include "app/Methods.h"
@@ -21,46 +22,15 @@
 
 namespace {
 
-class FieldEvents : public ::testing::Test {
+class FieldEvents : public mainwindowtest::MainWindowTest {
  protected:
   void SetUp() override {
-    testsupport::loadKnownFonts();
-    folders = std::make_unique<testsupport::TempFolders>();
-    App::instance()->mPrefs = App::instance()->MakePreferences();
-    ASSERT_TRUE(Methods::setFolders());
-    Methods::Controls = true;
-    main = OutlineWindow::instance();
-    main->setControls();
-    main->NewFile();
-    main->show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(main));
-    main->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(main));
-    list = main->OutlineList();
+    ASSERT_NO_FATAL_FAILURE(MainWindowTest::SetUp());
     ASSERT_GE(list->ListIndex(), 0);
-    Methods::ProjectModified = false;
-  }
-  void TearDown() override {
-    OutlineWindow::destroy();
-    Methods::msgBoxHook = nullptr;
-    Methods::ProjectModified = false;
-    Methods::Controls = false;
-    Methods::setViews.clear();
-    folders.reset();
-    App::destroy();
   }
 
-  void show(int view) {
-    main->TabsPanel()->setValue(view);
-    QApplication::processEvents();
-  }
   void clickInto(CanvasField* f, QPoint at = QPoint(30, 20)) {
     QTest::mouseClick(f, Qt::LeftButton, {}, at);
-    QApplication::processEvents();
-  }
-  void press(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
-    QWidget* target = QApplication::focusWidget() ? QApplication::focusWidget() : main;
-    QTest::keyClick(target, key, modifiers);
     QApplication::processEvents();
   }
   void type(const QString& text) {
@@ -72,10 +42,6 @@ class FieldEvents : public ::testing::Test {
     StatusBarClass* bar = main->StatusBar();
     return n <= bar->sectionCount() ? bar->section(n).label : QStringLiteral("<no section %1>").arg(n);
   }
-
-  std::unique_ptr<testsupport::TempFolders> folders;
-  OutlineWindow* main = nullptr;
-  UndoableListbox* list = nullptr;
 };
 
 // Screenplay text long enough for several pages: a heading, then action paragraphs, with a
@@ -102,7 +68,7 @@ void loadLongScript(CanvasField* script) {
 }  // namespace
 
 TEST_F(FieldEvents, TheStatusBarFollowsTheScriptCaretAfterEveryKeyAndClick) {
-  show(1);
+  view(1);
   CanvasField* script = main->ScriptField();
   ASSERT_TRUE(script->ScriptFormat);
   loadLongScript(script);
@@ -154,7 +120,7 @@ TEST_F(FieldEvents, TheStatusBarFollowsTheScriptCaretAfterEveryKeyAndClick) {
 }
 
 TEST_F(FieldEvents, TheTitlePagesPageInformationGoesToItsOwnSection) {
-  show(4);
+  view(4);
   CanvasField* tp = main->TPField();
   clickInto(tp);
   type(QStringLiteral("A TITLE"));
@@ -163,12 +129,12 @@ TEST_F(FieldEvents, TheTitlePagesPageInformationGoesToItsOwnSection) {
   // Editing the title page marks the project modified and leaves the steps alone.
   EXPECT_TRUE(Methods::ProjectModified);
   const QStringList before = {cell(1), cell(3), cell(6), cell(8)};
-  show(0);
+  view(0);
   EXPECT_EQ((QStringList{cell(1), cell(3), cell(6), cell(8)}), before);
 }
 
 TEST_F(FieldEvents, ReturnAndTabMoveThroughTheOutlineBandWritingEachEditorBack) {
-  show(0);
+  view(0);
   CanvasField* title = main->TitleField();
   CanvasField* outline = main->SceneField();
   clickInto(title);
@@ -194,7 +160,7 @@ TEST_F(FieldEvents, ReturnAndTabMoveThroughTheOutlineBandWritingEachEditorBack) 
 }
 
 TEST_F(FieldEvents, TheTitleIsStoredInCapitalsOnlyUnderTheSceneHeadingFormat) {
-  show(0);
+  view(0);
   CanvasField* title = main->TitleField();
   const struct {
     bool slug;
@@ -224,7 +190,7 @@ TEST_F(FieldEvents, ScriptAndNotesGoBackIntoTheStepWhenTheFocusLeaves) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.view);
     Methods::ProjectModified = false;
-    show(c.view);
+    view(c.view);
     CanvasField* f = (main->*c.editor)();
     clickInto(f);
     EXPECT_EQ(main->ActiveField, c.active);
@@ -242,7 +208,7 @@ TEST_F(FieldEvents, ScriptAndNotesGoBackIntoTheStepWhenTheFocusLeaves) {
 }
 
 TEST_F(FieldEvents, NoStepTakesTheTextWhileABulkOperationRunsOrInTheJoinedScript) {
-  show(1);
+  view(1);
   CanvasField* script = main->ScriptField();
   for (const bool full : {false, true}) {
     SCOPED_TRACE(full);
@@ -260,7 +226,7 @@ TEST_F(FieldEvents, NoStepTakesTheTextWhileABulkOperationRunsOrInTheJoinedScript
 }
 
 TEST_F(FieldEvents, TheToolbarFollowsTheSelection) {
-  show(0);
+  view(0);
   KillerToolBar* bar = main->topToolbar();
   CanvasField* title = main->TitleField();
   clickInto(title);
@@ -287,7 +253,7 @@ TEST_F(FieldEvents, TheToolbarFollowsTheSelection) {
 }
 
 TEST_F(FieldEvents, AnEmptyTitleTakesTheWindowsTitleStyleOnEveryClick) {
-  show(0);
+  view(0);
   CanvasField* title = main->TitleField();
   main->StyleBold = true;
   main->StyleColor = QColor(200, 0, 0);
@@ -305,7 +271,7 @@ TEST_F(FieldEvents, CheckGlossaryFindsTheFirstTermBeginningWithTheSelection) {
   const QString term = glossary->Cell(2, 0);
   QString shown;
   Methods::msgBoxHook = [&](const Methods::MsgBoxRequest& r) { shown = r.title + '|' + r.message; };
-  show(1);
+  view(1);
   CanvasField* script = main->ScriptField();
   ASSERT_TRUE(script->CustomMenu.contains(QStringLiteral("Check Glossary")));
   ASSERT_TRUE(script->CustomMenu.contains(QStringLiteral("Send to Scratch Pad")));
@@ -351,7 +317,7 @@ TEST_F(FieldEvents, AZoomChangeBecomesTheViewsPreferenceAndShows) {
                {1, &OutlineWindow::ScriptField, "ScriptZoom", &OutlineWindow::fileScriptZoom, 5}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.pref);
-    show(c.view);
+    view(c.view);
     CanvasField* f = (main->*c.editor)();
     main->*c.fileZoom = QStringLiteral("75%");
     f->Zoom = 1.25f;
@@ -367,7 +333,7 @@ TEST_F(FieldEvents, AZoomChangeBecomesTheViewsPreferenceAndShows) {
 }
 
 TEST_F(FieldEvents, TypingUnderARunningSpellingCheckTellsTheCheckWhatChanged) {
-  show(0);
+  view(0);
   CanvasField* title = main->TitleField();
   CanvasField* outline = main->SceneField();
   Methods::SpellOpen = true;
@@ -398,7 +364,7 @@ TEST_F(FieldEvents, LeavingAnEditorWithASelectionTurnsCutAndCopyOff) {
                {2, &OutlineWindow::NotesField}, {4, &OutlineWindow::TPField}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.view);
-    show(c.view);
+    view(c.view);
     CanvasField* f = (main->*c.editor)();
     clickInto(f);
     type(QStringLiteral("Some words"));

@@ -11,6 +11,7 @@
 #include <QTimer>
 #include <gtest/gtest.h>
 
+#include "MainWindowFixture.h"
 #include "TestSupport.h"
 #include "app/App.h"
 #include "app/Methods.h"
@@ -29,15 +30,9 @@ namespace {
 
 using testsupport::whenModal;
 
-class KeyboardTest : public ::testing::Test {
+class KeyboardTest : public mainwindowtest::MainWindowTest {
  public:
   void SetUp() override {
-    testsupport::loadKnownFonts();
-    folders = std::make_unique<testsupport::TempFolders>();
-    App::instance()->mPrefs = App::instance()->MakePreferences();
-    ASSERT_TRUE(Methods::setFolders());
-    Methods::ProjectModified = false;
-    Methods::Controls = true;
     OutlineWindow::quitApplication = [this] { ++quits; };
     platform::saveDialogHook = [this](const platform::FileDialogRequest&) {
       ++saveDialogs;
@@ -48,48 +43,22 @@ class KeyboardTest : public ::testing::Test {
       return QString();
     };
     QGuiApplication::clipboard()->setText(QStringLiteral("clip"));
-    main = OutlineWindow::instance();
-    main->setControls();
-    main->NewFile();
-    main->show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(main));
-    main->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(main));
+    ASSERT_NO_FATAL_FAILURE(MainWindowTest::SetUp());
   }
   void TearDown() override {
-    OutlineWindow::destroy();
+    MainWindowTest::TearDown();
     OutlineWindow::quitApplication = nullptr;
     platform::saveDialogHook = nullptr;
     platform::openDialogHook = nullptr;
-    Methods::ProjectModified = false;
-    Methods::Controls = false;
-    folders.reset();
-    App::destroy();
   }
 
   // Gives the focus as a person does: shows the view, clicks into the control.
-  void clickInto(int view, QWidget* control) {
-    main->TabsPanel()->setValue(view);
-    QApplication::processEvents();
+  void clickInto(int v, QWidget* control) {
+    view(v);
     QTest::mouseClick(control, Qt::LeftButton, {}, QPoint(20, 12));
     QApplication::processEvents();
   }
-  // A key as a person's key goes: to the widget that has the keyboard in the main window,
-  // through the shortcut map first.
-  void press(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
-    QWidget* target = main->focusWidget() ? main->focusWidget() : main;
-    QTest::keyClick(target, key, modifiers);
-    settle();
-  }
-  // Lets the commands a key queued (File > New runs as a deferred action) run.
-  void settle() {
-    for (int i = 0; i < 20 && !main->pendingActions().isEmpty(); ++i) QTest::qWait(5);
-    QApplication::processEvents();
-  }
-  QAction* item(const char* name) { return main->findChild<QAction*>(QString::fromLatin1(name)); }
 
-  std::unique_ptr<testsupport::TempFolders> folders;
-  OutlineWindow* main = nullptr;
   int quits = 0, saveDialogs = 0, openDialogs = 0;
 };
 

@@ -10,6 +10,7 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+#include "MainWindowFixture.h"
 #include "TestSupport.h"
 #include "app/App.h"
 #include "app/Methods.h"
@@ -41,19 +42,17 @@ QStringList boldRuns(const CanvasField& f) {
   return runs;
 }
 
-class Glossary : public ::testing::Test {
+// The window is made hidden; each test starts it with the glossary file it wants.
+class Glossary : public mainwindowtest::MainWindowTest {
  protected:
+  Glossary() : MainWindowTest({mainwindowtest::Road::Unshown}) {}
   void SetUp() override {
-    testsupport::loadKnownFonts();
-    App::instance()->mPrefs = App::instance()->MakePreferences();
     Methods::msgBoxHook = [](const Methods::MsgBoxRequest&) {};
+    MainWindowTest::SetUp();
   }
   void TearDown() override {
-    OutlineWindow::destroy();
-    App::destroy();
-    Methods::msgBoxHook = nullptr;
+    MainWindowTest::TearDown();
     Methods::MacResourcesFolder.clear();
-    Methods::ProjectModified = false;
   }
   // Starts the main window the way the program does, with the glossary file given (none: the
   // one the build ships).
@@ -64,11 +63,7 @@ class Glossary : public ::testing::Test {
       EXPECT_TRUE(f.open(QIODevice::WriteOnly));
       f.write(*glossary);
     }
-    main = OutlineWindow::instance();
-    main->startUpThread_Run();
-    main->show();
-    EXPECT_TRUE(QTest::qWaitForWindowExposed(main));
-    QApplication::processEvents();
+    startWindow({mainwindowtest::Road::StartUp});
     return main;
   }
   ListBox& list() const { return *main->GlossaryList(); }
@@ -83,9 +78,7 @@ class Glossary : public ::testing::Test {
   }
   QImage listShot() { return list().viewport()->grab().toImage(); }
 
-  testsupport::TempFolders folders;
   QTemporaryDir resources;
-  OutlineWindow* main = nullptr;
 };
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <QThread>
 #include <gtest/gtest.h>
 
+#include "MainWindowFixture.h"
 #include "TestSupport.h"
 #include "app/App.h"
 #include "app/Methods.h"
@@ -26,32 +27,15 @@
 
 namespace {
 
-class MainWindowFrame : public ::testing::Test {
+// The window is made but left hidden: several tests look at it before it shows.
+class MainWindowFrame : public mainwindowtest::MainWindowTest {
  protected:
-  void SetUp() override {
-    testsupport::loadKnownFonts();
-    App::instance()->mPrefs = App::instance()->MakePreferences();
-    Methods::startingUp = false;
-    main = OutlineWindow::instance();
-  }
-  void TearDown() override {
-    OutlineWindow::destroy();
-    App::destroy();
-    Methods::startingUp = false;
-    Methods::setViews.clear();
-  }
+  MainWindowFrame() : MainWindowTest({mainwindowtest::Road::Unshown}) {}
   // The window as the start-up sequence leaves it, shown with its content area at this size.
   void showPrepared(int width = 780, int height = 525) {
-    main->setControls();
-    main->resizeContent(width, height);
-    main->show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(main));
-    QApplication::processEvents();
+    startWindow({mainwindowtest::Road::Prepared, QSize(width, height)});
   }
   QRect at(const QWidget* control) const { return main->windowRect(control); }
-
-  testsupport::TempFolders folders;
-  OutlineWindow* main = nullptr;
 };
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+#include "MainWindowFixture.h"
 #include "TestSupport.h"
 #include "app/App.h"
 #include "app/Methods.h"
@@ -30,41 +31,23 @@ namespace {
 // Rows as text, cells joined by "|", so a failure shows them readably.
 using Rows = std::vector<std::string>;
 
-class StepCommands : public ::testing::Test {
+class StepCommands : public mainwindowtest::MainWindowTest {
  public:
   void SetUp() override {
-    testsupport::loadKnownFonts();
-    folders = std::make_unique<testsupport::TempFolders>();
-    App::instance()->mPrefs = App::instance()->MakePreferences();
-    ASSERT_TRUE(Methods::setFolders());
+    // Empty sound files, so the interface sounds are asked for and can be counted.
     QDir(sounds.path()).mkdir(QStringLiteral("sounds"));
     for (const char* name : {"click", "click2"}) {
       QFile f(sounds.filePath(QStringLiteral("sounds/%1.wav").arg(QString::fromLatin1(name))));
       f.open(QIODevice::WriteOnly);
     }
     Methods::MacResourcesFolder = sounds.path();
-    Methods::ProjectModified = false;
-    Methods::ProcessingData = false;
-    Methods::Controls = true;
     Methods::stepCopyData.clear();
-    main = OutlineWindow::instance();
-    main->setControls();
-    main->NewFile();
-    main->show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(main));
-    main->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(main));
-    list = main->OutlineList();
+    ASSERT_NO_FATAL_FAILURE(MainWindowTest::SetUp());
   }
   void TearDown() override {
-    OutlineWindow::destroy();
-    Methods::ProjectModified = false;
-    Methods::ProcessingData = false;
-    Methods::Controls = false;
+    MainWindowTest::TearDown();
     Methods::stepCopyData.clear();
     Methods::MacResourcesFolder.clear();
-    folders.reset();
-    App::destroy();
   }
 
   // Steps titled as given, each with outline, script, notes and a highlight of its own, the
@@ -103,18 +86,10 @@ class StepCommands : public ::testing::Test {
     for (int r = 0; r < list->ListCount(); ++r) out.append(list->Cell(r, c));
     return out;
   }
-  // A key as a person's key goes: to the widget that has the keyboard, through the shortcut map.
-  void press(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
-    QWidget* target = QApplication::focusWidget() ? QApplication::focusWidget() : main;
-    QTest::keyClick(target, key, modifiers);
-    for (int i = 0; i < 20 && !main->pendingActions().isEmpty(); ++i) QTest::qWait(5);
-    QApplication::processEvents();
-  }
   void clickInto(QWidget* control) {
     QTest::mouseClick(control, Qt::LeftButton, {}, QPoint(20, 12));
     QApplication::processEvents();
   }
-  QAction* item(const char* name) { return main->findChild<QAction*>(QString::fromLatin1(name)); }
   QString undoText() {
     main->uMgr.HasUndo();
     return UndoStack::EditUndo()->text();
@@ -140,9 +115,6 @@ class StepCommands : public ::testing::Test {
   }
 
   QTemporaryDir sounds;
-  std::unique_ptr<testsupport::TempFolders> folders;
-  OutlineWindow* main = nullptr;
-  UndoableListbox* list = nullptr;
 };
 
 }  // namespace

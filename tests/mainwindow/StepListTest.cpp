@@ -6,6 +6,7 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+#include "MainWindowFixture.h"
 #include "TestSupport.h"
 #include "app/App.h"
 #include "app/Methods.h"
@@ -17,32 +18,10 @@
 
 namespace {
 
-class StepList : public ::testing::Test {
+// The window as a writer meets it: through the start-up sequence, editors ready.
+class StepList : public mainwindowtest::MainWindowTest {
  protected:
-  void SetUp() override {
-    testsupport::loadKnownFonts();
-    App::instance()->mPrefs = App::instance()->MakePreferences();
-    Methods::startingUp = false;
-    Methods::ProcessingData = false;
-    App::instance()->mPrefs->PutBoolean(QStringLiteral("OpenLastProject"), false);
-    // The window as a writer meets it: through the start-up sequence, editors ready.
-    main = OutlineWindow::instance();
-    main->startUpThread_Run();
-    for (int i = 0; i < 20 && !main->pendingActions().isEmpty(); ++i) QTest::qWait(5);
-    main->resizeContent(780, 525);
-    main->show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(main));
-    main->activateWindow();
-    QApplication::processEvents();
-    list = main->OutlineList();
-  }
-  void TearDown() override {
-    OutlineWindow::destroy();
-    App::destroy();
-    Methods::setViews.clear();
-    Methods::ProcessingData = false;
-    Methods::searching = false;
-  }
+  StepList() : MainWindowTest({mainwindowtest::Road::StartUp, QSize(780, 525)}) {}
   // Steps titled "Title n", outline "Outline n", script "Script n", notes "Notes n", loaded as
   // a bulk operation loads them, step 1 selected, with an empty history.
   void steps(int n) {
@@ -61,10 +40,6 @@ class StepList : public ::testing::Test {
     main->loadStepEditors();
     main->setStepCanvas(1);
     main->ResetUndo();
-    QApplication::processEvents();
-  }
-  void view(int v) {
-    main->TabsPanel()->setValue(v);
     QApplication::processEvents();
   }
   // A cell as far as it shows: the title column runs on past the list's right edge.
@@ -91,9 +66,6 @@ class StepList : public ::testing::Test {
     const QRect r = cellRect(row, column);
     return image.pixelColor(r.left() + dx, r.top() + 1);
   }
-
-  OutlineWindow* main = nullptr;
-  UndoableListbox* list = nullptr;
 };
 
 }  // namespace

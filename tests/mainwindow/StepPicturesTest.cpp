@@ -8,6 +8,7 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+#include "MainWindowFixture.h"
 #include "TestSupport.h"
 #include "app/App.h"
 #include "app/Methods.h"
@@ -27,36 +28,20 @@ namespace {
 
 const QColor kFrame(127, 157, 185);
 
-class StepPictures : public ::testing::Test {
+class StepPictures : public mainwindowtest::MainWindowTest {
  protected:
+  StepPictures() : MainWindowTest({mainwindowtest::Road::Prepared, QSize(780, 525)}) {}
   void SetUp() override {
-    testsupport::loadKnownFonts();
-    App::instance()->mPrefs = App::instance()->MakePreferences();
-    Methods::startingUp = false;
-    Methods::ProcessingData = false;
-    main = OutlineWindow::instance();
-    main->setControls();
-    main->resizeContent(780, 525);
-    main->show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(main));
-    main->activateWindow();
-    QApplication::processEvents();
     arialIndex = Methods::ArialIndex;
     displayFont = Methods::DisplayTextFont;
+    MainWindowTest::SetUp();
   }
   void TearDown() override {
     Methods::ArialIndex = arialIndex;
     Methods::DisplayTextFont = displayFont;
-    OutlineWindow::destroy();
-    App::destroy();
-    Methods::setViews.clear();
-    Methods::ProcessingData = false;
+    MainWindowTest::TearDown();
   }
   static QImage shot(QWidget* w) { return w->grab().toImage().convertToFormat(QImage::Format_ARGB32); }
-  void view(int v) {
-    main->TabsPanel()->setValue(v);
-    QApplication::processEvents();
-  }
   // Steps with the given outline, script and notes texts.
   void steps(std::initializer_list<std::array<const char*, 3>> rows) {
     UndoableListbox* list = main->OutlineList();
@@ -93,8 +78,6 @@ class StepPictures : public ::testing::Test {
     return n;
   }
 
-  testsupport::TempFolders folders;
-  OutlineWindow* main = nullptr;
   int arialIndex = -1;
   QString displayFont;
 };

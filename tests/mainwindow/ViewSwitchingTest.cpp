@@ -5,6 +5,7 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+#include "MainWindowFixture.h"
 #include "TestSupport.h"
 #include "app/App.h"
 #include "app/Methods.h"
@@ -19,38 +20,23 @@
 
 namespace {
 
-class ViewSwitching : public ::testing::Test {
+class ViewSwitching : public mainwindowtest::MainWindowTest {
  protected:
+  ViewSwitching() : MainWindowTest({mainwindowtest::Road::Unshown}) {}
   void SetUp() override {
-    testsupport::loadKnownFonts();
-    App::instance()->mPrefs = App::instance()->MakePreferences();
-    Methods::startingUp = false;
-    Methods::ProcessingData = false;
     Methods::noWindowUpdate = false;
     Methods::CurrentProject = QStringLiteral("Untitled Project");
-    main = OutlineWindow::instance();
-    main->setControls();
+    ASSERT_NO_FATAL_FAILURE(MainWindowTest::SetUp());
+    // The step console as the start-up sequence leaves it: enabled.
     main->consoleEnabled = true;
-    main->show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(main));
-    main->activateWindow();
-    QApplication::processEvents();
+    startWindow({mainwindowtest::Road::Prepared});
   }
   void TearDown() override {
-    OutlineWindow::destroy();
-    App::destroy();
-    Methods::setViews.clear();
-    Methods::ProcessingData = false;
+    MainWindowTest::TearDown();
     Methods::noWindowUpdate = false;
-  }
-  void view(int v) {
-    main->TabsPanel()->setValue(v);
-    QApplication::processEvents();
   }
   bool enabled(const char* button) const { return main->topToolbar()->ButtonEnabled(QString::fromLatin1(button)); }
   bool console() const { return main->bottomToolbar()->ButtonEnabled(QStringLiteral("home")); }
-
-  OutlineWindow* main = nullptr;
 };
 
 const char* const kFormat[] = {"bold", "italic", "underline", "color", "strikeout",

@@ -12,6 +12,7 @@
 #include <optional>
 
 #include "ScriptGenerator.h"
+#include "MainWindowFixture.h"
 #include "TestSupport.h"
 #include "app/App.h"
 #include "app/Methods.h"
@@ -60,25 +61,8 @@ std::optional<int> shownPageX(CanvasField& f) {
   return found;
 }
 
-class WindowSize : public ::testing::Test {
+class WindowSize : public mainwindowtest::MainWindowTest {
  protected:
-  void SetUp() override {
-    testsupport::loadKnownFonts();
-    App::instance()->mPrefs = App::instance()->MakePreferences();
-    Methods::startingUp = false;
-    main = OutlineWindow::instance();
-    main->setControls();
-    main->NewFile();
-    main->show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(main));
-    QApplication::processEvents();
-  }
-  void TearDown() override {
-    OutlineWindow::destroy();
-    App::destroy();
-    Methods::startingUp = false;
-    Methods::setViews.clear();
-  }
   // Lets the window take in a size change, including the "Resized" that follows the last one.
   void settle() {
     QTest::qWait(100);
@@ -94,9 +78,6 @@ class WindowSize : public ::testing::Test {
     main->TabsPanel()->setValue(v);
     settle();
   }
-
-  testsupport::TempFolders folders;
-  OutlineWindow* main = nullptr;
 };
 
 // The bars of an editor agree with what it shows: the horizontal bar runs from 0 and its value

@@ -7,6 +7,7 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+#include "MainWindowFixture.h"
 #include "TestSupport.h"
 #include "app/App.h"
 #include "app/Methods.h"
@@ -119,23 +120,12 @@ TEST(WordStatsCount, TheTablePictureHasItsBandColumnsAndLines) {
 
 namespace {
 
-class WordCountDialog : public ::testing::Test {
+class WordCountDialog : public mainwindowtest::MainWindowTest {
  protected:
+  WordCountDialog() : MainWindowTest({mainwindowtest::Road::StartUp}) {}
   void SetUp() override {
-    testsupport::loadKnownFonts();
-    App::instance()->mPrefs = App::instance()->MakePreferences();
     Methods::msgBoxHook = [](const Methods::MsgBoxRequest&) {};
-    main = OutlineWindow::instance();
-    main->startUpThread_Run();
-    main->show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(main));
-    QApplication::processEvents();
-  }
-  void TearDown() override {
-    OutlineWindow::destroy();
-    App::destroy();
-    Methods::msgBoxHook = nullptr;
-    Methods::ProjectModified = false;
+    MainWindowTest::SetUp();
   }
   // Chooses Tools > Word Count and reads the dialog the deferred action shows, then presses OK.
   QStringList wordCount() {
@@ -162,7 +152,6 @@ class WordCountDialog : public ::testing::Test {
     EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
     return seen;
   }
-  OutlineWindow* main = nullptr;
   QImage picture;
 };
 

@@ -1,0 +1,102 @@
+#include "MainWindowFixture.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QTest>
+
+#include "app/App.h"
+#include "app/Methods.h"
+#include "app/PrefContainer.h"
+#include "controls/PagePanel.h"
+#include "mainwindow/OutlineWindow.h"
+#include "undo/UndoableListbox.h"
+
+namespace mainwindowtest {
+
+void MainWindowTest::SetUp() {
+  testsupport::loadKnownFonts();
+  folders = std::make_unique<testsupport::TempFolders>();
+  App::instance()->mPrefs = App::instance()->MakePreferences();
+  Methods::startingUp = false;
+  Methods::ProcessingData = false;
+  Methods::ProjectModified = false;
+  // The tip of the day has had its turn: a modal window nobody answers would stop the test.
+  Methods::TipsDone = true;
+  main = OutlineWindow::instance();
+  list = main->OutlineList();
+  if (start_.road != Road::Unshown) startWindow(start_);
+}
+
+void MainWindowTest::startWindow(const Start& start) {
+  // A test may have ended the window to start another.
+  main = OutlineWindow::instance();
+  list = main->OutlineList();
+  switch (start.road) {
+    case Road::Unshown:
+      return;
+    case Road::Prepared:
+      main->setControls();
+      break;
+    case Road::NewProject:
+      ASSERT_TRUE(Methods::setFolders());
+      Methods::Controls = true;
+      main->setControls();
+      main->NewFile();
+      break;
+    case Road::StartUp:
+      App::instance()->mPrefs->PutBoolean(QStringLiteral("OpenLastProject"), false);
+      main->startUpThread_Run();
+      settle();
+      // The start-up keeps the tip for the first step added; the tests say when they want it.
+      Methods::TipsDone = true;
+      break;
+  }
+  if (start.content.isValid()) main->resizeContent(start.content.width(), start.content.height());
+  main->show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(main));
+  if (start.activate) {
+    main->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(main));
+  }
+  QApplication::processEvents();
+  // Nothing to save yet: what a test does is the first change.
+  Methods::ProjectModified = false;
+}
+
+void MainWindowTest::TearDown() {
+  OutlineWindow::destroy();
+  main = nullptr;
+  list = nullptr;
+  Methods::Controls = false;
+  Methods::ProjectModified = false;
+  Methods::ProcessingData = false;
+  Methods::startingUp = false;
+  Methods::searching = false;
+  Methods::TipsDone = false;
+  Methods::msgBoxHook = nullptr;
+  Methods::setViews.clear();
+  folders.reset();
+  App::destroy();
+}
+
+void MainWindowTest::view(int v) {
+  main->TabsPanel()->setValue(v);
+  QApplication::processEvents();
+}
+
+void MainWindowTest::press(Qt::Key key, Qt::KeyboardModifiers modifiers) {
+  QWidget* target = QApplication::focusWidget() ? QApplication::focusWidget() : main;
+  QTest::keyClick(target, key, modifiers);
+  settle();
+}
+
+void MainWindowTest::settle() {
+  for (int i = 0; i < 20 && !main->pendingActions().isEmpty(); ++i) QTest::qWait(5);
+  QApplication::processEvents();
+}
+
+QAction* MainWindowTest::item(const char* name) const {
+  return main->findChild<QAction*>(QString::fromLatin1(name));
+}
+
+}  // namespace mainwindowtest
