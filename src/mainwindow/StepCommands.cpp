@@ -11,6 +11,7 @@
 #include "app/PrefContainer.h"
 #include "controls/KillerToolBar.h"
 #include "controls/PagePanel.h"
+#include "dialogs/TipWindow.h"
 #include "editor/CanvasField.h"
 #include "editor/CanvasFieldGlobals.h"
 #include "platform/ScopedFlag.h"
@@ -24,6 +25,14 @@ namespace {
 const QColor kDefaultHighlight(253, 227, 192);
 
 QString text(const char* s) { return QString::fromLatin1(s); }
+
+// The tip of the day comes up once a run, after the first step added or pasted. It counts as
+// shown before it opens, so nothing that runs while it waits can bring up a second one.
+void offerTip() {
+  if (Methods::TipsDone || !App::prefBoolean(QStringLiteral("Tips"), true)) return;
+  Methods::TipsDone = true;
+  Methods::showWindow(TipWindow::instance(), true);
+}
 
 }  // namespace
 
@@ -144,6 +153,7 @@ void OutlineWindow::addStep() {
   SaveData();
   UpdateListbox();
   Methods::ShowStatusBar(true);
+  offerTip();
 }
 
 void OutlineWindow::deleteStep() {
@@ -229,6 +239,7 @@ bool OutlineWindow::_EditPasteStep_Action() {
     SaveData();
     UpdateListbox();
     Methods::ShowStatusBar(true);
+    offerTip();
     Methods::ProjectModified = true;
   } catch (platform::RuntimeException& e) {
     e.appendTag(QStringLiteral("OutlineWindow.EditPasteStep"));

@@ -18,6 +18,7 @@
 #include "app/PrefContainer.h"
 #include "controls/KillerToolBar.h"
 #include "controls/PagePanel.h"
+#include "dialogs/TipWindow.h"
 #include "editor/CanvasField.h"
 #include "editor/CanvasFieldGlobals.h"
 #include "mainwindow/OutlineWindow.h"
@@ -171,6 +172,69 @@ TEST_F(StepCommands, AddingAndDeletingByKeyKeepRowsNumbersAndEditorsInStepAndUnd
     EXPECT_EQ(rows(), after) << c.what;
     EXPECT_EQ(list->ListIndex(), c.selectedAfterRedo) << c.what;
     expectInStep(std::string(c.what) + " redone");
+  }
+}
+
+TEST_F(StepCommands, TheTipOfTheDayComesUpOnceARunAfterTheFirstStepAddedOrPasted) {
+  using Keys = std::vector<Qt::Key>;  // each with Ctrl
+  struct Case {
+    const char* what;
+    bool tips;         // the preference "Tips"
+    Keys keys;
+    std::vector<int> shownAfter;  // tip windows shown so far, after each key
+  };
+  const Case cases[] = {
+      {"add twice", true, {Qt::Key_K, Qt::Key_K}, {1, 1}},
+      {"copy, paste twice", true, {Qt::Key_D, Qt::Key_R, Qt::Key_R}, {0, 1, 1}},
+      {"add, then paste", true, {Qt::Key_K, Qt::Key_D, Qt::Key_R}, {1, 1, 1}},
+      {"delete never shows it nor uses it up", true, {Qt::Key_L, Qt::Key_L, Qt::Key_K}, {0, 0, 1}},
+      {"tips off", false, {Qt::Key_K, Qt::Key_D, Qt::Key_R, Qt::Key_L}, {0, 0, 0, 0}},
+  };
+  for (const Case& c : cases) {
+    makeSteps({QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("C")}, 0);
+    App::instance()->mPrefs->PutBoolean(QStringLiteral("Tips"), c.tips);
+    Methods::TipsDone = false;  // a new run
+    clickInto(main->SceneField());
+    QString title, tip;
+    bool centred = false, modal = false;
+    testsupport::ModalAnswers closer([&](QWidget* w) {
+      auto* window = qobject_cast<TipWindow*>(w);
+      if (!window) {
+        ADD_FAILURE() << c.what << ": another dialog came up";
+        if (auto* dialog = qobject_cast<QDialog*>(w)) dialog->reject();
+        return;
+      }
+      title = window->windowTitle();
+      tip = window->tipInfo->text();
+      modal = window->isModal() && QApplication::activeModalWidget() == window;
+      const QPoint over = main->centralWidget()->mapToGlobal(main->centralWidget()->rect().center());
+      centred = (window->geometry().center() - over).manhattanLength() < 40;
+      QTest::mouseClick(window->closePushButton, Qt::LeftButton);
+    });
+    for (size_t k = 0; k < c.keys.size(); ++k) {
+      const int steps = list->ListCount();
+      press(c.keys[k], Qt::ControlModifier);
+      const std::string what = std::string(c.what) + ", key " + std::to_string(k + 1);
+      EXPECT_EQ(closer.count(), c.shownAfter[k]) << what;
+      EXPECT_FALSE(TipWindow::exists()) << what << ": closing the window ends it";
+      // The command itself went through, the tip or not.
+      if (c.keys[k] == Qt::Key_K || c.keys[k] == Qt::Key_R) {
+        EXPECT_EQ(list->ListCount(), steps + 1) << what;
+        expectInStep(what);
+      }
+      if (c.keys[k] == Qt::Key_K) {
+        // After the tip the new step's title has the keyboard again.
+        EXPECT_EQ(QApplication::activeWindow(), main) << what;
+        EXPECT_EQ(QApplication::focusWidget(), main->TitleField()) << what;
+      }
+    }
+    EXPECT_EQ(Methods::TipsDone, c.shownAfter.back() > 0) << c.what;
+    if (closer.count() > 0) {
+      EXPECT_EQ(title, QStringLiteral("Tip Of The Day")) << c.what;
+      EXPECT_TRUE(TipWindow::builtInTips().contains(tip)) << c.what << ": " << tip.toStdString();
+      EXPECT_TRUE(modal) << c.what;
+      EXPECT_TRUE(centred) << c.what;
+    }
   }
 }
 

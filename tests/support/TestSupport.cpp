@@ -67,6 +67,19 @@ void whenModal(std::function<void(QWidget*)> answer) {
   QTimer::singleShot(0, *poll);
 }
 
+ModalAnswers::ModalAnswers(std::function<void(QWidget*)> answer) : answer_(std::move(answer)) {
+  timer_.setInterval(5);
+  QObject::connect(&timer_, &QTimer::timeout, [this] {
+    QWidget* modal = QApplication::activeModalWidget();
+    // A dialog answered once is not answered again while it closes.
+    if (!modal || !modal->isVisible() || modal == last_) return;
+    last_ = modal;
+    ++count_;
+    answer_(modal);
+  });
+  timer_.start();
+}
+
 QPoint pointIn(QScrollBar& bar, QStyle::SubControl part) {
   QStyleOptionSlider opt;
   opt.initFrom(&bar);

@@ -1,11 +1,13 @@
 #pragma once
 // Shared helpers of the tests: temporary special folders and known fonts.
 
+#include <QPointer>
 #include <QScrollBar>
 #include <QString>
 #include <QStyle>
 #include <QWidget>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <csignal>
 #include <functional>
 #include <gtest/gtest.h>
@@ -56,6 +58,22 @@ class FileSizeLimit {
 
 // Runs `answer` on the next modal dialog once it shows (a test starts the dialog right after).
 void whenModal(std::function<void(QWidget*)> answer);
+
+// Runs `answer` on every modal dialog that shows while the object lives, and counts them: for
+// steps that may or may not bring a dialog up, where one that nobody answered would stop the test.
+class ModalAnswers {
+ public:
+  explicit ModalAnswers(std::function<void(QWidget*)> answer);
+  ModalAnswers(const ModalAnswers&) = delete;
+  ModalAnswers& operator=(const ModalAnswers&) = delete;
+  int count() const { return count_; }
+
+ private:
+  std::function<void(QWidget*)> answer_;
+  QTimer timer_;
+  QPointer<QWidget> last_;
+  int count_ = 0;
+};
 
 // The centre of a part of a scroll bar (an arrow, the track, the knob) as its style draws it.
 QPoint pointIn(QScrollBar& bar, QStyle::SubControl part);
