@@ -181,6 +181,8 @@ class OutlineWindow : public QMainWindow, public UndoWindow, public CanvasFieldH
   // Hides (false) or shows again (true) the open tool windows when the window is minimised or
   // restored; the completion popup is among them.
   std::function<void(bool show)> showToolWindows;
+  // The Find window's Go To panel refills its step or page list through it while it shows.
+  std::function<void()> refreshGotoList;
 
   // ---- Construction steps ----
   void Layout();
@@ -352,6 +354,8 @@ class OutlineWindow : public QMainWindow, public UndoWindow, public CanvasFieldH
   void GlossaryField_MenuAction(CanvasField* f, const QString& item);
   // The editors' own context-menu items: "Send to Scratch Pad" and "Check Glossary".
   void menuCall(CanvasField* f, const QString& item);
+  // Keeps the Find window's Go To list in step with the steps while it is open.
+  void updateGotoMenu();
   // The toolbar's style toggles and colour swatch, and its alignment buttons, show the editor's
   // selection.
   void updateStyleTB(CanvasField* f);

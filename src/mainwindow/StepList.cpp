@@ -271,6 +271,12 @@ void OutlineWindow::OutlineList_Change(UndoableListbox* list) {
   }
   const int view = tabsPanel_->Value();
   if (view != 0 && (listPanel_->Value() == 1 || view == 4)) tabsPanel_->setValue(0);
+  updateGotoMenu();
+}
+
+void OutlineWindow::updateGotoMenu() {
+  TW_TRAIL("OutlineWindow.updateGotoMenu");
+  if (Methods::FindOpen && refreshGotoList) refreshGotoList();
 }
 
 void OutlineWindow::OutlineList_DoubleClick(UndoableListbox*) {}

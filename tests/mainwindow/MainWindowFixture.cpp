@@ -72,6 +72,7 @@ void MainWindowTest::TearDown() {
   Methods::ProcessingData = false;
   Methods::startingUp = false;
   Methods::searching = false;
+  Methods::FindOpen = false;
   Methods::TipsDone = false;
   Methods::msgBoxHook = nullptr;
   Methods::setViews.clear();

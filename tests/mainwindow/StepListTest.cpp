@@ -224,6 +224,39 @@ TEST_F(StepList, ASingleStepNeverRecordsAMoveAndALostSelectionComesBack) {
   EXPECT_EQ(main->TitleField()->Text, QStringLiteral("Title 2"));
 }
 
+TEST_F(StepList, TheFindWindowsGoToListFollowsEveryStepChangeWhileItIsOpen) {
+  steps(3);
+  int refills = 0;
+  main->refreshGotoList = [&refills] { ++refills; };
+  const struct {
+    const char* what;
+    bool findOpen;
+    bool bulk;
+    std::function<void()> change;
+    int refills;
+  } cases[] = {
+      {"a click, Find closed", false, false, [this] { click(1); }, 0},
+      {"a click, Find open", true, false, [this] { click(2); }, 1},
+      {"a key in the list, Find open", true, false,
+       [this] {
+         list->setFocus();
+         QTest::keyClick(list, Qt::Key_Up);
+       },
+       1},
+      {"a step added, Find open", true, false, [this] { main->addStep(); }, 1},
+      {"a bulk change, Find open", true, true, [this] { list->setListIndex(0); }, 0},
+  };
+  for (const auto& c : cases) {
+    refills = 0;
+    Methods::FindOpen = c.findOpen;
+    Methods::ProcessingData = c.bulk;
+    c.change();
+    QApplication::processEvents();
+    Methods::ProcessingData = false;
+    EXPECT_EQ(refills, c.refills) << c.what;
+  }
+}
+
 TEST_F(StepList, RowsSortByTheNumberBeforeTheirPoint) {
   Methods::ProcessingData = true;
   list->DeleteAllRows();
