@@ -4,9 +4,7 @@
 #include <QPainter>
 #include <QPushButton>
 
-#include "app/Methods.h"
 #include "controls/Canvas.h"
-#include "editor/CanvasFieldGlobals.h"
 
 namespace {
 
@@ -38,7 +36,7 @@ QStringList TipWindow::builtInTips() {
 }
 
 TipWindow::TipWindow()
-    : QDialog(nullptr, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint) {
+    : PaletteHidingDialog(nullptr, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint) {
   setObjectName(QStringLiteral("TipWindow"));
   setAttribute(Qt::WA_DeleteOnClose);
   setWindowTitle(QStringLiteral("Tip Of The Day"));
@@ -85,18 +83,4 @@ TipWindow::TipWindow()
 
 TipWindow::~TipWindow() {
   if (theWindow == this) theWindow = nullptr;
-  if (hidPalettes_) Methods::showFloating();
-}
-
-void TipWindow::setVisible(bool visible) {
-  if (visible && !isVisible()) {
-    CanvasFieldGlobals::ACOff();
-    Methods::hideFloating();
-    hidPalettes_ = true;
-  }
-  QDialog::setVisible(visible);
-  if (!visible && hidPalettes_) {
-    hidPalettes_ = false;
-    Methods::showFloating();
-  }
 }

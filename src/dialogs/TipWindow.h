@@ -2,14 +2,15 @@
 // The tip of the day: a short hint on writing or on the program, shown modally. Adding or pasting
 // a step brings it up once a run while the preference "Tips" is on.
 
-#include <QDialog>
 #include <QStringList>
+
+#include "dialogs/PaletteHidingDialog.h"
 
 class Canvas;
 class QLabel;
 class QPushButton;
 
-class TipWindow : public QDialog {
+class TipWindow : public PaletteHidingDialog {
   Q_OBJECT
  public:
   // The one window, made on first use; closing it ends it, so the next use starts afresh.
@@ -24,11 +25,7 @@ class TipWindow : public QDialog {
   QLabel* tipInfo;
   QPushButton* closePushButton;
 
-  // The floating palettes and the completion popup stay out of the way while it shows.
-  void setVisible(bool visible) override;
-
  private:
   TipWindow();
   ~TipWindow() override;
-  bool hidPalettes_ = false;
 };

@@ -3,9 +3,7 @@
 #include <QLabel>
 #include <QPushButton>
 
-#include "app/Methods.h"
 #include "controls/Canvas.h"
-#include "editor/CanvasFieldGlobals.h"
 
 namespace {
 
@@ -33,7 +31,7 @@ QLabel* number(QWidget* parent, int left, int top) {
 }  // namespace
 
 WordCountWindow::WordCountWindow(QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint) {
+    : PaletteHidingDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint) {
   setObjectName(QStringLiteral("WordCountWindow"));
   setWindowTitle(QStringLiteral("Word Count"));
   setModal(true);
@@ -84,16 +82,3 @@ WordCountWindow::WordCountWindow(QWidget* parent)
 }
 
 void WordCountWindow::drawPic() { Canvas1->update(); }
-
-void WordCountWindow::setVisible(bool visible) {
-  if (visible && !isVisible()) {
-    CanvasFieldGlobals::ACOff();
-    Methods::hideFloating();
-    hidPalettes_ = true;
-  }
-  QDialog::setVisible(visible);
-  if (!visible && hidPalettes_) {
-    hidPalettes_ = false;
-    Methods::showFloating();
-  }
-}

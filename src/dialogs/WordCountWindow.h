@@ -2,14 +2,15 @@
 // The word statistics: words and characters of the selection, of the selected step's outline,
 // script and notes, and of the whole project's, in a table drawn over a picture.
 
-#include <QDialog>
 #include <QImage>
+
+#include "dialogs/PaletteHidingDialog.h"
 
 class Canvas;
 class QLabel;
 class QPushButton;
 
-class WordCountWindow : public QDialog {
+class WordCountWindow : public PaletteHidingDialog {
   Q_OBJECT
  public:
   explicit WordCountWindow(QWidget* parent = nullptr);
@@ -40,10 +41,6 @@ class WordCountWindow : public QDialog {
   void drawPic();
   const QImage& pic() const { return picture_; }
 
-  // The floating palettes and the completion popup stay out of the way while it shows.
-  void setVisible(bool visible) override;
-
  private:
   QImage picture_;
-  bool hidPalettes_ = false;
 };

@@ -1,5 +1,6 @@
-// The tip of the day: the tips the program carries, and the window that shows one, modal, until a
-// person closes it in any of the usual ways; closing ends the window, so the next one is new.
+// The tip of the day: the tips the program carries, and the window that shows one, modal, with the
+// floating palettes out of the way, until a person closes it in any of the usual ways; closing
+// ends the window, so the next one is new.
 #include <QApplication>
 #include <QLabel>
 #include <QPointer>
@@ -33,8 +34,10 @@ TEST(TipWindow, ShowsATipModallyUntilClosedAndEndsWithIt) {
       {"Escape", [](TipWindow* w) { QTest::keyClick(w, Qt::Key_Escape); }},
       {"close box", [](TipWindow* w) { w->close(); }},
   };
+  QWidget palette(nullptr, Qt::Tool);
   for (const auto& way : ways) {
     SCOPED_TRACE(way.how);
+    palette.show();
     EXPECT_FALSE(TipWindow::exists());
     TipWindow* window = TipWindow::instance();
     EXPECT_TRUE(TipWindow::exists());
@@ -46,7 +49,8 @@ TEST(TipWindow, ShowsATipModallyUntilClosedAndEndsWithIt) {
     QPointer<TipWindow> guard(window);
     bool seen = false;
     testsupport::whenModal([&](QWidget* modal) {
-      seen = modal == window && window->tipInfo->isVisible();
+      // The floating palettes stand aside while the tip shows.
+      seen = modal == window && window->tipInfo->isVisible() && !palette.isVisible();
       way.close(window);
     });
     Methods::showWindow(window, true);
@@ -54,5 +58,6 @@ TEST(TipWindow, ShowsATipModallyUntilClosedAndEndsWithIt) {
     QApplication::processEvents();
     EXPECT_FALSE(TipWindow::exists());
     EXPECT_TRUE(guard.isNull());
+    EXPECT_TRUE(palette.isVisible());
   }
 }
