@@ -3,10 +3,7 @@
 // are kept for people to look at, and a few of their pixels must show the step badge, the list's
 // stripes, selection, highlight and content icons, and the notebook strips beside the notes.
 #include <QDir>
-#include <QFile>
-#include <QFileInfo>
 #include <QImage>
-#include <QThread>
 #include <gtest/gtest.h>
 #include <iostream>
 #include <optional>
@@ -159,13 +156,9 @@ TEST(OutlineScreenshotE2e, TheOutlineAndNotesViewsDrawTheirStepsBadgeHighlightIc
   const QRect frame = session.geometry(window);
 
   // The steps hold what was typed where it was typed.
-  session.key(QStringLiteral("ctrl+s"));
-  ASSERT_FALSE(session.waitForWindow(QStringLiteral("^Save As$")).isEmpty()) << session.output().toStdString();
-  session.key(QStringLiteral("ctrl+a"));
-  session.type(QStringLiteral("Shots"));
-  session.key(QStringLiteral("Return"));
-  ASSERT_FALSE(session.waitForWindow(QStringLiteral("^Tellwick - Shots.twk$")).isEmpty());
-  const std::vector<StepTexts> steps = stepsOf(QDir(session.projectsFolder()).filePath(QStringLiteral("Shots.twk")));
+  const QString file = session.saveAs(QStringLiteral("Shots"));
+  ASSERT_FALSE(file.isEmpty()) << session.output().toStdString();
+  const std::vector<StepTexts> steps = stepsOf(file);
   ASSERT_EQ(steps.size(), 4u);
   const char* const titles[] = {"Arrival", "The Letter", "Night Train", "Dawn"};
   const bool outline[] = {true, false, true, false}, script[] = {false, true, false, true},
