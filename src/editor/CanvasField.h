@@ -246,8 +246,12 @@ class CanvasField : public QWidget, public UndoProvider {
   int getLineSpacing(int element) const;
   QString getElementLM(int element) const;
   QString getElementRM(int element) const;
-  void setAlignment(int alignment);
-  void setElement(int element);
+  // Alignment (0 left, 1 centre, 2 right, 3 justified) of the caret's paragraph or of every
+  // paragraph the selection reaches into, as one undo step "Alignment Change".
+  virtual void setAlignment(int alignment);
+  // Element 0 to 7 with its format for the caret's or the selected paragraphs, as one undo step
+  // "Element Change"; a negative element is General, one above 7 is refused.
+  virtual void setElement(int element);
   // Line spacing code (0 single, 1 one and a half, 2 double) of the caret's or the selected
   // paragraphs, as one undo step "Line Spacing"; the caret paragraph's own value changes nothing.
   virtual void setLineSpacing(int spacing);
@@ -455,21 +459,26 @@ class CanvasField : public QWidget, public UndoProvider {
   void typeKey(const QString& key);
   void finishKeyStroke(const KeyStroke& K);
   bool ValidInput(const QString& key);
-  void ToggleSelectionBold();
-  void ToggleSelectionItalic();
-  void ToggleSelectionUnderline();
-  void ToggleSelectionStrikeOut();
+  // Bold, italic, underline and strike-out of the typing style flipped, and of the selected
+  // characters set to the new value, as one undo step; refused in read-only and unstyled fields.
+  virtual void ToggleSelectionBold();
+  virtual void ToggleSelectionItalic();
+  virtual void ToggleSelectionUnderline();
+  virtual void ToggleSelectionStrikeOut();
   // The colour of the typing style and of the selected characters, one undo step "Text Color".
-  void SetSelColor(const QColor& color);
+  virtual void SetSelColor(const QColor& color);
   // The selected characters lose bold, italic, underline, strike-out and colour, one undo step
   // "Plain Text"; nothing selected changes and records nothing.
   void PlainText();
   // Bold (0), italic (1), underline (2) or strike-out (3) of the typing style and the selection.
-  void toggleSelectionStyle(int which, bool& selFlag);
-  // Applies `change` to each selected character's record and records one "StyleAction".
-  void applySelectionStyle(const QString& menuText, const std::function<void(charProps&)>& change);
+  void toggleSelectionStyle(int which, bool& selFlag, bool& remembered);
+  // The frame of every style command: `typingStyle` sets the new typing style, `change` writes
+  // it into each selected record (paragraph breaks after the first too when `breaksToo`), one
+  // "StyleAction" records the change, and the text is laid out and redrawn.
+  void applySelectionStyle(const QString& menuText, bool colour, bool breaksToo, const std::function<void()>& typingStyle,
+                           const std::function<void(charProps&)>& change);
   // The style the selected characters share, into SelBold ... SelStrikeOut.
-  void checkStyle();
+  virtual void checkStyle();
   // Puts the caret at a position and shows it.
   void updateCharPos(int position, bool show);
 
@@ -843,11 +852,21 @@ class CanvasField : public QWidget, public UndoProvider {
   int getLM(int position) const;
   int getRM(int position) const;
   void setStyle();
+  // The character style at the caret into SelBold ... SelStrikeOut, by the rules of setStyle.
+  void takeCaretStyle();
   void updateRuler(int position);
   void setIndent(float inches, bool left);
   // Applies `change` to the break records of the caret's or the selected paragraphs, records
   // one undo step under menuText, re-wraps and shows the result.
   void applyParagraphFormat(const QString& menuText, bool includeLast, const std::function<void(charProps&)>& change);
+  // The record part of a paragraph command: closes the open typing record, applies `change` to
+  // the break records from the caret paragraph's to the last selected position (that one only
+  // with includeLast), records one "FormatAction" and answers the first break.
+  int formatParagraphBreaks(const QString& menuText, bool includeLast, const std::function<void(charProps&)>& change);
+  // The format change of setElement on the break records, and the layout after it.
+  void changeParagraphElements(int element);
+  // Whether setElement's switch into or out of Parenthetical went to the parentheses commands.
+  bool elementChangeTakesParentheses(int element, int current);
   void afterParagraphFormat();
   // The branches of Undo, one per record class; each records the inverse and applies the record.
   struct UndoBranchFlags;

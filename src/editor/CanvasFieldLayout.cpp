@@ -9,6 +9,7 @@
 #include "platform/RuntimeException.h"
 #include "undo/UndoStack.h"
 #include "editor/ChangeAction.h"
+#include "editor/FormatAction.h"
 #include "platform/ScopedFlag.h"
 
 // ---- Element formats ----
@@ -19,67 +20,194 @@ QString CanvasField::elementPrefix(int element) {
   return element >= 0 && element < 8 ? QString::fromLatin1(prefixes[element]) : QString();
 }
 
+// The paragraph commands find their paragraphs alike: from the break that opens the caret's
+// paragraph (a caret right after a carriage return belongs to the paragraph it opens) to the
+// last selected position.
+int CanvasField::formatParagraphBreaks(const QString& menuText, bool includeLast,
+                                       const std::function<void(charProps&)>& change) {
+  FormatActionRef action;
+  if (Undoable) {
+    EndCurrentAction();
+    action = std::make_shared<FormatAction>(this, SelStart, SelLength);
+    action->menuText = menuText;
+  }
+  const int first = getLastBreak(SelStart > 1 ? SelStart - 1 : 1);
+  const bool selected = TextSelected && SelLength > 0;
+  const int last = selected ? SelStart + SelLength - 1 : first;
+  for (int i = first; i <= last && i <= propsUBound(); ++i) {
+    const charPropsRef& r = props.at(i);
+    if (!r || !r->isLineBreak) continue;
+    // Without includeLast a selection ending just after a break leaves the paragraph that break
+    // opens alone.
+    if (selected && !includeLast && i == last) continue;
+    if (FullContentMode) saveParagraphStepChanges(i);
+    if (action) action->oldStyle.append(ChangeAction::styleCopy(r));
+    change(*r);
+    if (action) action->newStyle.append(ChangeAction::styleCopy(r));
+  }
+  // Recorded even when no record changed, so that every command is one step of the history.
+  if (action) {
+    action->firstBreak = first;
+    if (UndoStack* stack = undoStack()) stack->Record(action, QString());
+  }
+  return first;
+}
+
 void CanvasField::setAlignment(int alignment) {
   TW_TRAIL("CanvasField.setAlignment");
-  if (propsUBound() < 1) return;
-  alignment = std::clamp(alignment, 0, 3);
-  SelAlignment = alignment;
-  ScopedFlag formatting(formatCall);
-  applyParagraphFormat(QStringLiteral("Alignment Change"), false,
-                       [alignment](charProps& r) { r.alignment = alignment; });
-  SetPic();
+  // The style string keeps an alignment in one digit: there are four.
+  const bool known = alignment >= 0 && alignment <= 3;
+  if (known && !ReadOnly && (Multiline || PageView) && propsUBound() >= 1) {
+    const bool selected = TextSelected && SelLength > 0;
+    formatParagraphBreaks(QStringLiteral("Alignment Change"), false,
+                          [alignment](charProps& r) { r.alignment = alignment; });
+    if (!Text.isEmpty()) {
+      // Alignment moves lines sideways only; the caret stays on its line and column.
+      wrapText(QString(), QString(), false, getBreakAfter(selected ? SelStart + SelLength - 1 : 0));
+      scrollCheck(0);
+      renderText(true);
+    } else if (charProps* first = props.at(1).get()) {
+      if (first->LM.isEmpty()) first->LM = QStringLiteral("0.00");
+      if (first->RM.isEmpty()) first->RM = QStringLiteral("0.00");
+    }
+    {
+      // The caret's own redraw for live spelling would draw the text a second time.
+      ScopedFlag formatting(formatCall);
+      setCaret();
+    }
+    SetPic();
+    rePosAC();
+  }
+  if (focusPolicy() != Qt::NoFocus) setFocus(Qt::OtherFocusReason);
 }
 
 void CanvasField::setElement(int element) {
   TW_TRAIL("CanvasField.setElement");
-  if (propsUBound() < 1) return;
-  element = std::clamp(element, 0, 7);
-  const bool selected = TextSelected && SelLength > 0;
-  // The paragraphs at the caret or touched by the selection: from the break that opens the first
-  // to the break that opens the one after the last.
-  const int anchor = selected ? SelStart + SelLength - 1 : std::max(SelStart - 1, 1);
-  const int rangeStart = getLastBreak(SelStart > 1 ? SelStart - 1 : 1);
-  const int rangeEnd = getNextBreak(std::max(rangeStart, anchor - 1));
-  if (ScriptFormat && Multiline && !ReadOnly) {
-    const QString trimmed = Text.mid(rangeStart - 1, rangeEnd - rangeStart).trimmed();
-    const int cur = selected ? getPreviousElement() : getCurrentElement();
-    const bool opens = trimmed.startsWith(QLatin1Char('(')), closes = trimmed.endsWith(QLatin1Char(')'));
-    bool done = false;
-    if (element == 4 && Text.isEmpty()) {
+  using namespace CanvasFieldGlobals;
+  element = std::max(element, 0);
+  // There are eight elements: another number names no format, and changes nothing.
+  const bool known = element <= 7;
+  if (known && !ReadOnly && Multiline && ScriptFormat && propsUBound() >= 1) {
+    if (Text.isEmpty() && element == 4) {
       addParenthetical(1, 1);
-      done = true;
-    } else if (element == 4 && !(cur == 4 && opens && closes)) {
-      addParenthetical(rangeStart, rangeEnd);
-      done = true;
-    } else if (element != 4 && cur == 4 && (opens || closes)) {
-      removeParenthetical(element, rangeStart, rangeEnd);
-      done = true;
-    }
-    if (done) {
-      SelElement = element;
-      raise(FieldModified);
       return;
     }
+    if (!Text.isEmpty()) {
+      const int current = getCurrentElement();
+      if (current == element && element != 4) {
+        // Nothing to change; a completion the caller is showing stays.
+        if (focusPolicy() != Qt::NoFocus) setFocus(Qt::OtherFocusReason);
+        return;
+      }
+      if (elementChangeTakesParentheses(element, current)) return;
+    }
+    changeParagraphElements(element);
   }
-  // Every other switch changes the paragraph break records only.
+  if ((ACOpen || autoCompleting) && !ACActive) ACOff();
+  if (focusPolicy() != Qt::NoFocus) setFocus(Qt::OtherFocusReason);
+}
+
+bool CanvasField::elementChangeTakesParentheses(int element, int current) {
+  const bool selected = TextSelected && SelLength > 0;
+  const bool wasParenthetical = current == 4 || (selected && getPreviousElement() == 4);
+  if (element != 4 && !wasParenthetical) return false;
+  // The paragraph at the caret or the selection's start, up to the break after the caret or the
+  // selection.
+  const int start = getLastBreak(SelStart > 1 ? SelStart - 1 : 1);
+  const int from = selected ? SelStart + SelLength - 1 : std::max(SelStart - 1, 1);
+  const int next = getNextBreak(std::max(start, from - 1));
+  const QString examined = Text.mid(start - 1, next - start).trimmed();
+  const bool opens = examined.startsWith(QLatin1Char('(')), closes = examined.endsWith(QLatin1Char(')'));
+  if (element == 4) {
+    if (current == 4 && opens && closes) {
+      if (focusPolicy() != Qt::NoFocus) setFocus(Qt::OtherFocusReason);
+    } else {
+      // Also for a selection from a parenthetical into other paragraphs: the whole range
+      // becomes one parenthetical, its parentheses completed.
+      addParenthetical(start, next);
+    }
+    return true;
+  }
+  if (!opens && !closes) return false;  // words without parentheses keep their text
+  removeParenthetical(element, start, next);
+  return true;
+}
+
+void CanvasField::changeParagraphElements(int element) {
+  using namespace CanvasFieldGlobals;
+  const bool selected = TextSelected && SelLength > 0;
+  const int last = SelStart + SelLength - 1;
+  formatParagraphBreaks(QStringLiteral("Element Change"), false,
+                        [this, element](charProps& r) { writeElementFormat(r, element); });
+  if (!Text.isEmpty()) {
+    // A paragraph's element changes its margins and so its lines: every selected paragraph is
+    // laid out again.
+    wrapText(QString(), QString(), false, selected ? getBreakAfter(last) : 0);
+    currentline = getLine(SelStart);
+    setCharPos();
+    if (selected) {
+      startline = currentline;
+      endline = getLine(last);
+    }
+    ScopedFlag numbers(updateSceneNumbers, sceneNumberLeft || sceneNumberRight || updateSceneNumbers);
+    scrollCheck(0);
+    ACOff();
+    renderText(true);
+    setCaret();
+    raise(FieldModified);
+    SetPic();
+    return;
+  }
+  // An empty field has no line to place the caret on: it goes where the element's alignment
+  // puts the first character, and the paragraph part of the selection style follows record 1.
+  const int alignment = props.at(1) ? props.at(1)->alignment : getAlignment(element);
+  const int width = getWidth();
+  if (alignment == 0 || alignment == 3) {
+    XPos = layout::inchesToPixels(leadingNumber(getElementLM(element)), double(zoomratio));
+  } else if (alignment == 1) {
+    const int left = getLM(1), room = width - left - getRM(1);
+    XPos = PageView ? layout::toPixels(room / 2.0 + left)
+           : PrintWrap ? layout::toPixels(room / 2.0 + Padding)
+                       : layout::toPixels(width / 2.0);
+  } else if (alignment == 2) {
+    XPos = width - getRM(1);
+  }
+  XScrollCheck();
   SelElement = element;
   SelAlignment = getAlignment(element);
   SelSpaceBefore = getSpaceBefore(element);
   SelLineSpacing = getLineSpacing(element);
-  SelLM = SelRM = QStringLiteral("0.00");
-  applyParagraphFormat(QStringLiteral("Element Change"), false,
-                       [this, element](charProps& r) { writeElementFormat(r, element); });
-  SetPic();
+  SelLM = getElementLM(element);
+  SelRM = getElementRM(element);
+  updateRuler(1);
+  if (sceneNumberLeft || sceneNumberRight) updateTyping = true;
 }
 
 void CanvasField::setLineSpacing(int spacing) {
   TW_TRAIL("CanvasField.setLineSpacing");
+  // Layout knows single, one and a half and double.
   spacing = std::clamp(spacing, 0, 2);
-  if (ReadOnly || !(Multiline || PageView) || spacing == SelLineSpacing) return;
-  SelLineSpacing = spacing;
-  applyParagraphFormat(QStringLiteral("Line Spacing"), true,
-                       [spacing](charProps& r) { r.linespacing = float(spacing); });
-  SetPic();
+  if (!ReadOnly && (Multiline || PageView) && spacing != SelLineSpacing && propsUBound() >= 1) {
+    const bool selected = TextSelected && SelLength > 0;
+    const int first = formatParagraphBreaks(QStringLiteral("Line Spacing"), true,
+                                            [spacing](charProps& r) { r.linespacing = float(spacing); });
+    if (!Text.isEmpty()) {
+      currentline = getLine(first);
+      // Every selected paragraph shows its new spacing at once.
+      wrapText(QString(), QString(), false, selected ? getBreakAfter(SelStart + SelLength - 1) : 0);
+      currentline = getLine(SelStart);
+      setCharPos();
+      scrollCheck(0);
+      renderText(true);
+      setCaret();
+      raise(TextChange);
+    } else {
+      SelLineSpacing = spacing;
+    }
+    SetPic();
+    rePosAC();
+  }
+  if (focusPolicy() != Qt::NoFocus) setFocus(Qt::OtherFocusReason);
 }
 
 // ---- Style at the caret ----
@@ -87,26 +215,29 @@ void CanvasField::setLineSpacing(int spacing) {
 void CanvasField::setStyle() {
   TW_TRAIL("CanvasField.setStyle");
   const bool moved = SelStart != lastselstart;
-  if ((moved || ForcesetStyle) && !Dragging && !JustDragged && propsUBound() >= 1) {
-    const int before = std::clamp(SelStart - 1, 1, propsUBound());
-    if (const charProps* r = props.at(before).get(); r && !linebreak) {
-      SelBold = r->bold;
-      SelItalic = r->italic;
-      SelUnderline = r->underline;
-      SelColor = r->textcolor;
-      SelStrikeOut = r->strikeout;
-    }
-    if (const charProps* b = props.at(getLastBreak(before)).get()) {
-      SelElement = b->element;
-      SelAlignment = b->alignment;
-      SelSpaceBefore = b->spacebefore;
-      SelLineSpacing = qRound(b->linespacing);
-      SelLM = b->LM;
-      SelRM = b->RM;
-    }
-    updateRuler(getLastBreak(before));
+  if ((moved || ForcesetStyle) && !Dragging && SelStart <= Text.size() + 1) {
+    takeCaretStyle();
+  } else {
+    // The caret has not moved: the style it had stands, also a typing style set since.
+    SelBold = lastbold;
+    SelItalic = lastitalic;
+    SelUnderline = lastunderline;
+    SelColor = lastcolor;
+    SelStrikeOut = laststrikeout;
   }
-  linebreak = false;
+  // The paragraph of the caret, from the nearest break record before it.
+  for (int k = std::min(std::max(SelStart - 1, 1), propsUBound()); k >= 1; --k) {
+    const charProps* b = props.at(k).get();
+    if (!b || !b->isLineBreak) continue;
+    SelAlignment = b->alignment;
+    SelElement = b->element;
+    SelSpaceBefore = b->spacebefore;
+    SelLineSpacing = int(b->linespacing);
+    SelLM = b->LM;
+    SelRM = b->RM;
+    updateRuler(k);
+    break;
+  }
   if ((moved && !NoSetStyle) || ForcesetStyle) {
     if (typing)
       selChangeUpdate = true;
@@ -115,6 +246,55 @@ void CanvasField::setStyle() {
   }
   ForcesetStyle = false;
   lastselstart = SelStart;
+  lastbold = SelBold;
+  lastitalic = SelItalic;
+  lastunderline = SelUnderline;
+  lastcolor = SelColor;
+  laststrikeout = SelStrikeOut;
+  linebreak = false;
+}
+
+void CanvasField::takeCaretStyle() {
+  auto from = [this](const charProps& r) {
+    SelBold = r.bold;
+    SelItalic = r.italic;
+    SelUnderline = r.underline;
+    SelColor = r.textcolor;
+    SelStrikeOut = r.strikeout;
+  };
+  auto plain = [this] {
+    SelBold = Bold;
+    SelItalic = Italic;
+    SelUnderline = Underline;
+    SelColor = TextColor;
+    SelStrikeOut = StrikeOut;
+  };
+  const charProps* before = SelStart >= 2 ? props.value(SelStart - 1).get() : nullptr;
+  if (charPos > 1 && before && before->hasStyle) {
+    // Inside a line: the character before the caret.
+    from(*before);
+  } else if (charPos > 1) {
+    plain();
+  } else if (SelStart >= 1 && SelStart <= propsUBound()) {
+    // At the start of a display line: the character after the caret, or in an empty paragraph
+    // the nearest character before it that is not a paragraph break.
+    const charProps* at = props.at(SelStart).get();
+    int k = SelStart;
+    if (!(at && at->hasStyle))
+      while (k != 1 && props.at(k) && props.at(k)->isLineBreak) --k;
+    const charProps* r = props.at(k).get();
+    if (r && r->hasStyle)
+      from(*r);
+    else
+      plain();
+  } else {
+    // After the last character: a Return just typed carries the typing style to the new line.
+    if (!linebreak) plain();
+    if (resetStyle) {
+      resetStyle = false;
+      plain();
+    }
+  }
 }
 
 // ---- Fonts and pictures ----

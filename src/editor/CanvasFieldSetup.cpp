@@ -204,6 +204,8 @@ void CanvasField::emptyText() {
   oldSelectionDict.clear();
 
   createProps(0);
+  // The empty text's first paragraph comes back in the element the set-up gave it.
+  if (ScriptFormat && DefaultElement > 0 && DefaultElement <= 7) writeElementFormat(*props[1], DefaultElement);
   wrapText(QString(), QString(), false, 0);
 }
 

@@ -37,6 +37,11 @@ void typingTimer::Action() {
     c->updateTyping = false;
     c->renderText(true);
     c->SetPic();
+    // The selection change a key owed while it was being handled.
+    if (c->selChangeUpdate) {
+      c->selChangeUpdate = false;
+      if (c->SelChange) c->SelChange(c);
+    }
   } else if (c->updateWrapPos > 0) {
     c->updateWrapPos = 0;
     c->redrawField(false);

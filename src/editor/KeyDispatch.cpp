@@ -499,6 +499,8 @@ void CanvasField::updatePic(bool force) {
     }
     if (TextSelected) DeselectText();
     SetPic();
+    // A selection change owed by the key comes with the full redraw on the typing timer's tick.
+    if (selChangeUpdate) updateTyping = true;
   }
   lastLineCount = lines;
   lastCurrentLine = currentline;
@@ -514,84 +516,120 @@ QString CanvasField::checkSpace() { return QStringLiteral(" "); }
 
 // ---- Character style commands ----
 
-void CanvasField::applySelectionStyle(const QString& menuText, const std::function<void(charProps&)>& change) {
-  const bool record = Undoable;
-  if (record) EndCurrentAction();
-  charPropsArray before, after;
-  const int last = std::min(SelStart + SelLength - 1, propsUBound());
-  for (int p = std::max(SelStart, 1); p <= last; ++p) {
-    const charPropsRef& r = props.at(p);
-    if (record) before.append(ChangeAction::styleCopy(r));
-    if (FullContentMode) saveStepChanges(p);  // the step's row takes the new style when saved
-    if (r) change(*r);
-    if (record) after.append(ChangeAction::styleCopy(r));
+void CanvasField::applySelectionStyle(const QString& menuText, bool colour, bool breaksToo,
+                                      const std::function<void()>& typingStyle,
+                                      const std::function<void(charProps&)>& change) {
+  if (Undoable) EndCurrentAction();
+  typingStyle();
+  const bool selected = TextSelected && SelLength > 0;
+  const int last = SelStart + SelLength - 1;
+  if (selected) {
+    charPropsArray before, after;
+    const QRgb plain = TextColor.rgb();
+    for (int p = std::max(SelStart, 1); p <= std::min(last, propsUBound()); ++p) {
+      const charPropsRef& r = props.at(p);
+      if (Undoable) before.append(ChangeAction::styleCopy(r));
+      // A paragraph break keeps its style, but the first record always takes it: it stands for
+      // the first character's paragraph and for the text's first character alike.
+      if (r && (p == 1 || breaksToo || !r->isLineBreak)) {
+        if (FullContentMode) saveStepChanges(p);  // the step's row takes the new style when saved
+        change(*r);
+        r->hasStyle = r->bold || r->italic || r->underline || r->strikeout || r->textcolor.rgb() != plain;
+      }
+      if (Undoable) after.append(ChangeAction::styleCopy(r));
+    }
+    if (Undoable) FireModifiedEvent(std::make_shared<StyleAction>(this, SelStart, before, after), menuText);
   }
-  if (record) FireModifiedEvent(std::make_shared<StyleAction>(this, std::max(SelStart, 1), before, after), menuText);
-  Redraw = true;
-  renderText(true);
-  renderSelection();
+  if (Text.isEmpty()) return SetPic();
+  // The colour needs no new line breaks beyond the caret's paragraph; a new weight or slant
+  // changes widths through the end of the selection.
+  wrapText(QString(), QString(), false, colour ? 0 : getBreakAfter(selected ? last : 0));
+  currentline = getLine(SelStart);
+  setCharPos();
+  if (selected) {
+    startline = currentline;
+    endline = getLine(last);
+  }
+  scrollCheck(0);
+  renderText(colour);
   raise(FieldModified);
+  SetPic();
 }
 
-// Flips one style of the typing style and, when text is selected, of every selected character
-// but the paragraph breaks after the first.
-void CanvasField::toggleSelectionStyle(int which, bool& selFlag) {
+// Flips one style of the typing style and gives the selected characters the new value. The
+// value follows the typing style, which the selection's common style set when the selection
+// was made, never the characters themselves.
+void CanvasField::toggleSelectionStyle(int which, bool& selFlag, bool& remembered) {
   static const char* const names[4] = {"Bold", "Italic", "Underline", "Strikeout"};
-  const bool selected = TextSelected && SelLength > 0;
-  if (selected) checkStyle();
-  const bool on = !selFlag;
-  selFlag = on;
-  if (!selected) return;
-  const QColor plain = TextColor;
-  applySelectionStyle(QString::fromLatin1(names[which]), [this, which, on, plain](charProps& r) {
-    if (r.isLineBreak && &r != props.value(1).get()) return;
-    (which == 0 ? r.bold : which == 1 ? r.italic : which == 2 ? r.underline : r.strikeout) = on;
-    r.hasStyle = r.bold || r.italic || r.underline || r.strikeout || r.textcolor != plain;
-  });
+  if (!ReadOnly && Styled) {
+    const bool on = !selFlag;
+    applySelectionStyle(
+        QString::fromLatin1(names[which]), false, false,
+        [&] {
+          selFlag = on;
+          // An empty field keeps it while its caret stays, until text is typed.
+          if (SelStart == 1 && Text.isEmpty()) remembered = on;
+        },
+        [which, on](charProps& r) {
+          (which == 0 ? r.bold : which == 1 ? r.italic : which == 2 ? r.underline : r.strikeout) = on;
+        });
+  }
+  if (focusPolicy() != Qt::NoFocus) setFocus(Qt::OtherFocusReason);
 }
 
 void CanvasField::ToggleSelectionBold() {
   TW_TRAIL("CanvasField.ToggleSelectionBold");
-  toggleSelectionStyle(0, SelBold);
+  toggleSelectionStyle(0, SelBold, lastbold);
 }
 
 void CanvasField::ToggleSelectionItalic() {
   TW_TRAIL("CanvasField.ToggleSelectionItalic");
-  toggleSelectionStyle(1, SelItalic);
+  toggleSelectionStyle(1, SelItalic, lastitalic);
 }
 
 void CanvasField::ToggleSelectionUnderline() {
   TW_TRAIL("CanvasField.ToggleSelectionUnderline");
-  toggleSelectionStyle(2, SelUnderline);
+  toggleSelectionStyle(2, SelUnderline, lastunderline);
 }
 
 void CanvasField::ToggleSelectionStrikeOut() {
   TW_TRAIL("CanvasField.ToggleSelectionStrikeOut");
-  toggleSelectionStyle(3, SelStrikeOut);
+  toggleSelectionStyle(3, SelStrikeOut, laststrikeout);
 }
 
 void CanvasField::SetSelColor(const QColor& color) {
-  TW_TRAIL("CanvasField.SetSelColor");
-  SelColor = color;
-  if (!TextSelected || SelLength <= 0) return;
-  const QColor plain = TextColor;
-  applySelectionStyle(QStringLiteral("Text Color"), [this, color, plain](charProps& r) {
-    if (r.isLineBreak && &r != props.value(1).get()) return;
-    r.textcolor = color;
-    r.hasStyle = r.bold || r.italic || r.underline || r.strikeout || r.textcolor != plain;
-  });
+  TW_TRAIL("CanvasField.setSelColor");
+  // A colour is no character style of its own: unstyled fields take it too.
+  if (!ReadOnly) {
+    applySelectionStyle(
+        QStringLiteral("Text Color"), true, false,
+        [&] {
+          SelColor = color;
+          if (SelStart == 1 && Text.isEmpty()) lastcolor = color;
+        },
+        [color](charProps& r) { r.textcolor = color; });
+  }
+  if (focusPolicy() != Qt::NoFocus) setFocus(Qt::OtherFocusReason);
 }
 
 void CanvasField::PlainText() {
   TW_TRAIL("CanvasField.PlainText");
-  SelBold = SelItalic = SelUnderline = SelStrikeOut = false;
-  SelColor = TextColor;
-  // Nothing selected: only the typing style changes, and there is nothing to undo.
-  if (!TextSelected || SelLength <= 0) return;
-  const QColor plain = TextColor;
-  applySelectionStyle(QStringLiteral("Plain Text"), [plain](charProps& r) {
-    r.bold = r.italic = r.underline = r.strikeout = false;
-    r.textcolor = plain;
-    r.hasStyle = false;
-  });
+  if (!ReadOnly) {
+    const QColor plain = TextColor;
+    applySelectionStyle(
+        QStringLiteral("Plain Text"), false, true,
+        [&] {
+          SelBold = SelItalic = SelUnderline = SelStrikeOut = false;
+          SelColor = plain;
+          if (SelStart == 1 && Text.isEmpty()) {
+            lastbold = lastitalic = lastunderline = laststrikeout = false;
+            lastcolor = plain;
+          }
+        },
+        [plain](charProps& r) {
+          r.bold = r.italic = r.underline = r.strikeout = false;
+          r.textcolor = plain;
+        });
+  }
+  if (focusPolicy() != Qt::NoFocus) setFocus(Qt::OtherFocusReason);
 }

@@ -11,14 +11,6 @@
 
 namespace {
 
-// The break that opens the paragraph of the caret or the first selected character: a caret right
-// after a carriage return belongs to the paragraph that carriage return opens.
-int firstFormatBreak(const CanvasField& field) {
-  for (int p = field.SelStart > 1 ? field.SelStart - 1 : 1; p >= 1; --p)
-    if (p <= field.propsUBound() && field.props.at(p) && field.props.at(p)->isLineBreak) return p;
-  return 1;
-}
-
 QString inchText(float inches) { return QString::number(double(inches), 'f', 2); }
 
 }  // namespace
@@ -27,29 +19,7 @@ void CanvasField::applyParagraphFormat(const QString& menuText, bool includeLast
                                        const std::function<void(charProps&)>& change) {
   // An empty text still has the record of its one paragraph.
   if (propsUBound() < 1) return;
-  FormatActionRef action;
-  if (Undoable) {
-    EndCurrentAction();
-    action = std::make_shared<FormatAction>(this, SelStart, SelLength);
-    action->menuText = menuText;
-  }
-  const int first = firstFormatBreak(*this);
-  const bool selected = TextSelected && SelLength > 0;
-  const int last = selected ? SelStart + SelLength - 1 : first;
-  for (int i = first; i <= last && i <= propsUBound(); ++i) {
-    const charPropsRef& r = props.at(i);
-    if (!r || !r->isLineBreak) continue;
-    // A selection ending just after a break leaves the paragraph that break opens alone.
-    if (selected && !includeLast && i == last) continue;
-    if (FullContentMode) saveParagraphStepChanges(i);
-    if (action) action->oldStyle.append(ChangeAction::styleCopy(r));
-    change(*r);
-    if (action) action->newStyle.append(ChangeAction::styleCopy(r));
-  }
-  if (action) {
-    action->firstBreak = first;
-    if (UndoStack* stack = undoStack()) stack->Record(action, QString());
-  }
+  const int first = formatParagraphBreaks(menuText, includeLast, change);
   currentline = getLine(first);
   wrapText(QString(), QString(), false, getBreakAfter(SelStart));
   afterParagraphFormat();

@@ -222,30 +222,36 @@ void CanvasField::SelectAll() {
 
 void CanvasField::checkStyle() {
   TW_TRAIL("CanvasField.checkStyle");
-  const int last = std::min(SelStart + SelLength - 1, propsUBound());
-  bool found = false;
-  for (int p = std::max(SelStart, 1); p <= last; ++p) {
-    const charPropsRef held = props.value(p);
+  const int last = SelStart + SelLength - 1;
+  // A selection that does not lie within the records says nothing about their style.
+  if (SelStart < 1 || SelStart > propsUBound() || last < 1 || last > propsUBound()) return;
+  const QRgb plainColour = TextColor.rgb();
+  bool counting = false;
+  for (int p = SelStart; p <= last; ++p) {
+    const charPropsRef held = props.at(p);
     if (!held) continue;
     const charProps& r = *held;
     if (r.hasStyle) {
-      const bool plain = !r.bold && !r.italic && !r.underline && !r.strikeout && r.textcolor == TextColor;
-      if (!found) {
-        if (p == 1 && plain) continue;
+      if (!counting) {
         SelBold = r.bold;
-        SelItalic = r.italic;
         SelUnderline = r.underline;
+        SelItalic = r.italic;
         SelColor = r.textcolor;
         SelStrikeOut = r.strikeout;
-        found = true;
-      } else {
-        SelBold = SelBold && r.bold;
-        SelItalic = SelItalic && r.italic;
-        SelUnderline = SelUnderline && r.underline;
-        SelStrikeOut = SelStrikeOut && r.strikeout;
-        if (r.textcolor != SelColor) SelColor = TextColor;
+        // The first record also stands for the first paragraph: a style it carries only as
+        // plain takes no part.
+        const bool plain = !r.bold && !r.italic && !r.underline && !r.strikeout && r.textcolor.rgb() == plainColour;
+        counting = p > 1 || !plain;
       }
-    } else if (!r.isLineBreak || p == 1) {
+      if (counting) {
+        if (r.bold != SelBold) SelBold = false;
+        if (r.underline != SelUnderline) SelUnderline = false;
+        if (r.italic != SelItalic) SelItalic = false;
+        if (r.strikeout != SelStrikeOut) SelStrikeOut = false;
+        if (r.textcolor.rgb() != SelColor.rgb()) SelColor = TextColor;
+      }
+    } else if (p == 1 || !r.isLineBreak) {
+      // An ordinary character without a style of its own: the selection shares no style.
       SelBold = SelItalic = SelUnderline = false;
       SelColor = TextColor;
       SelStrikeOut = StrikeOut;

@@ -594,8 +594,10 @@ TEST_F(EditorUndo, StyleUndoGivesEachCharacterItsOwnFormatsBackButNeverItsStep) 
   f->props[2]->stepNumber = 7;
   history().Reset();
   select(1, 4);
+  // The typing style at the selection's start is bold, so the command takes bold away.
+  ASSERT_TRUE(f->SelBold);
   key(Qt::Key_B, Qt::ControlModifier);
-  for (int p = 1; p <= 4; ++p) EXPECT_TRUE(f->props[p]->bold);
+  for (int p = 1; p <= 4; ++p) EXPECT_FALSE(f->props[p]->bold);
   f->props[2]->stepNumber = 9;
   history().Undo();
   EXPECT_EQ((QList<bool>{f->props[1]->bold, f->props[2]->bold, f->props[3]->bold, f->props[4]->bold}),

@@ -314,6 +314,7 @@ TEST_F(SetupTest, ResetEmptiesTheTextModelAndKeepsConfiguration) {
 
 TEST_F(SetupTest, DefaultAlignmentAndElementApplyToTheEmptyText) {
   TestField f;
+  f.Multiline = true;  // a screenplay is never a one-line field, where elements are refused
   f.ScriptFormat = true;
   f.DefaultAlignment = 2;
   f.DefaultElement = 5;

@@ -248,7 +248,8 @@ TEST_F(FieldEvents, TheToolbarFollowsTheSelection) {
   type(QStringLiteral("Centred"));
   outline->setAlignment(1);
   press(Qt::Key_Left);
-  EXPECT_TRUE(bar->ButtonSelected(QStringLiteral("center")));
+  // A key owes its selection change to the redraw after typing.
+  EXPECT_TRUE(QTest::qWaitFor([bar] { return bar->ButtonSelected(QStringLiteral("center")); }, 3000));
   EXPECT_FALSE(bar->ButtonSelected(QStringLiteral("left")));
 }
 
