@@ -470,6 +470,9 @@ class CanvasField : public QWidget, public UndoProvider {
   // The selected characters lose bold, italic, underline, strike-out and colour, one undo step
   // "Plain Text"; nothing selected changes and records nothing.
   void PlainText();
+  // Flips the letter case of every selected character, keeping each character's formats and the
+  // selection, as one undo step "Toggle Case".
+  virtual void ToggleCase();
   // Bold (0), italic (1), underline (2) or strike-out (3) of the typing style and the selection.
   void toggleSelectionStyle(int which, bool& selFlag, bool& remembered);
   // The frame of every style command: `typingStyle` sets the new typing style, `change` writes
@@ -867,6 +870,8 @@ class CanvasField : public QWidget, public UndoProvider {
   void changeParagraphElements(int element);
   // Whether setElement's switch into or out of Parenthetical went to the parentheses commands.
   bool elementChangeTakesParentheses(int element, int current);
+  // The pieces of ToggleCase.
+  void toggleSelectedCase();
   void afterParagraphFormat();
   // The branches of Undo, one per record class; each records the inverse and applies the record.
   struct UndoBranchFlags;
