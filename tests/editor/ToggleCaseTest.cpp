@@ -110,41 +110,47 @@ TEST_F(ToggleCase, AFormThatGrowsGivesEveryNewCharacterTheRecordOfItsOwnCharacte
     int start, length;
     QString toggled;
     int boldFrom, boldTo;  // the toggled text's characters that came from the bold one
+    QString after;         // the text after the selection's paragraph
   };
+  const QString next = para("|next");
   const Case cases[] = {
-      {"ligature in a word", U({'a', 0xFB00, 'b'}), 1, 3, U({'A', 'F', 'F', 'B'}), 2, 3},
-      {"ligature at the text's end", U({'a', 0xFB00}), 2, 1, U({'a', 'F', 'F'}), 2, 3},
-      {"dotted capital I at the end", U({'x', 0x130}), 1, 2, U({'X', 'i', 0x307}), 2, 3},
-      {"n with apostrophe first", U({0x149, 'z'}), 1, 2, U({0x2BC, 'N', 'Z'}), 1, 2},
+      {"ligature in a word", U({'a', 0xFB00, 'b'}), 1, 3, U({'A', 'F', 'F', 'B'}), 2, 3, next},
+      {"ligature before a paragraph break", U({'a', 0xFB00}), 2, 1, U({'a', 'F', 'F'}), 2, 3, next},
+      {"ligature at the text's end", U({'a', 0xFB00}), 2, 1, U({'a', 'F', 'F'}), 2, 3, QString()},
+      {"dotted capital I at the text's end", U({'x', 0x130}), 1, 2, U({'X', 'i', 0x307}), 2, 3, QString()},
+      {"n with apostrophe first", U({0x149, 'z'}), 1, 2, U({0x2BC, 'N', 'Z'}), 1, 2, next},
   };
   open();
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    load(c.text + para("|next"));
+    load(c.text + c.after);
     const int bold = c.boldFrom;  // the original character sits where its first toggled one does
     f->props[bold]->bold = f->props[bold]->hasStyle = true;
-    const charProps nextBreak = *f->props[int(c.text.size()) + 1];
+    const charProps following = *f->props[std::min(int(c.text.size()) + 1, f->propsUBound())];
     history().Reset();
     f->setSelection(c.start, c.length, true);
     f->ToggleCase();
-    EXPECT_EQ(f->Text, c.toggled + para("|next"));
+    EXPECT_EQ(f->Text, c.toggled + c.after);
     expectModelInvariant(*f);
     for (int p = 1; p <= int(c.toggled.size()); ++p)
       EXPECT_EQ(f->props[p]->bold, p >= c.boldFrom && p <= c.boldTo) << "position " << p;
-    const charProps& movedBreak = *f->props[int(c.toggled.size()) + 1];
-    EXPECT_TRUE(movedBreak.isLineBreak);
-    EXPECT_EQ(movedBreak.element, nextBreak.element);
-    EXPECT_EQ(movedBreak.bold, nextBreak.bold);
+    if (!c.after.isEmpty()) {
+      const charProps& movedBreak = *f->props[int(c.toggled.size()) + 1];
+      EXPECT_TRUE(movedBreak.isLineBreak);
+      EXPECT_EQ(movedBreak.element, following.element);
+      EXPECT_EQ(movedBreak.bold, following.bold);
+    }
     // The selection holds the toggled characters.
     const int grown = int(c.toggled.size() - c.text.size());
     EXPECT_EQ(selectionOf(*f), (Selection{c.start, c.length + grown, true}));
     history().Undo();
-    EXPECT_EQ(f->Text, c.text + para("|next"));
+    EXPECT_EQ(f->Text, c.text + c.after);
     expectModelInvariant(*f);
     EXPECT_TRUE(f->props[bold]->bold);
     history().Redo();
-    EXPECT_EQ(f->Text, c.toggled + para("|next"));
+    EXPECT_EQ(f->Text, c.toggled + c.after);
     expectModelInvariant(*f);
+    EXPECT_EQ(f->props[c.boldTo]->bold, true);
   }
 }
 
