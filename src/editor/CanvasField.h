@@ -63,6 +63,7 @@ struct ParenthesesSnapshot;
 class CanvasField : public QWidget, public UndoProvider {
   friend class VerticalScrollbar;
   friend class HorizontalScrollBar;
+  friend class Ruler;
 
  public:
   explicit CanvasField(QWidget* parent = nullptr);

@@ -9,6 +9,7 @@
 #include "editor/CanvasFieldTimers.h"
 #include "editor/EditorScrollBars.h"
 #include "editor/LayoutUnits.h"
+#include "editor/Ruler.h"
 #include "platform/RuntimeException.h"
 #include "platform/ScopedFlag.h"
 
@@ -213,6 +214,11 @@ void CanvasField::SetPic() {
       Page = PageAtLine.at(firstline);
   }
   if (UpdateStatusBar) UpdateStatusBar(this, getPageInfo());
+  // Markers that moved while the writer typed are drawn with the text.
+  if (rulerUpdate && myRuler) {
+    rulerUpdate = false;
+    myRuler->renderRuler();
+  }
 }
 
 void CanvasField::refreshField(bool full) {

@@ -360,6 +360,7 @@ void CanvasField::undoFormat(const FormatAction& R) {
   wrapText(QString(), QString(), false, getBreakAfter(wrapAt));
   lastPageCount = undoEntryPageCount;
   TextSelected = SelLength >= 1;
+  ForcesetStyle = true;  // the caret's paragraph format and the ruler follow the restored records
   undoCaretAndRedraw();
   raise(FieldModified);
   SetPic();

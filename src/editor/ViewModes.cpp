@@ -7,6 +7,7 @@
 #include "editor/FontAction.h"
 #include "editor/EditorScrollBars.h"
 #include "editor/LayoutUnits.h"
+#include "editor/Ruler.h"
 #include "platform/RuntimeException.h"
 
 void CanvasField::setView(const QString& view) {
@@ -87,6 +88,10 @@ void CanvasField::setZoom(float zoom) {
   setCaret();
   updateBackground = true;
   SetPic();
+  if (myRuler) {
+    myRuler->zoom = zoomratio;
+    myRuler->renderRuler();
+  }
   if (focusPolicy() != Qt::NoFocus) setFocus();
 }
 
