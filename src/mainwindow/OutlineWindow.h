@@ -414,6 +414,18 @@ class OutlineWindow : public QMainWindow, public UndoWindow, public CanvasFieldH
   // The selected row as Copy Step keeps it: every cell followed by a TAB.
   QString stepCopyText(int row) const;
 
+  // ---- Rulers: a released marker sets the paragraph indent of its editor (Rulers.cpp) ----
+  void ScriptRuler_MovedLeftTab(Ruler* ruler, float position, float previous);
+  void ScriptRuler_MovedRightTab(Ruler* ruler, float position, float previous);
+  void ScriptRuler_MouseDrag(Ruler* ruler, int x, int y);
+  void ScriptRuler_MouseUp(Ruler* ruler, int x, int y);
+  void ScriptRuler_DoubleClickAction(Ruler* ruler);
+  void TPRuler_MovedLeftTab(Ruler* ruler, float position, float previous);
+  void TPRuler_MovedRightTab(Ruler* ruler, float position, float previous);
+  void TPRuler_MouseDrag(Ruler* ruler, int x, int y);
+  void TPRuler_MouseUp(Ruler* ruler, int x, int y);
+  void TPRuler_DoubleClickAction(Ruler* ruler);
+
   // ---- Step views and lists ----
   // What the lists' undo asks of the views.
   void SaveData() override;
@@ -527,6 +539,8 @@ class OutlineWindow : public QMainWindow, public UndoWindow, public CanvasFieldH
   void configureList(ListBox* list);
   void bindEditors();
   void bindFieldEvents();
+  // Gives the rulers their markers and limits, binds their events and opens them.
+  void bindRulers();
 
   void buildFileMenu();
   void buildEditMenu();

@@ -586,6 +586,7 @@ void OutlineWindow::_CreateControls1() {
   panelToolbar_->Open = [this](PanelTabClass* strip) { panelToolbar_Open(strip); };
 
   bindEditors();
+  bindRulers();
   // The keyboard focus order of the layout: views, lists, then the scratch pad's title.
   QWidget* const order[] = {titleField_,           sceneField_,           outlineScrollbar_, outlineList_,
                             scriptField_,          scripthScrollbar_,     scriptvScrollbar_, notesField_,
