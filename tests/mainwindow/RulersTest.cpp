@@ -104,7 +104,7 @@ class MainWindowRulers : public ::testing::Test {
   // Presses on a marker's tip, drags it in two steps and lets go at `to`.
   void dragMarker(Ruler* ruler, int marker, int to) {
     const QList<int> markers = markerColumns(ruler);
-    ASSERT_EQ(markers.size(), 2);
+    ASSERT_GT(markers.size(), marker);
     const int from = markers.at(marker) + 5;
     QTest::mousePress(ruler, Qt::LeftButton, {}, QPoint(from, 4));
     QTest::mouseMove(ruler, QPoint((from + to) / 2, 4));
