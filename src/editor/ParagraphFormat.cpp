@@ -81,11 +81,13 @@ void CanvasField::updateRuler(int position) {
     const double lm = leadingNumber(r.LM), rm = leadingNumber(r.RM);
     const int left = lm > 0 ? layout::inchesToPixels(lm) : ScriptFormat ? getLM(position) : LeftMargin;
     const int right = rm > 0 ? layout::inchesToPixels(rm) : ScriptFormat ? getRM(position) : RightMargin;
+    // Drawn again only when a marker moves: the caret moves with every typed key.
+    const bool moved = myRuler->LeftPos != left || myRuler->RightPos != myRuler->rulerWidth - right;
     myRuler->LeftPos = left;
     myRuler->RightPos = myRuler->rulerWidth - right;
-    if (typing)
+    if (moved && typing)
       rulerUpdate = true;
-    else
+    else if (moved)
       myRuler->renderRuler();
   } catch (...) {
     zoomratio = zoom;
