@@ -85,17 +85,11 @@ TEST(RulerE2e, ADraggedMarkerIndentsTheCaretsParagraphAndTheProjectKeepsIt) {
   ASSERT_FALSE(after.isEmpty());
   EXPECT_EQ(after.at(0), before.at(0) + 72);
 
-  session.key(QStringLiteral("ctrl+s"));
-  ASSERT_FALSE(session.waitForWindow(QStringLiteral("^Save As$")).isEmpty()) << session.output().toStdString();
-  session.key(QStringLiteral("ctrl+a"));
-  session.type(QStringLiteral("Indent"));
-  session.key(QStringLiteral("Return"));
-  ASSERT_FALSE(session.waitForWindow(QStringLiteral("^Tellwick - Indent.twk$")).isEmpty());
+  const QString file = session.saveAs(QStringLiteral("Indent"));
+  ASSERT_TRUE(QFileInfo(file).isFile()) << session.output().toStdString();
   session.key(QStringLiteral("ctrl+q"));
   ASSERT_TRUE(session.waitForExit()) << "Ctrl+Q did not end the program";
 
   // The action stood at its element's 1.25 inches; now its own indent is an inch more.
-  const QString file = QDir(session.projectsFolder()).filePath(QStringLiteral("Indent.twk"));
-  ASSERT_TRUE(QFileInfo(file).isFile());
   EXPECT_EQ(indentsOf(file), (QStringList{"0.00/0.00", "2.25/0.00"}));
 }

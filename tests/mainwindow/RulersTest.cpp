@@ -8,7 +8,7 @@
 #include <gtest/gtest.h>
 #include <cmath>
 
-#include "TestSupport.h"
+#include "MainWindowFixture.h"
 #include "app/App.h"
 #include "app/Methods.h"
 #include "controls/PagePanel.h"
@@ -26,36 +26,17 @@ inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdS
 
 namespace {
 
-class MainWindowRulers : public ::testing::Test {
+class MainWindowRulers : public mainwindowtest::MainWindowTest {
  protected:
-  void SetUp() override {
-    testsupport::loadKnownFonts();
-    folders = std::make_unique<testsupport::TempFolders>();
-    App::instance()->mPrefs = App::instance()->MakePreferences();
-    ASSERT_TRUE(Methods::setFolders());
-    Methods::Controls = true;
-    Methods::doubleClickTime = 0;
-    main = OutlineWindow::instance();
-    main->setControls();
-    main->NewFile();
-    main->show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(main));
-    main->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(main));
-    Methods::ProjectModified = false;
-  }
   void TearDown() override {
-    OutlineWindow::destroy();
-    Methods::Controls = false;
-    Methods::ProjectModified = false;
-    Methods::doubleClickTime = 0;
-    Methods::setViews.clear();
-    folders.reset();
-    App::destroy();
+    Methods::doubleClickTime = doubleClickTime;
+    MainWindowTest::TearDown();
   }
+  const int doubleClickTime = Methods::doubleClickTime;
 
-  void show(int view) {
-    main->TabsPanel()->setValue(view);
+  // A window wide enough to show both markers of a page at its first zoom.
+  void widen(int width = 1400) {
+    main->resize(width, 800);
     QApplication::processEvents();
   }
   void clickInto(CanvasField* f, QPoint at = QPoint(60, 30)) {
@@ -67,11 +48,8 @@ class MainWindowRulers : public ::testing::Test {
     QApplication::processEvents();
   }
   void undoKey(bool redo = false) {
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Z,
-                    redo ? Qt::ControlModifier | Qt::ShiftModifier : Qt::ControlModifier);
-    QApplication::processEvents();
+    press(Qt::Key_Z, redo ? Qt::ControlModifier | Qt::ShiftModifier : Qt::ControlModifier);
   }
-  QAction* item(const char* name) { return main->findChild<QAction*>(QString::fromLatin1(name)); }
 
   static QImage shown(QWidget* w) { return w->grab().toImage(); }
 
@@ -122,17 +100,13 @@ class MainWindowRulers : public ::testing::Test {
     return out;
   }
 
-  std::unique_ptr<testsupport::TempFolders> folders;
-  OutlineWindow* main = nullptr;
 };
 
 }  // namespace
 
 TEST_F(MainWindowRulers, ReleasedMarkersSetTheParagraphIndentsAtAnyZoomAsUndoableSteps) {
-  // A window wide enough for the whole page at twice its size.
-  main->resize(1800, 800);
-  QApplication::processEvents();
-  show(1);
+  widen(1800);  // the whole page at twice its size
+  view(1);
   CanvasField* script = main->ScriptField();
   Ruler* ruler = main->ScriptRuler();
   for (float zoom : {0.75f, 1.0f, 1.5f, 2.0f}) {
@@ -181,12 +155,11 @@ TEST_F(MainWindowRulers, ReleasedMarkersSetTheParagraphIndentsAtAnyZoomAsUndoabl
 TEST_F(MainWindowRulers, EachRulerSetsTheIndentsOfItsOwnEditorOnly) {
   CanvasField* script = main->ScriptField();
   CanvasField* titlePage = main->TPField();
-  main->resize(1400, 800);  // both markers in sight
-  QApplication::processEvents();
-  show(1);
+  widen();
+  view(1);
   script->setTextAndStyle(QStringLiteral("INT. HOUSE - DAY") + QChar(13) + QStringLiteral("Rain."), QString());
   const QStringList scriptBefore = paragraphIndents(script);
-  show(4);
+  view(4);
   clickInto(titlePage);
   const QStringList titleBefore = paragraphIndents(titlePage);
   // The title page's ruler keeps half an inch at each end.
@@ -197,7 +170,7 @@ TEST_F(MainWindowRulers, EachRulerSetsTheIndentsOfItsOwnEditorOnly) {
   EXPECT_EQ(paragraphIndents(script), scriptBefore);
 
   const QStringList titleAfter = paragraphIndents(titlePage);
-  show(1);
+  view(1);
   clickInto(script);
   dragMarker(main->ScriptRuler(), 1, columnFor(main->ScriptRuler(), 468));
   EXPECT_EQ(script->SelRM, QStringLiteral("2.00"));
@@ -206,9 +179,8 @@ TEST_F(MainWindowRulers, EachRulerSetsTheIndentsOfItsOwnEditorOnly) {
 }
 
 TEST_F(MainWindowRulers, TheCaretRestsWhileTheRulerIsDraggedAndBlinksAgainAfter) {
-  main->resize(1400, 800);
-  QApplication::processEvents();
-  show(1);
+  widen();
+  view(1);
   CanvasField* script = main->ScriptField();
   Ruler* ruler = main->ScriptRuler();
   script->setTextAndStyle(QStringLiteral("Rain."), QString());
@@ -240,12 +212,10 @@ TEST_F(MainWindowRulers, TheCaretRestsWhileTheRulerIsDraggedAndBlinksAgainAfter)
 
 TEST_F(MainWindowRulers, ADoubleClickHandsTheShownEditorToTheProjectOnlyOnceTheWindowIsReady) {
   Methods::doubleClickTime = 60;
-  main->resize(1400, 800);
-  QApplication::processEvents();
-  show(1);
+  widen();
+  view(1);
   CanvasField* script = main->ScriptField();
   Ruler* ruler = main->ScriptRuler();
-  UndoableListbox* list = main->OutlineList();
   auto doubleClick = [&] {
     const QPoint at((markerColumns(ruler).at(0) + markerColumns(ruler).at(1)) / 2, 6);
     QTest::mouseClick(ruler, Qt::LeftButton, {}, at);
@@ -270,9 +240,8 @@ TEST_F(MainWindowRulers, ADoubleClickHandsTheShownEditorToTheProjectOnlyOnceTheW
 }
 
 TEST_F(MainWindowRulers, TheMarkersFollowTheCaretFromParagraphToParagraph) {
-  main->resize(1400, 800);
-  QApplication::processEvents();
-  show(1);
+  widen();
+  view(1);
   CanvasField* script = main->ScriptField();
   Ruler* ruler = main->ScriptRuler();
   // A scene heading, then a character cue: elements 1 and 3, with their own margins.
@@ -299,7 +268,7 @@ TEST_F(MainWindowRulers, TheMarkersFollowTheCaretFromParagraphToParagraph) {
 }
 
 TEST_F(MainWindowRulers, TheScaleStandsOverTheEditorsPage) {
-  show(1);
+  view(1);
   CanvasField* script = main->ScriptField();
   Ruler* ruler = main->ScriptRuler();
   HorizontalScrollBar* bar = script->myHorizontalScrollbar;
