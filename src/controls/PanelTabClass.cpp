@@ -90,6 +90,13 @@ void PanelTabClass::setTab(int index) {
   update();
 }
 
+void PanelTabClass::changeTitle(int index, const QString& caption) {
+  if (index < 0 || index >= Tabs.size()) return;
+  pTabClass& tab = Tabs[index];
+  tab.NewTab(caption, tab.BoundTo, tab.Index, false);
+  update();
+}
+
 int PanelTabClass::selectedTab() const {
   int selected = -1;
   for (int i = 0; i < Tabs.size(); ++i)
@@ -143,4 +150,11 @@ void PanelTabClass::mousePressEvent(QMouseEvent* event) {
     if (Tabs[hit].BoundTo) Tabs[hit].BoundTo->setValue(Tabs[hit].Index);
   }
   update();
+}
+
+void PanelTabClass::mouseDoubleClickEvent(QMouseEvent* event) {
+  // The press that opens a double click is a press like any other.
+  mousePressEvent(event);
+  const int hit = tabAt(event->position().toPoint());
+  if (hit >= 0 && DoubleClick) DoubleClick(this, hit);
 }

@@ -36,10 +36,15 @@ class PanelTabClass : public QWidget {
 
   // Raised once, when the strip opens and before its first paint.
   std::function<void(PanelTabClass*)> Open;
+  // A double click on a tab, after its first click has turned the panel to the tab's page.
+  std::function<void(PanelTabClass*, int tab)> DoubleClick;
   void Event_Open();
 
   // Marks the tab of that index (none when out of range) and redraws; the panel is left alone.
   void setTab(int index);
+  // Gives the tab of that index a new caption and new pictures (small ones) and redraws; an
+  // index out of range changes nothing.
+  void changeTitle(int index, const QString& caption);
   // The selected tab's index; -1 when none is marked.
   int selectedTab() const;
   // The tab under a point of the strip; -1 when none.
@@ -48,6 +53,7 @@ class PanelTabClass : public QWidget {
  protected:
   void paintEvent(QPaintEvent* event) override;
   void mousePressEvent(QMouseEvent* event) override;
+  void mouseDoubleClickEvent(QMouseEvent* event) override;
   void showEvent(QShowEvent* event) override;
 
  private:

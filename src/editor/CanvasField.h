@@ -379,6 +379,9 @@ class CanvasField : public QWidget, public UndoProvider {
   void setSize(int size);
   void setFont(const QString& name);
   void setZoom(float zoom);
+  // Lays the text out again after ScriptFormat was switched; an empty text's first paragraph
+  // becomes a Scene Heading in Script Mode and General outside it, and the next typing takes it.
+  void setMode();
   void setPadding(int padding);
   void setHeaderFooter(bool showHeader, bool showFooter);
   // Header and footer texts with their style strings: one record per character, 0-based.

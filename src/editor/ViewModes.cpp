@@ -161,3 +161,14 @@ void CanvasField::updateWrap() {
   updateWrapPos = 0;
   wrapText(QString(), QString(), false, int(Text.size()));
 }
+
+void CanvasField::setMode() {
+  TW_TRAIL("CanvasField.setMode");
+  if (Text.isEmpty() && propsUBound() >= 1 && props.at(1)) {
+    charProps& first = *props.at(1);
+    first.element = ScriptFormat ? 1 : 0;
+    first.alignment = getAlignment(first.element);
+    ForcesetStyle = true;
+  }
+  redrawField(true);
+}
