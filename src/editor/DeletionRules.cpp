@@ -192,10 +192,8 @@ void CanvasField::replaceSelectionByRules(const SelectionDeletion& D, const QStr
   ChangeActionRef record;
   if (Undoable) {
     record = std::make_shared<ChangeAction>(this, SelStart, SelText, replacement);
-    const QString name = actionName.toLower();
-    record->menuText = name == QLatin1String("clear") ? QStringLiteral("Clear")
-                       : name == QLatin1String("cut") ? QStringLiteral("Cut")
-                                                      : QStringLiteral("Delete");
+    // A scene deleted by the rules is named like any other deletion of a scene.
+    record->menuText = edittext::deletionMenuText(actionName);
     record->isSelected = true;
     record->oldStyle = styleCopies(SelStart, SelLength);
   }

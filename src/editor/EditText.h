@@ -31,4 +31,14 @@ inline charPropsRef shortStyleCopy(const charPropsRef& source) {
   return r;
 }
 
+// The Edit menu's name for removing a selection by a command: "Clear", "Cut", "Delete Scene" and
+// "Delete Scene Card" keep their own, anything else is "Delete".
+inline QString deletionMenuText(const QString& actionName) {
+  const QString name = actionName.toLower();
+  if (name == QLatin1String("clear")) return QStringLiteral("Clear");
+  if (name == QLatin1String("cut")) return QStringLiteral("Cut");
+  if (actionName == QLatin1String("Delete Scene") || actionName == QLatin1String("Delete Scene Card")) return actionName;
+  return QStringLiteral("Delete");
+}
+
 }  // namespace edittext

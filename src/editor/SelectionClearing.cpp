@@ -164,12 +164,6 @@ void CanvasField::removeSelectionAsStep(const QString& actionName) {
   }
   addStepMarkers(record, true, false, QString(), 0, 0, nullptr);
   if (record) {
-    static const QStringList ownNames = {QStringLiteral("Delete Scene"), QStringLiteral("Delete Scene Card")};
-    const QString name = actionName.toLower();
-    const QString menuText = name == QLatin1String("clear")  ? QStringLiteral("Clear")
-                             : name == QLatin1String("cut")  ? QStringLiteral("Cut")
-                             : ownNames.contains(actionName) ? actionName
-                                                             : QStringLiteral("Delete");
-    FireModifiedEvent(record, menuText);
+    FireModifiedEvent(record, edittext::deletionMenuText(actionName));
   }
 }

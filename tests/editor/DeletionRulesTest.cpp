@@ -95,7 +95,7 @@ TEST_F(DeletionRules, ASpeechCutOffFromItsSpeakerGetsTheNameBack) {
   }
 }
 
-// Cut, Clear and word deletion across elements: one step each, named after the command.
+// Cut, Clear, word and scene deletion across elements: one step each, named after the command.
 TEST_F(DeletionRules, CutClearAndWordDeletionAreSingleSteps) {
   struct Case {
     const char* name;
@@ -109,6 +109,10 @@ TEST_F(DeletionRules, CutClearAndWordDeletionAreSingleSteps) {
       {"word", [this] { caretAt(13); key(Qt::Key_Backspace, Qt::ControlModifier); }, "He runs |BOB|Hi", "Delete"},
       {"word forward", [this] { caretAt(1); key(Qt::Key_Delete, Qt::ControlModifier); }, "runs fast|BOB|Hi",
        "Delete"},
+      {"scene", [this] { select(9, 6); f->ClearSelection(QStringLiteral("Delete Scene")); }, "He runs |OB|Hi",
+       "Delete Scene"},
+      {"scene card", [this] { select(9, 6); f->ClearSelection(QStringLiteral("Delete Scene Card")); }, "He runs |OB|Hi",
+       "Delete Scene Card"},
   };
   for (const Case& c : cases) {
     history().Reset();
