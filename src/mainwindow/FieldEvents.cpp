@@ -255,6 +255,7 @@ void OutlineWindow::ScriptField_SelChange(CanvasField* f) {
     updateStyleTB(f);
     updateAlignmentTB(f);
     showScriptElement(f);
+    if (f->FullContentMode) setSceneIndex();
   } catch (platform::RuntimeException& e) {
     e.appendTag(QStringLiteral("ScriptField.SelChange"));
     throw;
@@ -263,10 +264,15 @@ void OutlineWindow::ScriptField_SelChange(CanvasField* f) {
 
 void OutlineWindow::ScriptField_TextChange(CanvasField* f) {
   Methods::ProjectModified = true;
+  if (f->FullContentMode) sceneListOutOfDate();
   if (Methods::SpellOpen && Methods::spellCheckField == f) Methods::resumeCheck = true;
 }
 
-void OutlineWindow::ScriptField_FieldModified(CanvasField*) { Methods::ProjectModified = true; }
+void OutlineWindow::ScriptField_FieldModified(CanvasField* f) {
+  Methods::ProjectModified = true;
+  // Element changes make and unmake scenes.
+  if (f->FullContentMode) sceneListOutOfDate();
+}
 
 void OutlineWindow::ScriptField_UpdateField(CanvasField* f, const QString& what) {
   if (what != QLatin1String("Zoom")) return;

@@ -313,7 +313,11 @@ void OutlineWindow::setElementDictionary(CanvasField* field) {
 
 ListBox* OutlineWindow::stepRows() const { return outlineList_; }
 
-void OutlineWindow::sceneListOutOfDate() { runGlitchTimer(QStringLiteral("updateSceneList")); }
+void OutlineWindow::sceneListOutOfDate() {
+  // The full script's scene list follows its changes through the scene-list thread's run.
+  if (scriptField_->FullContentMode && sceneListThread_) sceneListThread_->Run();
+  runGlitchTimer(QStringLiteral("updateSceneList"));
+}
 
 void OutlineWindow::undoEnded(CanvasField*) { SaveData(); }
 

@@ -398,6 +398,7 @@ class OutlineWindow : public QMainWindow, public UndoWindow, public CanvasFieldH
   bool _ToolsWordCount_Action();
   bool _EditCopyStep_Action();
   bool _EditPasteStep_Action();
+  bool _FormatScriptMode_Action();
 
   // ---- Whole steps: adding, deleting, the step clipboard, highlights ----
   // Adds an empty step after the selected one and selects it ("Add Step"); nothing without one.
@@ -425,6 +426,31 @@ class OutlineWindow : public QMainWindow, public UndoWindow, public CanvasFieldH
   void TPRuler_MouseDrag(Ruler* ruler, int x, int y);
   void TPRuler_MouseUp(Ruler* ruler, int x, int y);
   void TPRuler_DoubleClickAction(Ruler* ruler);
+
+  // ---- Script Mode and the full script (ScriptMode.cpp) ----
+  // Turns the script editor's screenplay formatting over, stores it as "ScriptMode" and lays the
+  // script out again; ignored while a full script's scene list is being rebuilt.
+  void setMode();
+  // Puts the script editor into the state its FullContentMode names: the selected step's script,
+  // or every step's script joined, each followed by its step end marker. recordChange records the
+  // switch for undo (and in the step view follows the step that held the caret); showScriptView
+  // brings the view or its list forward; joinSteps rebuilds the joined text from the rows;
+  // caretToStart and caretInStep place the caret in it; forceStepView leaves the full script,
+  // writing its edits back first; changeKind 1 names the undo "Script Mode Change", others
+  // "Scene Mode Change", and 8 loads a never-loaded step before joining.
+  void setScriptMode(bool recordChange, bool showScriptView, bool joinSteps, bool caretToStart, bool caretInStep,
+                     bool forceStepView, int changeKind);
+  // Cuts the edited steps out of the full script and writes them into their rows.
+  void saveStepData();
+  // The script editor between the selected step and the full script, with the edits written back
+  // first: a double click on the Script view's tab.
+  void toggleFullScript();
+  // Joins the full script afresh from the rows, the caret at the start of the selected step.
+  void reloadFullScript();
+  // While the scene list shows: a Scene Heading after the selected scene, or the scene at the
+  // caret deleted after asking ("Delete Scene"); both only in Script Mode.
+  void addScene();
+  void deleteScene(bool fromConsole);
 
   // ---- Step views and lists ----
   // What the lists' undo asks of the views.
@@ -462,7 +488,12 @@ class OutlineWindow : public QMainWindow, public UndoWindow, public CanvasFieldH
   // Fills an editor's element table with the 56 element keys of the preferences ("GeneralLM" ...
   // "ShotSK"): margins as text, the others as whole numbers. It neither re-wraps nor redraws.
   static void setElementDictionary(CanvasField* field);
-  void updateSceneList(int, bool);
+  // Rebuilds the scene list from the script editor's text: one row per scene heading and step
+  // start, the caret's row selected. position >= 1 also goes to that row's scene with the caret
+  // at position; hold keeps Methods::updatingScenes set until the end.
+  void updateSceneList(int position, bool hold);
+  // Selects the scene list's row that holds the script editor's caret, while the list is current.
+  void setSceneIndex();
   // Fills the glossary list from the glossary file among the resources and selects its first
   // term; a missing or damaged file leaves the list empty.
   void LoadGlossary();
@@ -487,8 +518,6 @@ class OutlineWindow : public QMainWindow, public UndoWindow, public CanvasFieldH
   void NewFile();
   // Closes the tool windows that work on the open project (find, spelling, thesaurus, names).
   std::function<void()> closeToolWindows;
-  // Writes the full script's edited steps back into their rows (the full-script mode sets it).
-  std::function<void()> saveStepData;
   // How closing the window ends the program; unset: the application quits.
   static inline std::function<void()> quitApplication;
 
@@ -553,6 +582,12 @@ class OutlineWindow : public QMainWindow, public UndoWindow, public CanvasFieldH
   void stepConsoleKey(bool add);
   // Shows the selected step in the step badge and the editors of the view on show.
   void reloadSelectedStep();
+  // Format > Script Mode, the Script tab's double click and the script editor's mode undo.
+  void bindScriptMode();
+  // Joins every step row into the script editor (the full script) and returns the caret it got.
+  int joinFullScript(int caret, bool caretInStep, bool progress);
+  // The tab caption and list page that go with the script editor's state.
+  void showScriptModeState();
 
   QWidget* content_ = nullptr;
   std::map<const QWidget*, Anchor> anchors_;

@@ -120,6 +120,7 @@ void OutlineWindow::ScratchPadField_TextChange(CanvasField*) { Methods::ProjectM
 
 void OutlineWindow::bindEditors() {
   bindFieldEvents();
+  bindScriptMode();
   scratchPadField_->Open = [this](CanvasField* f) { ScratchPadField_Open(f); };
   scratchPadField_->GotFocus = [this](CanvasField* f) { ScratchPadField_GotFocus(f); };
   scratchPadField_->LostFocus = [this](CanvasField* f) { ScratchPadField_LostFocus(f); };
@@ -273,5 +274,3 @@ void OutlineWindow::setScriptField() {
   if (!App::prefBoolean(QStringLiteral("ShowRuler"), false)) ToggleRuler();
   ProjectSections::applyScriptSettings(scriptField_, tpField_);
 }
-
-void OutlineWindow::updateSceneList(int, bool) {}

@@ -132,6 +132,11 @@ bool OutlineWindow::fillStepView(int view) {
       load(sceneField_, StepRow::Outline);
       break;
     case 1:
+      // The full script shows every step: it joins the rows afresh.
+      if (scriptField_->FullContentMode) {
+        reloadFullScript();
+        return true;
+      }
       load(scriptField_, StepRow::Script);
       break;
     default:

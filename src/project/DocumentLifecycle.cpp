@@ -107,7 +107,7 @@ void OutlineWindow::saveView(int view) {
     case 1:
       if (settingScriptMode) return;
       if (scriptField_->FullContentMode) {
-        if (!Methods::updatingScenes && saveStepData) saveStepData();
+        if (!Methods::updatingScenes) saveStepData();
         return;
       }
       if (const int step = loadedStepRow(1, !scriptField_->Text.isEmpty()); step >= 0)
