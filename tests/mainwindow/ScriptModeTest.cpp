@@ -430,3 +430,21 @@ TEST_F(FullScript, AFailedSwitchLeavesNoFlagSetAndSavingStillTakesTheScript) {
   EXPECT_EQ(list->Cell(0, StepRow::Script), scriptField->Text);
   EXPECT_TRUE(list->Cell(0, StepRow::Script).contains(QStringLiteral("Two.")));
 }
+
+TEST_F(FullScript, SavingFromTheFullScriptWritesEveryEditedStepToTheFile) {
+  setSteps({script({{Heading, QStringLiteral("INT. A - DAY")}}), script({{Action, QStringLiteral("Two.")}})});
+  enterFullScript();
+  typeAt(int(scriptField->Text.indexOf(QStringLiteral("DAY"))) + 4, QStringLiteral(" (LATER)"));
+  typeAt(int(scriptField->Text.size()), QStringLiteral(" Three."));
+  main->Document = folders->documents() + QStringLiteral("/Joined.twk");
+  ASSERT_TRUE(main->SaveFile(false));
+  EXPECT_TRUE(scriptField->FullContentMode) << "saving stays in the full script";
+
+  const QString file = main->Document;
+  main->NewFile();
+  ASSERT_EQ(list->ListCount(), 1);
+  Methods::OpenOutline(file, QStringLiteral("Test"));
+  ASSERT_EQ(list->ListCount(), 2) << messages.join(QLatin1Char(';')).toStdString();
+  EXPECT_EQ(rowParagraphs(0), (QList<Para>{{Heading, QStringLiteral("INT. A - DAY (LATER)")}}));
+  EXPECT_EQ(rowParagraphs(1), (QList<Para>{{Action, QStringLiteral("Two. Three.")}}));
+}
