@@ -578,7 +578,7 @@ class OutlineWindow : public QMainWindow, public UndoWindow, public CanvasFieldH
   // Edit > Copy Step and Paste Step, the step keys and the step console's and highlight actions.
   void buildStepCommands();
   bool stepViewShowing() const;
-  // Command-K (add) and Command-L (delete) while a step view and the step list show.
+  // Command-K (add) and Command-L (delete) in a step view: steps, or scenes beside the full script.
   void stepConsoleKey(bool add);
   // Shows the selected step in the step badge and the editors of the view on show.
   void reloadSelectedStep();

@@ -96,8 +96,15 @@ void OutlineWindow::bottomToolbar_Action(KillerToolBar*, const QString& name, co
   if (!Methods::Controls) return;
   SaveData();
   if (name == QLatin1String("add") || name == QLatin1String("delete")) {
-    // The scene list has commands of its own for these buttons.
-    if (!stepViewShowing() || listPanel_->Value() == 2) return;
+    if (!stepViewShowing()) return;
+    // Beside the full script the buttons act on its scenes.
+    if (listPanel_->Value() == 2) {
+      if (name == QLatin1String("add"))
+        addScene();
+      else
+        deleteScene(true);
+      return;
+    }
     if (name == QLatin1String("add"))
       addStep();
     else
@@ -106,7 +113,14 @@ void OutlineWindow::bottomToolbar_Action(KillerToolBar*, const QString& name, co
 }
 
 void OutlineWindow::stepConsoleKey(bool add) {
-  if (!Methods::Controls || !stepViewShowing() || listPanel_->Value() == 2) return;
+  if (!Methods::Controls || !stepViewShowing()) return;
+  if (listPanel_->Value() == 2) {
+    if (add)
+      addScene();
+    else
+      deleteScene(true);
+    return;
+  }
   // Text typed since the editor got the focus belongs to the step it was typed into, not to the
   // step the key selects next.
   SaveData();

@@ -7,6 +7,7 @@
 #include <stdexcept>
 
 #include "ScriptViewFixture.h"
+#include "controls/KillerToolBar.h"
 #include "platform/RuntimeException.h"
 
 using namespace scriptview;
@@ -104,7 +105,7 @@ TEST_F(SceneList, OutsideScriptModeListsTheStepsByTitle) {
   EXPECT_FALSE(main->SceneList()->isColumnHidden(1));
   EXPECT_EQ(main->SceneList()->columnWidth(1), 25);
 
-  show(1);
+  view(1);
   trigger("FormatScriptMode");
   ASSERT_FALSE(scriptField->ScriptFormat);
   QApplication::processEvents();
@@ -268,10 +269,10 @@ TEST_F(SceneList, DeletingASceneAsksAndIsOneUndoStep) {
   const QString joined = scriptField->Text;
 
   // Refusals leave the script as it was.
-  show(0);
+  view(0);
   main->deleteScene(true);
   EXPECT_TRUE(messages.isEmpty()) << "only in the Script view";
-  show(1);
+  view(1);
   scriptField->ScriptFormat = false;
   main->deleteScene(true);
   main->addScene();
@@ -298,7 +299,7 @@ TEST_F(SceneList, DeletingASceneAsksAndIsOneUndoStep) {
   EXPECT_FALSE(scriptField->Text.contains(QStringLiteral("INT. B")));
   EXPECT_FALSE(scriptField->Text.contains(QStringLiteral("Two.")));
   EXPECT_EQ(main->uMgr.actions.size(), history + 1);
-  EXPECT_EQ(menuItem("EditUndo")->text(), QStringLiteral("Undo Delete Scene"));
+  EXPECT_EQ(item("EditUndo")->text(), QStringLiteral("Undo Delete Scene"));
   EXPECT_FALSE(headings().contains(QStringLiteral("INT. B - DAY")));
   EXPECT_EQ(headings().first(), QStringLiteral("INT. A - DAY"));
   EXPECT_EQ(headings().last(), QStringLiteral("INT. C - DAY"));
@@ -323,4 +324,48 @@ TEST_F(SceneList, ThereIsNoSceneToDeleteBeforeTheFirstHeading) {
   scriptField->updateCharPos(2, true);
   main->deleteScene(true);
   EXPECT_EQ(messages, (QStringList{"Cannot Delete Scene|This step has no scenes."}));
+}
+
+// Beside the full script the step console's buttons and Command-K and Command-L act on scenes,
+// never on the steps the scenes belong to.
+TEST_F(SceneList, TheConsoleAndTheStepKeysActOnScenesBesideTheFullScript) {
+  threeScenes();
+  ASSERT_EQ(main->ListPanel()->Value(), 2);
+  auto click = [this](const char* button) {
+    KillerToolBar* console = main->bottomToolbar();
+    const QRect cell = console->buttonRect(QString::fromLatin1(button));
+    ASSERT_FALSE(cell.isEmpty()) << button;
+    QTest::mouseClick(console, Qt::LeftButton, {}, cell.center());
+    QApplication::processEvents();
+  };
+  const struct {
+    const char* what;
+    std::function<void()> add, remove;
+  } roads[] = {
+      {"console", [&] { click("add"); }, [&] { click("delete"); }},
+      {"keys", [this] { press(Qt::Key_K, Qt::ControlModifier); }, [this] { press(Qt::Key_L, Qt::ControlModifier); }},
+  };
+  for (const auto& road : roads) {
+    SCOPED_TRACE(road.what);
+    main->SceneList()->setListIndex(0);
+    road.add();
+    EXPECT_EQ(headings(), (QStringList{"INT. A - DAY", "", "INT. B - DAY", "INT. C - DAY"}));
+    EXPECT_EQ(list->ListCount(), 2) << "no step was added";
+
+    scriptField->updateCharPos(at(QStringLiteral("Two.")), true);
+    answer(QStringLiteral("Yes"));
+    road.remove();
+    EXPECT_FALSE(headings().contains(QStringLiteral("INT. B - DAY")));
+    EXPECT_EQ(list->ListCount(), 2) << "no step was deleted";
+    trigger("EditUndo");
+    trigger("EditUndo");
+    ASSERT_EQ(headings(), (QStringList{"INT. A - DAY", "INT. B - DAY", "INT. C - DAY"}));
+  }
+  // Outside Script Mode they say why they do nothing.
+  scriptField->ScriptFormat = false;
+  click("add");
+  press(Qt::Key_L, Qt::ControlModifier);
+  EXPECT_EQ(messages, (QStringList{"Add Scene Disabled|You cannot add a scene unless the script field is in Script Mode.",
+                                    "Delete Scene Disabled|You cannot delete a scene unless the script field is in Script Mode."}));
+  EXPECT_EQ(list->ListCount(), 2);
 }

@@ -36,7 +36,7 @@ using FullScript = ScriptViewTest;
 // ---- Script Mode ----
 
 TEST_F(ScriptMode, OnAnEmptyScriptTheFirstParagraphFollowsTheSwitchAndThePreferenceToo) {
-  show(1);
+  view(1);
   ASSERT_TRUE(scriptField->ScriptFormat);
   ASSERT_TRUE(scriptField->Text.isEmpty());
   const qsizetype history = main->uMgr.actions.size();
@@ -76,7 +76,7 @@ TEST_F(ScriptMode, SwitchingOffAndOnAgainGivesTheSameLayoutAndKeepsEveryElement)
     s.text += CR + QStringLiteral("A speech long enough to be wrapped in the narrow dialogue column, line %1.").arg(i);
   }
   setSteps({s});
-  show(1);
+  view(1);
   const QList<QStringList> screenplay = pages();
   const QList<int> recorded = elements();
   ASSERT_GE(screenplay.size(), 2);
@@ -96,9 +96,9 @@ TEST_F(ScriptMode, SwitchingOffAndOnAgainGivesTheSameLayoutAndKeepsEveryElement)
 }
 
 TEST_F(ScriptMode, TheMenuItemWorksInTheScriptViewOnlyAndShowsTheStateWithACheckMark) {
-  QAction* item = menuItem("FormatScriptMode");
-  ASSERT_NE(item, nullptr);
-  QMenu* format = qobject_cast<QMenu*>(item->parent());
+  QAction* scriptMode = item("FormatScriptMode");
+  ASSERT_NE(scriptMode, nullptr);
+  QMenu* format = qobject_cast<QMenu*>(scriptMode->parent());
   ASSERT_NE(format, nullptr);
   EXPECT_EQ(format->title(), QStringLiteral("For&mat"));
   const struct {
@@ -108,14 +108,14 @@ TEST_F(ScriptMode, TheMenuItemWorksInTheScriptViewOnlyAndShowsTheStateWithACheck
   } cases[] = {{0, true, false}, {1, true, true}, {1, false, true}, {2, false, false}, {3, true, false}};
   for (const auto& c : cases) {
     SCOPED_TRACE(testing::Message() << "view " << c.view << (c.scriptMode ? ", Script Mode" : ", plain"));
-    show(c.view);
+    view(c.view);
     scriptField->ScriptFormat = c.scriptMode;
     format->aboutToShow();
-    EXPECT_EQ(item->isEnabled(), c.enabled);
-    EXPECT_EQ(item->isChecked(), c.scriptMode);
+    EXPECT_EQ(scriptMode->isEnabled(), c.enabled);
+    EXPECT_EQ(scriptMode->isChecked(), c.scriptMode);
   }
   // Without the window's commands live, the item does nothing.
-  show(1);
+  view(1);
   scriptField->ScriptFormat = true;
   Methods::Controls = false;
   trigger("FormatScriptMode");
@@ -124,7 +124,7 @@ TEST_F(ScriptMode, TheMenuItemWorksInTheScriptViewOnlyAndShowsTheStateWithACheck
 
 TEST_F(ScriptMode, AProjectKeepsTheModeItWasSavedWithAndANewProjectTakesTheLastSwitch) {
   setSteps({script({{Action, QStringLiteral("Rain.")}})});
-  show(1);
+  view(1);
   trigger("FormatScriptMode");
   ASSERT_FALSE(scriptField->ScriptFormat);
   const QString file = folders->documents() + QStringLiteral("/Plain.twk");
@@ -176,7 +176,7 @@ TEST_F(FullScript, JoiningGivesEachStepItsMarkerAndEveryCharacterItsStep) {
 
 TEST_F(FullScript, TheScriptTabsDoubleClickSwitchesBetweenTheStepAndTheFullScript) {
   setSteps({script({{Heading, QStringLiteral("INT. HOUSE - DAY")}}), script({{Action, QStringLiteral("Rain.")}})});
-  show(1);
+  view(1);
   ASSERT_EQ(scriptField->Text, QStringLiteral("INT. HOUSE - DAY"));
   PanelTabClass* tabs = main->panelToolbar();
 
@@ -250,7 +250,7 @@ TEST_F(FullScript, TheSwitchUndoesAndRedoesAndTheWindowFollows) {
   enterFullScript();
   const QString joined = scriptField->Text;
   ASSERT_TRUE(main->uMgr.HasUndo());
-  EXPECT_EQ(menuItem("EditUndo")->text(), QStringLiteral("Undo Script Mode Change"));
+  EXPECT_EQ(item("EditUndo")->text(), QStringLiteral("Undo Script Mode Change"));
 
   trigger("EditUndo");
   EXPECT_FALSE(scriptField->FullContentMode);
@@ -259,7 +259,7 @@ TEST_F(FullScript, TheSwitchUndoesAndRedoesAndTheWindowFollows) {
   EXPECT_EQ(main->ListPanel()->Value(), 0);
   EXPECT_EQ(list->Cell(0, StepRow::Script), QStringLiteral("INT. HOUSE - DAY"));
   ASSERT_TRUE(main->uMgr.HasRedo());
-  EXPECT_EQ(menuItem("EditRedo")->text(), QStringLiteral("Redo Script Mode Change"));
+  EXPECT_EQ(item("EditRedo")->text(), QStringLiteral("Redo Script Mode Change"));
 
   trigger("EditRedo");
   EXPECT_TRUE(scriptField->FullContentMode);
@@ -280,7 +280,7 @@ TEST_F(FullScript, TheSwitchUndoesAndRedoesAndTheWindowFollows) {
 TEST_F(FullScript, TheCaretKeepsItsPlaceInTheStepOnTheWayInAndOut) {
   setSteps({script({{Action, QStringLiteral("0123456789")}}), Script{}, script({{Action, QStringLiteral("abcdefgh")}})});
   list->setListIndex(2);
-  show(1);
+  view(1);
   ASSERT_EQ(scriptField->Text, QStringLiteral("abcdefgh"));
   scriptField->updateCharPos(4, true);
   main->SaveData();
@@ -304,7 +304,7 @@ TEST_F(FullScript, TheCaretKeepsItsPlaceInTheStepOnTheWayInAndOut) {
   EXPECT_EQ(list->ListIndex(), 0);
   EXPECT_EQ(scriptField->Text, QStringLiteral("0123456789"));
   EXPECT_EQ(scriptField->SelStart, 1);
-  EXPECT_EQ(menuItem("EditUndo")->text(), QStringLiteral("Undo Change Step"));
+  EXPECT_EQ(item("EditUndo")->text(), QStringLiteral("Undo Change Step"));
 }
 
 TEST_F(FullScript, WithoutRecordingTheSwitchLeavesTheTextAndTheSelectionAlone) {
@@ -324,7 +324,7 @@ TEST_F(FullScript, WithoutRecordingTheSwitchLeavesTheTextAndTheSelectionAlone) {
   scriptField->FullContentMode = true;
   main->setScriptMode(true, false, false, false, false, false, 2);
   EXPECT_EQ(scriptField->Text, joined);
-  EXPECT_EQ(menuItem("EditUndo")->text(), QStringLiteral("Undo Scene Mode Change"));
+  EXPECT_EQ(item("EditUndo")->text(), QStringLiteral("Undo Scene Mode Change"));
 }
 
 // The step rows are the full script's home; what brings other rows forward joins them afresh.
@@ -335,11 +335,11 @@ TEST_F(FullScript, AnotherStepOrANewProjectIsJoinedAfreshWithoutMarkingAChange) 
   Methods::ProjectModified = false;
 
   // Another step chosen in the Outline view: the full script comes back whole, the caret at it.
-  show(0);
+  view(0);
   list->setListIndex(1);
   QApplication::processEvents();
   ASSERT_FALSE(Methods::ProjectModified);
-  show(1);
+  view(1);
   EXPECT_TRUE(scriptField->FullContentMode);
   EXPECT_EQ(scriptField->Text, QStringLiteral("One.\rTwo.\r"));
   EXPECT_EQ(stepNumbers(), (QList<int>{1, 1, 1, 1, 1, 2, 2, 2, 2, 2}));
@@ -350,7 +350,7 @@ TEST_F(FullScript, AnotherStepOrANewProjectIsJoinedAfreshWithoutMarkingAChange) 
   // A new project: the full script of its one empty step.
   main->NewFile();
   ASSERT_FALSE(Methods::ProjectModified);
-  show(1);
+  view(1);
   EXPECT_FALSE(Methods::ProjectModified);
   EXPECT_TRUE(scriptField->FullContentMode);
   EXPECT_EQ(scriptField->Text, QString(CR));
@@ -413,7 +413,7 @@ TEST_F(FullScript, TheWriteBackTakesTheEditedStepsTheCaretsAndTheOneEnteredAt) {
 // would then pass the script over for good.
 TEST_F(FullScript, AFailedSwitchLeavesNoFlagSetAndSavingStillTakesTheScript) {
   setSteps({script({{Action, QStringLiteral("One.")}})});
-  show(0);
+  view(0);
   main->updateToolWindows = [](int) { throw platform::RuntimeException(QStringLiteral("tool windows failed")); };
   scriptField->FullContentMode = true;
   main->doubleClickModeChange = true;
@@ -422,7 +422,7 @@ TEST_F(FullScript, AFailedSwitchLeavesNoFlagSetAndSavingStillTakesTheScript) {
   EXPECT_FALSE(main->settingScriptMode);
   EXPECT_FALSE(main->doubleClickModeChange);
 
-  show(1);
+  view(1);
   doubleClickScriptTab();
   ASSERT_FALSE(scriptField->FullContentMode);
   QTest::keyClicks(scriptField, QStringLiteral(" Two."));

@@ -9,6 +9,7 @@
 #include <initializer_list>
 #include <memory>
 
+#include "MainWindowFixture.h"
 #include "TestSupport.h"
 #include "app/App.h"
 #include "app/Methods.h"
@@ -86,43 +87,23 @@ inline QList<Para> paragraphsOf(const QString& text, const QString& style) {
   return out;
 }
 
-class ScriptViewTest : public ::testing::Test {
+class ScriptViewTest : public mainwindowtest::MainWindowTest {
  protected:
   void SetUp() override {
-    testsupport::loadKnownFonts();
-    folders = std::make_unique<testsupport::TempFolders>();
-    App::instance()->mPrefs = App::instance()->MakePreferences();
-    ASSERT_TRUE(Methods::setFolders());
-    Methods::Controls = true;
-    main = OutlineWindow::instance();
-    main->setControls();
-    main->NewFile();
-    main->show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(main));
-    main->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(main));
-    list = main->OutlineList();
+    MainWindowTest::SetUp();
     scriptField = main->ScriptField();
     Methods::msgBoxHook = [this](const Methods::MsgBoxRequest& r) { messages.append(r.title + QLatin1Char('|') + r.explanation); };
-    Methods::ProjectModified = false;
   }
   void TearDown() override {
-    OutlineWindow::destroy();
-    Methods::msgBoxHook = nullptr;
-    Methods::ProjectModified = false;
-    Methods::Controls = false;
+    MainWindowTest::TearDown();
     Methods::updatingScenes = false;
     Methods::noSceneChange = false;
-    Methods::searching = false;
-    Methods::setViews.clear();
-    folders.reset();
-    App::destroy();
   }
 
   // Gives the project these steps' scripts (step n in row n - 1), the first step selected, the
   // Outline view on show.
   void setSteps(const QList<Script>& scripts) {
-    show(0);
+    view(0);
     {
       ScopedFlag bulk(Methods::ProcessingData);
       list->DeleteAllRows();
@@ -141,10 +122,6 @@ class ScriptViewTest : public ::testing::Test {
     main->ResetUndo();
     Methods::ProjectModified = false;
   }
-  void show(int view) {
-    main->TabsPanel()->setValue(view);
-    QApplication::processEvents();
-  }
   // A double click on the Script view's tab, as the writer gives it.
   void doubleClickScriptTab() {
     PanelTabClass* tabs = main->panelToolbar();
@@ -153,15 +130,14 @@ class ScriptViewTest : public ::testing::Test {
     QApplication::processEvents();
   }
   void enterFullScript() {
-    show(1);
+    view(1);
     doubleClickScriptTab();
     ASSERT_TRUE(scriptField->FullContentMode);
   }
-  QAction* menuItem(const char* name) const { return main->menuBar()->findChild<QAction*>(QString::fromLatin1(name)); }
   void trigger(const char* name) {
-    QAction* item = menuItem(name);
-    ASSERT_NE(item, nullptr) << name;
-    item->trigger();
+    QAction* action = item(name);
+    ASSERT_NE(action, nullptr) << name;
+    action->trigger();
     QApplication::processEvents();
   }
   // The step numbers of the script editor's characters, in order.
@@ -181,9 +157,6 @@ class ScriptViewTest : public ::testing::Test {
     QApplication::processEvents();
   }
 
-  std::unique_ptr<testsupport::TempFolders> folders;
-  OutlineWindow* main = nullptr;
-  UndoableListbox* list = nullptr;
   CanvasField* scriptField = nullptr;
   QStringList messages;
 };
