@@ -448,3 +448,16 @@ TEST_F(FullScript, SavingFromTheFullScriptWritesEveryEditedStepToTheFile) {
   EXPECT_EQ(rowParagraphs(0), (QList<Para>{{Heading, QStringLiteral("INT. A - DAY (LATER)")}}));
   EXPECT_EQ(rowParagraphs(1), (QList<Para>{{Action, QStringLiteral("Two. Three.")}}));
 }
+
+// The write-back cuts steps out by their numbers, which only the full script carries: on a single
+// step's script it must write nothing, or the step's last character would go.
+TEST_F(FullScript, TheStepViewIsNeverCutUpAsIfItWereTheFullScript) {
+  setSteps({script({{Action, QStringLiteral("Rain.")}})});
+  view(1);
+  ASSERT_FALSE(scriptField->FullContentMode);
+  main->saveStepData();
+  EXPECT_EQ(list->Cell(0, StepRow::Script), QStringLiteral("Rain."));
+  main->setScriptMode(true, true, false, false, false, true, 1);
+  EXPECT_EQ(list->Cell(0, StepRow::Script), QStringLiteral("Rain."));
+  EXPECT_EQ(scriptField->Text, QStringLiteral("Rain."));
+}
