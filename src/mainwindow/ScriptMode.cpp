@@ -154,8 +154,6 @@ void OutlineWindow::bindScriptMode() {
     scriptMode->setEnabled(tabsPanel_->Value() == 1);
     scriptMode->setChecked(scriptField_->ScriptFormat);
   });
-  // A click on the item flips its check mark itself; setMode decides, and the menu shows it.
-  connect(format, &QMenu::aboutToHide, this, [this, scriptMode] { scriptMode->setChecked(scriptField_->ScriptFormat); });
   menuHandlers_[QStringLiteral("FormatScriptMode")] = [this] { return _FormatScriptMode_Action(); };
 
   // The scene-number column is 25 pixels wide when shown.
