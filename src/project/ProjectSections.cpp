@@ -135,6 +135,15 @@ QString elementMarginDefault(int element, bool right) {
   return QString::fromLatin1(right ? rightSide[element] : left[element]);
 }
 
+QString checkedElementMargin(int element, bool right, const QString& text) {
+  return ProjectFile::boundedInches(text, kElementMarginLow, kElementMarginHigh, elementMarginDefault(element, right));
+}
+
+int checkedElementCode(int element, int property, const QString& text) {
+  if (property < 0 || property > 4) return 0;
+  return ProjectFile::boundedNumber(text, 0, kElementCodeHigh[property], elementDefault(element, property));
+}
+
 }  // namespace ProjectSections
 
 namespace Methods {
@@ -199,12 +208,10 @@ void setElements(const QString& section, CanvasField* script) {
   for (int e = 0; e < 8; ++e) {
     const int b = 7 * e + 1;
     for (int i = 0; i < 5; ++i)
-      p.PutInteger(elementKey(e, kElementIntProperties[i]),
-                   ProjectFile::boundedNumber(field(f, b + i), 0, kElementCodeHigh[i], ProjectSections::elementDefault(e, i)));
+      p.PutInteger(elementKey(e, kElementIntProperties[i]), ProjectSections::checkedElementCode(e, i, field(f, b + i)));
     for (const bool right : {false, true})
       p.PutString(elementKey(e, right ? "RM" : "LM"),
-                  ProjectFile::boundedInches(field(f, b + 5 + int(right)), kElementMarginLow, kElementMarginHigh,
-                                             ProjectSections::elementMarginDefault(e, right)));
+                  ProjectSections::checkedElementMargin(e, right, field(f, b + 5 + int(right))));
   }
   if (script) OutlineWindow::setElementDictionary(script);
 }

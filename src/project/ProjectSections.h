@@ -91,5 +91,10 @@ bool isColourText(const QString& text);
 int elementDefault(int element, int property);
 // The default left or right margin of an element ("1.25"), as the preferences hold it.
 QString elementMarginDefault(int element, bool right);
+// An element setting as the layout can use it, from a file or the settings: a margin within the
+// Elements dialog's stops (its text kept as written), a code within its setting's range; anything
+// else gives the element's default.
+QString checkedElementMargin(int element, bool right, const QString& text);
+int checkedElementCode(int element, int property, const QString& text);
 
 }  // namespace ProjectSections
