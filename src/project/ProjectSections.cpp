@@ -634,53 +634,63 @@ void setFonts(ProjectViews& v, const QString& section, bool frambrook) {
   const PrefContainer& p = prefs();
   CanvasField* all[] = {v.TitleField, v.SceneField, v.ScriptField, v.NotesField, v.GlossaryField, v.TPField,
                         v.ScratchPadField};
+  // The editors draw nothing until every font is in place, and draw again however this ends.
   std::vector<std::unique_ptr<ScopedFlag>> held;
   for (CanvasField* e : all)
     if (e) held.push_back(std::make_unique<ScopedFlag>(e->dataChange));
 
+  // A font or size a file lacks, or one the settings lack too, is the editor's setting, else the
+  // font every new project starts with.
   auto settingSize = [&](const char* name) {
     const int size = fontSize(p.GetString(key(name)));
     return size > 0 ? size : kDefaultFontSize;
   };
-  // A size from the file that no font can have gives the size of the editor's setting.
-  auto apply = [&](CanvasField* e, const QString& font, int size, const char* sizeSetting) {
+  auto settingFont = [&](const char* name) {
+    const QString font = p.GetString(key(name)).trimmed();
+    if (!font.isEmpty()) return font;
+    return key(name).startsWith(QLatin1String("Script")) ? QStringLiteral("Courier") : QStringLiteral("Arial");
+  };
+  auto fontOr = [&](const QString& font, const char* setting) {
+    return font.trimmed().isEmpty() ? settingFont(setting) : font;
+  };
+  auto apply = [&](CanvasField* e, const QString& font, int size, const char* fontSetting, const char* sizeSetting) {
     if (!e) return;
-    e->TextFont = font;
+    e->TextFont = fontOr(font, fontSetting);
     e->setSize(size > 0 ? size : settingSize(sizeSetting));
   };
   const QStringList f = section.split(kTab);
   if (!section.isEmpty() && !frambrook) {
-    apply(v.TitleField, field(f, 1), fontSize(field(f, 7)), "OutlineFontSize");
-    apply(v.SceneField, field(f, 1), fontSize(field(f, 7)), "OutlineFontSize");
-    apply(v.ScriptField, field(f, 2), fontSize(field(f, 8)), "ScriptFontSize");
-    apply(v.NotesField, field(f, 3), fontSize(field(f, 9)), "NotesFontSize");
-    apply(v.GlossaryField, field(f, 4), fontSize(field(f, 10)), "GlossaryFontSize");
-    v.ScratchPadFont = field(f, 5);
-    v.ScratchPadScriptFont = field(f, 6);
+    apply(v.TitleField, field(f, 1), fontSize(field(f, 7)), "OutlineFont", "OutlineFontSize");
+    apply(v.SceneField, field(f, 1), fontSize(field(f, 7)), "OutlineFont", "OutlineFontSize");
+    apply(v.ScriptField, field(f, 2), fontSize(field(f, 8)), "ScriptFont", "ScriptFontSize");
+    apply(v.NotesField, field(f, 3), fontSize(field(f, 9)), "NotesFont", "NotesFontSize");
+    apply(v.GlossaryField, field(f, 4), fontSize(field(f, 10)), "GlossaryFont", "GlossaryFontSize");
+    v.ScratchPadFont = fontOr(field(f, 5), "ScratchPadFont");
+    v.ScratchPadScriptFont = fontOr(field(f, 6), "ScriptFont");
     const int plain = fontSize(field(f, 11)), script = fontSize(field(f, 12));
     v.ScratchPadFontSize = plain > 0 ? plain : settingSize("ScratchPadFontSize");
     v.ScratchPadScriptFontSize = script > 0 ? script : settingSize("ScriptFontSize");
     return;
   }
   if (!section.isEmpty()) {
-    apply(v.TitleField, field(f, 1), fontSize(field(f, 5)), "OutlineFontSize");
-    apply(v.SceneField, field(f, 1), fontSize(field(f, 5)), "OutlineFontSize");
-    apply(v.ScriptField, field(f, 2), fontSize(field(f, 6)), "ScriptFontSize");
-    apply(v.NotesField, field(f, 3), fontSize(field(f, 7)), "NotesFontSize");
-    apply(v.GlossaryField, p.GetString(QStringLiteral("GlossaryFont")), 0, "GlossaryFontSize");
-    apply(v.ScratchPadField, p.GetString(QStringLiteral("ScratchPadFont")), 0, "ScratchPadFontSize");
+    apply(v.TitleField, field(f, 1), fontSize(field(f, 5)), "OutlineFont", "OutlineFontSize");
+    apply(v.SceneField, field(f, 1), fontSize(field(f, 5)), "OutlineFont", "OutlineFontSize");
+    apply(v.ScriptField, field(f, 2), fontSize(field(f, 6)), "ScriptFont", "ScriptFontSize");
+    apply(v.NotesField, field(f, 3), fontSize(field(f, 7)), "NotesFont", "NotesFontSize");
+    apply(v.GlossaryField, QString(), 0, "GlossaryFont", "GlossaryFontSize");
+    apply(v.ScratchPadField, QString(), 0, "ScratchPadFont", "ScratchPadFontSize");
   } else {
-    apply(v.TitleField, p.GetString(QStringLiteral("OutlineFont")), 0, "OutlineFontSize");
-    apply(v.SceneField, p.GetString(QStringLiteral("OutlineFont")), 0, "OutlineFontSize");
-    apply(v.ScriptField, p.GetString(QStringLiteral("ScriptFont")), 0, "ScriptFontSize");
-    apply(v.NotesField, p.GetString(QStringLiteral("NotesFont")), 0, "NotesFontSize");
-    apply(v.GlossaryField, p.GetString(QStringLiteral("GlossaryFont")), 0, "GlossaryFontSize");
-    apply(v.TPField, p.GetString(QStringLiteral("ScriptFont")), 0, "ScriptFontSize");
-    apply(v.ScratchPadField, p.GetString(QStringLiteral("ScratchPadFont")), 0, "ScratchPadFontSize");
+    apply(v.TitleField, QString(), 0, "OutlineFont", "OutlineFontSize");
+    apply(v.SceneField, QString(), 0, "OutlineFont", "OutlineFontSize");
+    apply(v.ScriptField, QString(), 0, "ScriptFont", "ScriptFontSize");
+    apply(v.NotesField, QString(), 0, "NotesFont", "NotesFontSize");
+    apply(v.GlossaryField, QString(), 0, "GlossaryFont", "GlossaryFontSize");
+    apply(v.TPField, QString(), 0, "ScriptFont", "ScriptFontSize");
+    apply(v.ScratchPadField, QString(), 0, "ScratchPadFont", "ScratchPadFontSize");
   }
-  v.ScratchPadFont = p.GetString(QStringLiteral("ScratchPadFont"));
+  v.ScratchPadFont = settingFont("ScratchPadFont");
   v.ScratchPadFontSize = settingSize("ScratchPadFontSize");
-  v.ScratchPadScriptFont = p.GetString(QStringLiteral("ScriptFont"));
+  v.ScratchPadScriptFont = settingFont("ScriptFont");
   v.ScratchPadScriptFontSize = settingSize("ScriptFontSize");
 }
 
