@@ -179,15 +179,3 @@ void OutlineWindow::ListPanel_Change(PagePanel*) {
   if (!switched && !cleared) topToolbar_->update();
   Methods::ShowStatusBar(true);
 }
-
-void OutlineWindow::showTitlePage() {
-  TitlePage = true;
-  splitterDocked = windowSplitter_->IsDocked();
-  setWindowTitle(Methods::CurrentProject + QStringLiteral(" - Title Page"));
-  windowSplitter_->setHelpTag(QString());
-  windowSplitter_->WinStyle = 2;
-  windowSplitter_->DoubleClickAction = 0;
-  windowSplitter_->Dock(false);
-  windowSplitter_->setEnabled(false);
-  tpField_->update();
-}

@@ -732,7 +732,9 @@ void setTitlePage(ProjectViews& v, const QString& section) {
     tp->BottomMargin = ProjectFile::boundedNumber(field(f, 8), 0, most, inchesAsPixels(0.88));
     if (tp->myRuler) tp->myRuler->rulerWidth = tp->PageWidth;
     const QString text = UtilityModule::convertText(field(f, 1));
-    tp->TextFont = field(f, 3);
+    // A page stored without a font is drawn in the one a new title page gets: the script's.
+    const QString font = field(f, 3).trimmed().isEmpty() ? p.GetString(QStringLiteral("ScriptFont")).trimmed() : field(f, 3);
+    tp->TextFont = font.isEmpty() ? QStringLiteral("Courier") : font;
     const int size = fontSize(field(f, 4)), setting = fontSize(p.GetString(QStringLiteral("ScriptFontSize")));
     tp->TextSize = size > 0 ? size : (setting > 0 ? setting : kDefaultFontSize);
     tp->createFontArrays();
