@@ -72,6 +72,12 @@ inline int ACLength = 0;
 // completion that would act on them is not built yet.
 inline bool ACExtension = false;
 inline bool ACSlug = false;
+// The other completion switches of the preferences: transitions, character names, guessing the
+// next speaker, and the separator between a location and its time of day.
+inline bool ACTransition = false;
+inline bool ACCharacter = false;
+inline bool ACGuessCharacter = false;
+inline bool useACTimeSeparator = false;
 
 // The element of a shortcut letter: "G" 0, "S" 1, "A" 2, "C" 3, "P" 4, "D" 5, "T" 6, "H" 7; else -1.
 int getElementIndex(const QString& letter);

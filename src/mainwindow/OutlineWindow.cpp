@@ -242,7 +242,7 @@ void OutlineWindow::startUpThread_Run(WindowThread*) {
                                                     .arg(platform::bugVersion()));
   // Opens the editors and gives the script editor its element table before anything lays out.
   ProjectViews views = ProjectWindow::views();
-  ProjectSections::setFonts(views, QString(), false);
+  setFonts(QString(), false);
   if (prefs) {
     titleField_->AutoCompletable = prefs->GetBoolean(QStringLiteral("TitleAC"));
     titleField_->showACWindow = prefs->GetBoolean(QStringLiteral("TitleACWindow"));
@@ -263,6 +263,7 @@ void OutlineWindow::startUpThread_Run(WindowThread*) {
   ProjectSections::resetScratchPad(views);
   if (prefs && prefs->GetBoolean(QStringLiteral("contentIcons"))) ToggleListbox();
   spellThread_->Run();
+  setFieldPrefs();
   setScriptField();
   ProjectSections::setTitlePage(views, QString());
   LoadGlossary();
@@ -296,19 +297,6 @@ void OutlineWindow::runGlitchTimer(const QString& action) {
 
 void OutlineWindow::setDeferredAction(const QString& action, std::function<void()> handler) {
   deferredActions_[action] = std::move(handler);
-}
-
-void OutlineWindow::setElementDictionary(CanvasField* field) {
-  const PrefContainer* store = App::prefs();
-  if (!field || !store) return;
-  const PrefContainer& prefs = *store;
-  field->elementDict.clear();
-  for (int e = 0; e < 8; ++e) {
-    const QString prefix = CanvasField::elementPrefix(e);
-    for (const char* s : {"LM", "RM"}) field->elementDict.insert(prefix + QLatin1String(s), prefs.GetString(prefix + QLatin1String(s)));
-    for (const char* s : {"Alignment", "LS", "SB", "Return", "SK"})
-      field->elementDict.insert(prefix + QLatin1String(s), prefs.GetInteger(prefix + QLatin1String(s)));
-  }
 }
 
 ListBox* OutlineWindow::stepRows() const { return outlineList_; }

@@ -43,6 +43,7 @@ class VerticalScrollbar;
 class WindowSplitter;
 class WindowThread;
 class WindowTimer;
+struct ProjectViews;
 
 class OutlineWindow : public QMainWindow, public UndoWindow, public CanvasFieldHost, public MainWindowHost {
   Q_OBJECT
@@ -482,11 +483,23 @@ class OutlineWindow : public QMainWindow, public UndoWindow, public CanvasFieldH
   void storeLoadedStep();
   // Gives the step list the empty, selected step 1 a new project has, when it has no step.
   void ensureFirstStep();
-  void updateZoom(bool apply, const QString& zoomData);
+  // The views' zooms from the settings, or from a project's settings section (which also gives
+  // the window its per-project zooms); without applyAll only the editors at "Page Width" refit.
+  void updateZoom(bool applyAll, const QString& zoomText);
+  // The same on any set of editors: what a project reader applies to the views it fills.
+  static void zoomViews(ProjectViews& views, bool applyAll, const QString& zoomText);
   void ToggleListbox();
+  // The script editor's page settings at start-up, under the "Reset on New Project" switches.
   void setScriptField();
+  // Every view's font and size from a project's font section (own or Frambrook layout), or from
+  // the preferences when it is empty; a font or size the section lacks is the preference's.
+  void setFonts(const QString& fontData, bool frambrookLayout);
+  // The editing switches of the preferences: smart replace, overtype allowed, page breaks and
+  // live spelling.
+  void setFieldPrefs();
   // Fills an editor's element table with the 56 element keys of the preferences ("GeneralLM" ...
-  // "ShotSK"): margins as text, the others as whole numbers. It neither re-wraps nor redraws.
+  // "ShotSK"): margins as text, the others as whole numbers; a value out of its range takes the
+  // element's default, in the preferences too. Other keys stay. It neither re-wraps nor redraws.
   static void setElementDictionary(CanvasField* field);
   // Rebuilds the scene list from the script editor's text: one row per scene heading and step
   // start, the caret's row selected. position >= 1 also goes to that row's scene with the caret
@@ -663,6 +676,8 @@ class OutlineWindow : public QMainWindow, public UndoWindow, public CanvasFieldH
   std::map<QString, std::function<void()>> deferredActions_;
   QTimer* resizedTimer_ = nullptr;
   bool shownOnce_ = false;
+  // The script editor's width at the view panel's present size, also while its page is hidden.
+  int scriptEditorWidth() const;
   // Brings a window made smaller than its minimum back to it: without a window manager nothing
   // else does, and the content area cannot follow. Gives up after two refusals in a row, so a
   // window manager that insists on a smaller size is not fought for ever.

@@ -267,10 +267,3 @@ void OutlineWindow::sluglineTimer_Action(WindowTimer*) {
 
 // ---- Step views and lists: StepList.cpp ----
 
-void OutlineWindow::updateZoom(bool, const QString&) {}
-
-void OutlineWindow::setScriptField() {
-  if (!App::prefs()) return;
-  if (!App::prefBoolean(QStringLiteral("ShowRuler"), false)) ToggleRuler();
-  ProjectSections::applyScriptSettings(scriptField_, tpField_);
-}

@@ -356,7 +356,7 @@ void OutlineWindow::NewFile() {
     if (glossaryList_->ListCount() > 0) glossaryList_->setListIndex(0);
     if (setting("ResetHeaders")) Methods::setHFPrefs(false);
   }
-  ProjectSections::setFonts(v, QString(), false);
+  setFonts(QString(), false);
   tabsPanel_->setValue(0);
   listPanel_->setValue(0);
   // Laying the editors out again handed the focus from one to the next; the step title of the

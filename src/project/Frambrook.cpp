@@ -172,7 +172,7 @@ void readVersion3(const QStringList& s, ProjectViews& v, const ProjectReader::Ho
   v.fileTitlePageZoom.clear();
   v.fileScratchPadScriptZoom.clear();
   v.fileScratchPadZoom.clear();
-  ProjectSections::updateZoom(v, QString());
+  OutlineWindow::zoomViews(v, true, QString());
   chooseView(v, number(section(5)));
   closingStage(v, hooks);
   const int rows = v.OutlineList ? v.OutlineList->ListCount() : 0;
@@ -227,6 +227,12 @@ void readOldLayout(const QStringList& f, ProjectViews& v, const ProjectReader::H
   v.resetTitleTypingStyle = true;
   ProjectSections::setFonts(v, QString(), false);
   ProjectSections::setTitlePage(v, QString());
+  // The project before it may have brought zooms of its own; this one shows the settings' zooms.
+  v.fileScriptZoom.clear();
+  v.fileTitlePageZoom.clear();
+  v.fileScratchPadScriptZoom.clear();
+  v.fileScratchPadZoom.clear();
+  OutlineWindow::zoomViews(v, true, QString());
   v.TabsPanel = 0;
   Methods::CurrentStep = (v.OutlineList ? v.OutlineList->ListIndex() : -1) + 1;
   chooseView(v, 0);

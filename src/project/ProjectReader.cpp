@@ -109,7 +109,7 @@ void rebuild(const QStringList& s, const QString& callKind, ProjectViews& v, con
     const int term = number(s.at(3));
     v.GlossaryList->setListIndex(term >= 0 && term <= v.GlossaryList->ListCount() - 1 ? term : 0);
   }
-  ProjectSections::updateZoom(v, s.at(14));
+  OutlineWindow::zoomViews(v, true, s.at(14));
   if (hooks.setFieldsData)
     hooks.setFieldsData();
   else

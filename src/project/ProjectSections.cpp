@@ -89,7 +89,6 @@ constexpr double kElementMarginLow = 0.25, kElementMarginHigh = 4.0;  // the Ele
 constexpr int kElementCodeHigh[] = {3, 2, 2, 7, 21};                  // Alignment, LS, SB, Return, SK
 constexpr double kPageMarginLow = 0.25, kPageMarginHigh = 2.5;        // the Page Setup dialog's stops
 constexpr int kFontSizeLow = 1, kFontSizeHigh = 288;                  // points
-constexpr double kZoomLow = 0.25, kZoomHigh = 3.0;                    // what an editor's zoom allows
 constexpr double kHFMarginHighInches = 8.5;                           // a header margin within the page
 constexpr double kTitlePageMarginHighInches = 3.0;                    // above a quarter of an A4 page
 constexpr int kFirstPageHigh = 99999;
@@ -496,19 +495,6 @@ void applyPageLayout(CanvasField* script, CanvasField* titlePage) {
   }
 }
 
-void applyScriptSettings(CanvasField* script, CanvasField* titlePage) {
-  TW_TRAIL("OutlineWindow.setScriptField");
-  if (!script) return;
-  const PrefContainer& p = prefs();
-  script->PageView = p.GetBoolean(QStringLiteral("PageView"));
-  script->ShowPageBreak = p.GetBoolean(QStringLiteral("ShowPageBreak"));
-  script->ScriptFormat = p.GetBoolean(QStringLiteral("ScriptMode"));
-  applyPageLayout(script, titlePage);
-  applyHeaderFooter(script);
-  applyContinueds(script);
-  OutlineWindow::setElementDictionary(script);
-}
-
 // ---- Section 7 ----
 
 QString getListboxData(const UndoableListbox* list) {
@@ -574,57 +560,6 @@ void applySettingsStep2(ProjectViews& v, const QString& section) {
   const QColor colour = colourField(field(f, 10), QColor(253, 227, 192));
   v.highlightButtonColor = colour;
   prefs().PutColor(QStringLiteral("HighlightColor"), colour);
-}
-
-namespace {
-// The factor of a zoom text ("125%" gives 1.25); 1 for a text that gives none above 0.
-float zoomFactor(const QString& text) {
-  QString t = text;
-  const qsizetype percent = t.indexOf(QLatin1Char('%'));
-  if (percent >= 0) t.remove(percent, 1);
-  const double factor = PrefContainer::readNumber(t) / 100.0;
-  return factor >= kZoomLow && factor <= kZoomHigh ? float(factor) : 1.0f;
-}
-}  // namespace
-
-void updateZoom(ProjectViews& v, const QString& section) {
-  TW_TRAIL("OutlineWindow.updateZoom");
-  const PrefContainer& p = prefs();
-  QStringList f;
-  if (section.isEmpty()) {
-    // No zooms in the file: every view takes its setting's.
-    for (const char* k : {"OutlineZoom", "ScriptZoom", "NotesZoom", "GlossaryZoom", "TitlePageZoom", "ScratchPadZoom",
-                          "ScratchPadScriptZoom"})
-      f << p.GetString(key(k));
-  } else {
-    f = section.split(kTab);
-    v.fileScriptZoom = field(f, 2);
-    v.fileTitlePageZoom = field(f, 5);
-    v.fileScratchPadZoom = field(f, 6);
-    v.fileScratchPadScriptZoom = field(f, 7);
-  }
-  for (CanvasField* e : {v.TitleField, v.SceneField})
-    if (e) e->setZoom(zoomFactor(field(f, 1)));
-  if (v.NotesField) v.NotesField->setZoom(zoomFactor(field(f, 3)));
-  if (v.GlossaryField) v.GlossaryField->setZoom(zoomFactor(field(f, 4)));
-  float pageWidth = 1.0f;
-  if (CanvasField* s = v.ScriptField) {
-    const int room = s->PageWidth + int(2.5 * s->BorderOffset);
-    if (room > 0 && s->width() > 0) pageWidth = float(s->width()) / float(room);
-  }
-  const QString pw = QStringLiteral("Page Width");
-  auto pick = [&](const QString& fileZoom, const char* setting, const QString& fieldText) {
-    if (fileZoom == pw || (fileZoom.isEmpty() && p.GetString(key(setting)) == pw)) return pageWidth;
-    return zoomFactor(fieldText);
-  };
-  if (v.ScriptField) v.ScriptField->setZoom(pick(v.fileScriptZoom, "ScriptZoom", field(f, 2)));
-  if (v.TPField) v.TPField->setZoom(pick(v.fileTitlePageZoom, "TitlePageZoom", field(f, 5)));
-  if (CanvasField* sp = v.ScratchPadField) {
-    if (sp->ScriptFormat)
-      sp->setZoom(pick(v.fileScratchPadScriptZoom, "ScratchPadScriptZoom", field(f, 7)));
-    else
-      sp->setZoom(zoomFactor(field(f, 6)));
-  }
 }
 
 // ---- Section 16 ----

@@ -58,7 +58,6 @@ int setSteps(UndoableListbox* list, const QString& countSection, const QString& 
 // Section 15 is read in three places of the opening.
 void applySettingsStep1(ProjectViews& views, const QString& section);
 void applySettingsStep2(ProjectViews& views, const QString& section);
-void updateZoom(ProjectViews& views, const QString& section);
 
 // Section 16 applied to the editors; an empty text takes every font from the settings.
 void setFonts(ProjectViews& views, const QString& section, bool frambrook);
@@ -77,12 +76,10 @@ void ToggleScratchPadField(ProjectViews& views);
 void SetScratchPadFromFile(ProjectViews& views, const QString& section);
 
 // The script page settings held in the preferences, put onto the editors: headers and footers,
-// the continued labels with the smart breaks, paper size and margins (script and title page),
-// and all of these with the page view switches and the element formats.
+// the continued labels with the smart breaks, paper size and margins (script and title page).
 void applyHeaderFooter(CanvasField* script);
 void applyContinueds(CanvasField* script);
 void applyPageLayout(CanvasField* script, CanvasField* titlePage);
-void applyScriptSettings(CanvasField* script, CanvasField* titlePage);
 
 // True for a colour text of exactly nine digits.
 bool isColourText(const QString& text);

@@ -2,6 +2,7 @@
 // decoder refuses.
 #include "ProjectTestSupport.h"
 #include "project/ProjectFile.h"
+#include "mainwindow/OutlineWindow.h"
 #include "project/ProjectSections.h"
 
 namespace {
@@ -177,7 +178,7 @@ TEST_F(Sections, ViewSettingsWrittenAndReadInThreeSteps) {
   f[0] = QStringLiteral("150%");
   f[2] = QStringLiteral("0%");
   f[1] = QStringLiteral("Page Width");
-  ProjectSections::updateZoom(q.v, f.join(T));
+  OutlineWindow::zoomViews(q.v, true, f.join(T));
   EXPECT_FLOAT_EQ(q.title->Zoom, 1.5f);
   EXPECT_FLOAT_EQ(q.notes->Zoom, 1.0f);  // a zoom of none is 100 %
   EXPECT_EQ(q.v.fileScriptZoom, QStringLiteral("Page Width"));
