@@ -236,6 +236,39 @@ TEST_F(FrambrookFiles, OldLayoutFieldsCleanUpAndDefaults) {
   EXPECT_FALSE(p.pad->Expanded(2));  // Character
 }
 
+// A Frambrook file carries no zooms: the zooms an earlier project brought are dropped, in both
+// layouts, and every view shows its setting's zoom.
+TEST_F(FrambrookFiles, BothLayoutsShowTheSettingsZoomsNotTheEarlierProjects) {
+  Project p;
+  threeSteps(p);
+  const QString path = dir.filePath(QStringLiteral("Zoomed.fbo"));
+  QString error;
+  ASSERT_TRUE(Frambrook::write(path, p.v, &error));
+  const QString old = oldFile(QStringLiteral("[2.0][***]"), {QStringLiteral("1."), QStringLiteral("A"), QString(),
+                                                             QString(), QString(), QStringLiteral("no")},
+                              QStringLiteral("0"), QString(), QString());
+  prefs().PutString(QStringLiteral("ScriptZoom"), QStringLiteral("125%"));
+  prefs().PutString(QStringLiteral("TitlePageZoom"), QStringLiteral("75%"));
+  prefs().PutString(QStringLiteral("NotesZoom"), QStringLiteral("150%"));
+  for (const bool oldLayout : {false, true}) {
+    SCOPED_TRACE(oldLayout ? "old layout" : "new layout");
+    Project q;
+    q.v.fileScriptZoom = QStringLiteral("Page Width");
+    q.v.fileTitlePageZoom = QStringLiteral("200%");
+    q.v.fileScratchPadZoom = QStringLiteral("50%");
+    q.v.fileScratchPadScriptZoom = QStringLiteral("Page Width");
+    const ProjectReader::Result result = oldLayout ? Frambrook::openBytes(fileOf(old), QStringLiteral("Old.fbo"), q.v)
+                                                   : Frambrook::open(path, q.v);
+    ASSERT_EQ(result, ProjectReader::Result::Opened);
+    for (const QString* zoom : {&q.v.fileScriptZoom, &q.v.fileTitlePageZoom, &q.v.fileScratchPadZoom,
+                                &q.v.fileScratchPadScriptZoom})
+      EXPECT_TRUE(zoom->isEmpty()) << zoom->toStdString();
+    EXPECT_FLOAT_EQ(q.script->Zoom, 1.25f);
+    EXPECT_FLOAT_EQ(q.tp->Zoom, 0.75f);
+    EXPECT_FLOAT_EQ(q.notes->Zoom, 1.5f);
+  }
+}
+
 TEST_F(FrambrookFiles, OldLayoutVersionDigitAndCounts) {
   struct Case {
     const char* header;
