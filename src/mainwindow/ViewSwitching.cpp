@@ -44,6 +44,8 @@ void OutlineWindow::TabsPanel_Change(PagePanel*) {
 
   if (view() == 4 && !TitlePage) {
     showTitlePage();
+    // The page has taken the keyboard: the toolbar below shows its style.
+    working = tpField_;
   } else if (TitlePage && view() != 4) {
     TitlePage = false;
     setWindowTitle(QStringLiteral("Tellwick - ") + Methods::CurrentProject);

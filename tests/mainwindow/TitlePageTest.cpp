@@ -8,6 +8,7 @@
 #include "app/App.h"
 #include "app/Methods.h"
 #include "app/PrefContainer.h"
+#include "controls/KillerToolBar.h"
 #include "controls/PagePanel.h"
 #include "controls/StatusBarClass.h"
 #include "controls/WindowSplitter.h"
@@ -133,7 +134,9 @@ TEST_F(TitlePage, TheDefaultPageFitsOnOnePage) {
 // the page with its caret before "Project Title" and the keyboard in it.
 TEST_F(TitlePage, TheViewShowsThePageWithItsCaretAndTheDividerDocked) {
   restart(Start(Road::NewProject));
-  main->SceneField()->setFocus(Qt::OtherFocusReason);
+  main->TitleField()->setFocus(Qt::OtherFocusReason);
+  QApplication::processEvents();
+  ASSERT_TRUE(main->TitleField()->SelBold);
   ASSERT_FALSE(main->WindowSplitter1()->IsDocked());
   view(4);
   EXPECT_TRUE(main->TitlePage);
@@ -144,6 +147,9 @@ TEST_F(TitlePage, TheViewShowsThePageWithItsCaretAndTheDividerDocked) {
   EXPECT_EQ(tp->SelStart, 7);
   EXPECT_EQ(tp->currentline, 7);
   EXPECT_EQ(tp->Text.mid(tp->SelStart - 1, 13), QStringLiteral("Project Title"));
+  // The toolbar shows the page's style at the caret, not the bold of the step title left.
+  EXPECT_FALSE(main->topToolbar()->ButtonSelected(QStringLiteral("bold")));
+  EXPECT_TRUE(main->topToolbar()->ButtonSelected(QStringLiteral("center")));
   view(0);
   EXPECT_FALSE(main->TitlePage);
   EXPECT_FALSE(main->WindowSplitter1()->IsDocked());
