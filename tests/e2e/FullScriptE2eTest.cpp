@@ -13,7 +13,7 @@
 namespace {
 
 // Places in the main window at its first size, in the window's own coordinates.
-const QPoint kScriptTab(117, 60);
+const QPoint kScriptTab(117, 60), kAside(400, 40);
 const QRect kScriptTabArea(80, 52, 74, 16);
 
 struct Paragraph {
@@ -68,6 +68,8 @@ TEST(FullScriptE2e, WhatIsTypedInTheFullScriptIsSavedInItsStep) {
   ASSERT_FALSE(stepView.isNull());
 
   auto doubleClickScriptTab = [&] {
+    // A move to where the pointer already is would wait for a motion that never comes.
+    session.moveMouse(window, kAside.x(), kAside.y());
     session.moveMouse(window, kScriptTab.x(), kScriptTab.y());
     session.xdotool({QStringLiteral("click"), QStringLiteral("--repeat"), QStringLiteral("2"), QStringLiteral("--delay"),
                      QStringLiteral("60"), QStringLiteral("1")});
