@@ -121,5 +121,7 @@ void OutlineWindow::setScriptField() {
   updateZoom(true, QString());
 
   script->reset();
+  // The empty script opens on a Scene Heading in script mode, on General without it.
   script->ScriptFormat = on("ScriptMode");
+  script->setMode();
 }

@@ -196,6 +196,8 @@ TEST_F(ScriptFieldSettings, TheScriptEditorEndsEmptyZoomedAndInItsMode) {
     EXPECT_FLOAT_EQ(script->Zoom, float(script->width() / 637.0));
     EXPECT_FLOAT_EQ(main->NotesField()->Zoom, 1.5f);
     EXPECT_EQ(script->ScriptFormat, mode);
+    ASSERT_GE(script->props.size(), 2);
+    EXPECT_EQ(script->props.at(1)->element, mode ? 1 : 0);
   }
 }
 
