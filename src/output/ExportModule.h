@@ -1,0 +1,25 @@
+#pragma once
+// The export module: its output document with the state of one output run, and the style-string
+// operations that printing, PDF, export, the merging of steps and the joined script share.
+
+#include <QString>
+
+#include "output/OutputAssembly.h"
+
+namespace ExportModule {
+
+output::OutputAssembly& output();
+// Starts an output run: the empty document and bookmarks, the custom-font flag (only PDF and RTF
+// draw with the custom font) and the main window's lists as the source.
+void resetExport();
+int contentColumn();
+
+// Moves every run that starts after `pos` by `delta`; a run never lands below position 1.
+QString getStyle(const QString& style, int delta, int pos);
+// Keeps the runs that start at or before `pos`.
+QString chopStyle(const QString& style, int pos);
+// Removes trailing carriage returns from `text` and with each the last run of `style`: at most
+// `count` of them when count > 0, else all.
+void chopLastBreak(QString& text, QString& style, int count);
+
+}  // namespace ExportModule

@@ -1,0 +1,39 @@
+#pragma once
+// The output document of a print or export run: a text and one style record per character, kept
+// 1-based behind a placeholder record at index 0. Each paragraph's format sits on the break record
+// of the carriage return that opens it; record 1 is a break record whenever the text is not empty.
+// The assembly fills it piece by piece; the page layout and the writers only read it.
+
+#include <QString>
+#include <QStringView>
+
+#include "editor/charProps.h"
+
+namespace output {
+
+struct OutputDocument {
+  QString text;
+  charPropsArray props{newCharProps()};
+  // The highest record index, noted once the document is complete.
+  int propsCount = 0;
+
+  // Back to the empty document: no text, only the placeholder record.
+  void reset();
+  int lastIndex() const { return int(props.size()) - 1; }
+  bool endsWithBreak() const;
+  // Drops the last character with its record.
+  void dropLast();
+};
+
+// Appends a text and the records its style string gives it (positions count from the text's first
+// character). A run at a carriage return formats its paragraph and leaves the character style
+// running; a run at any other character starts a new character style; a run at position 1 does
+// both. Runs the program's writer never produces are passed over as the editor passes them over.
+// A run past the end of the text throws OutOfBoundsException before anything is appended.
+// `generalOnly` gives every appended record element 0.
+void appendStyled(OutputDocument& doc, const QString& text, QStringView style, bool generalOnly = false);
+
+// Removes the trailing carriage returns together with their records.
+void chopTrailingBreaks(OutputDocument& doc);
+
+}  // namespace output

@@ -1,0 +1,118 @@
+#include "app/App.h"
+#include "editor/EditText.h"
+#include "editor/StyleRecord.h"
+#include "output/ExportModule.h"
+#include "output/PrintModule.h"
+#include "platform/RuntimeException.h"
+#include "undo/UndoableListbox.h"
+
+namespace {
+
+int columnFor(const QString& action) {
+  if (action == QLatin1String("Script")) return StepRow::Script;
+  if (action == QLatin1String("Notes")) return StepRow::Notes;
+  return StepRow::Outline;
+}
+
+bool customFontSetting() { return !App::prefBoolean(QStringLiteral("UseDefaultSystemFont"), true); }
+
+// The runs of a style string as position and flags; a run without "|" or without a number before
+// it is one no writer makes, and is left out.
+template <typename Take>
+void forEachRun(const QString& style, Take take) {
+  for (QStringView piece : QStringView(style).split(stylestring::Terminator)) {
+    if (piece.isEmpty()) continue;
+    const qsizetype bar = piece.indexOf(QLatin1Char('|'));
+    if (bar <= 0) continue;
+    bool ok = false;
+    const int position = piece.left(bar).toInt(&ok);
+    if (!ok) continue;
+    QStringView flags = piece.mid(bar + 1);
+    const qsizetype more = flags.indexOf(QLatin1Char('|'));
+    if (more >= 0) flags = flags.left(more);
+    take(position, flags);
+  }
+}
+
+void appendRun(QString& out, int position, QStringView flags) {
+  out += QString::number(position);
+  out += QLatin1Char('|');
+  out += flags;
+  out += stylestring::Terminator;
+}
+
+}  // namespace
+
+namespace PrintModule {
+
+output::OutputAssembly& output() {
+  static output::OutputAssembly instance(output::OutputAssembly::Module::Print);
+  return instance;
+}
+
+void resetPrint() {
+  output::OutputAssembly& m = output();
+  m.reset();
+  m.useCustomFont = customFontSetting();
+  m.source = output::OutputSource::fromMainWindow();
+}
+
+int contentColumn() { return columnFor(output().action); }
+
+}  // namespace PrintModule
+
+namespace ExportModule {
+
+output::OutputAssembly& output() {
+  static output::OutputAssembly instance(output::OutputAssembly::Module::Export);
+  return instance;
+}
+
+void resetExport() {
+  output::OutputAssembly& m = output();
+  m.reset();
+  m.useCustomFont = customFontSetting() && (m.options.has("pdf") || m.options.has("rtf"));
+  m.source = output::OutputSource::fromMainWindow();
+}
+
+int contentColumn() { return columnFor(output().action); }
+
+QString getStyle(const QString& style, int delta, int pos) {
+  TW_TRAIL("ExportModule.getStyle");
+  QString out;
+  out.reserve(style.size() + 16);
+  forEachRun(style, [&](int position, QStringView flags) {
+    // A run moved out of a replaced stretch at the start of the text lands on the first character;
+    // standing later in the string, it still styles what follows it.
+    if (position > pos) position = std::max(1, position + delta);
+    appendRun(out, position, flags);
+  });
+  return out;
+}
+
+QString chopStyle(const QString& style, int pos) {
+  TW_TRAIL("ExportModule.chopStyle");
+  QString out;
+  out.reserve(style.size());
+  forEachRun(style, [&](int position, QStringView flags) {
+    if (position <= pos) appendRun(out, position, flags);
+  });
+  return out;
+}
+
+void chopLastBreak(QString& text, QString& style, int count) {
+  TW_TRAIL("ExportModule.chopLastBreak");
+  int removed = 0;
+  while (!text.isEmpty() && text.back() == edittext::CR) {
+    text.chop(1);
+    if (!style.isEmpty()) {
+      // The last run is what follows the last "¬" before the final one.
+      const qsizetype before = style.size() < 2 ? -1 : style.lastIndexOf(stylestring::Terminator, style.size() - 2);
+      style.truncate(before < 0 ? 0 : before + 1);
+    }
+    ++removed;
+    if (count > 0 && removed == count) break;
+  }
+}
+
+}  // namespace ExportModule
