@@ -5,6 +5,7 @@
 #include <QString>
 
 #include "output/OutputAssembly.h"
+#include "output/layout/ModuleLayout.h"
 
 namespace ExportModule {
 
@@ -13,6 +14,12 @@ output::OutputAssembly& output();
 // draw with the custom font) and the main window's lists as the source.
 void resetExport();
 int contentColumn();
+output::layout::ModuleLayout& layout();
+// Lays the export document out in pages, or one line per paragraph.
+void pageWrap();
+void plainWrap();
+int getLastBreak(int pos);
+int getSceneNumber(int pos);
 
 // Moves every run that starts after `pos` by `delta`; a run never lands below position 1.
 QString getStyle(const QString& style, int delta, int pos);

@@ -1,8 +1,11 @@
 #include "app/App.h"
+#include "editor/LayoutUnits.h"
 #include "editor/EditText.h"
 #include "editor/StyleRecord.h"
 #include "output/ExportModule.h"
+#include "output/PDFModule.h"
 #include "output/PrintModule.h"
+#include "editor/CanvasField.h"
 #include "platform/RuntimeException.h"
 #include "undo/UndoableListbox.h"
 
@@ -55,7 +58,33 @@ void resetPrint() {
   m.reset();
   m.useCustomFont = customFontSetting();
   m.source = output::OutputSource::fromMainWindow();
+  output::layout::ModuleLayout& l = layout();
+  const CanvasField* script = m.source.script;
+  if (script) l.copyPage(script);
+  l.scriptMode = (m.action == QLatin1String("Script") && script && script->ScriptFormat) ||
+                 (m.action == QLatin1String("ScratchPad") && m.options.has("layout"));
+  l.smartBreaks = l.scriptMode && script && script->SmartBreaks;
+  l.sceneNumbering = l.scriptMode && m.action == QLatin1String("Script") && m.options.has("scenenumbering");
 }
+
+output::layout::ModuleLayout& layout() {
+  static output::layout::ModuleLayout instance(output::layout::Variant::Print);
+  return instance;
+}
+
+void printWrap() {
+  output::OutputDocument& doc = output().document;
+  doc.propsCount = doc.lastIndex();
+  layout().wrap(doc, doc.propsCount, "PrintModule.printWrap");
+}
+
+int getLastBreak(int pos) {
+  TW_TRAIL("PrintModule.getLastBreak");
+  const output::OutputDocument& doc = output().document;
+  return output::layout::getLastBreak(doc.props, doc.propsCount, pos);
+}
+
+int getSceneNumber(int pos) { return output::layout::getSceneNumber(layout().laid.sceneNumbers, pos); }
 
 int contentColumn() { return columnFor(output().action); }
 
@@ -73,6 +102,44 @@ void resetExport() {
   m.reset();
   m.useCustomFont = customFontSetting() && (m.options.has("pdf") || m.options.has("rtf"));
   m.source = output::OutputSource::fromMainWindow();
+  output::layout::ModuleLayout& l = layout();
+  const CanvasField* script = m.source.script;
+  if (script) l.copyPage(script);
+  // Only a script (or its title page, or a script snippet laid out) keeps the script's margins.
+  const bool scriptPage = m.action == QLatin1String("Script") || m.action == QLatin1String("TitlePage") ||
+                          (m.action == QLatin1String("ScratchPad") && m.options.has("layout"));
+  if (!scriptPage) {
+    const int margin = ::layout::inchesToPixels(0.75);
+    l.page.leftMargin = l.page.rightMargin = l.page.topMargin = l.page.bottomMargin = margin;
+  }
+  l.sceneNumbering = m.action == QLatin1String("Script") && m.options.has("scenenumbering");
+}
+
+output::layout::ModuleLayout& layout() {
+  static output::layout::ModuleLayout instance(output::layout::Variant::Export);
+  return instance;
+}
+
+void pageWrap() {
+  output::OutputDocument& doc = output().document;
+  layout().wrap(doc, doc.propsCount, "ExportModule.pageWrap");
+}
+
+void plainWrap() {
+  TW_TRAIL("ExportModule.plainWrap");
+  output::layout::LaidOutDocument& laid = layout().laid;
+  output::layout::plainWrap(output().document.text, laid.nLines, laid.lines);
+}
+
+int getLastBreak(int pos) {
+  TW_TRAIL("ExportModule.getLastBreak");
+  const output::OutputDocument& doc = output().document;
+  return output::layout::getLastBreak(doc.props, doc.propsCount, pos);
+}
+
+int getSceneNumber(int pos) {
+  TW_TRAIL("ExportModule.getSceneNumber");
+  return output::layout::getSceneNumber(layout().laid.sceneNumbers, pos);
 }
 
 int contentColumn() { return columnFor(output().action); }
@@ -116,3 +183,34 @@ void chopLastBreak(QString& text, QString& style, int count) {
 }
 
 }  // namespace ExportModule
+
+namespace PDFModule {
+
+output::layout::ModuleLayout& layout() {
+  static output::layout::ModuleLayout instance(output::layout::Variant::Pdf);
+  return instance;
+}
+
+void resetPDF() {
+  const output::OutputAssembly& m = ExportModule::output();
+  output::layout::ModuleLayout& l = layout();
+  const output::layout::ModuleLayout& e = ExportModule::layout();
+  const CanvasField* script = m.source.script;
+  if (script) l.copyPage(script);
+  l.page = e.page;
+  l.hSize = e.hSize;
+  l.fSize = e.fSize;
+  l.scriptMode = (m.action == QLatin1String("Script") && script && script->ScriptFormat) ||
+                 (m.action == QLatin1String("ScratchPad") && m.options.has("layout"));
+  l.smartBreaks = l.scriptMode && script && script->SmartBreaks;
+  l.sceneNumbering = l.scriptMode && e.sceneNumbering;
+}
+
+void pdfWrap() {
+  const output::OutputDocument& doc = ExportModule::output().document;
+  layout().wrap(doc, doc.propsCount, "PDFModule.pdfWrap");
+}
+
+int getSceneNumber(int pos) { return output::layout::getSceneNumber(layout().laid.sceneNumbers, pos); }
+
+}  // namespace PDFModule

@@ -1,0 +1,60 @@
+#include "output/layout/WidthTables.h"
+
+#include <QFontMetricsF>
+
+#include "editor/LayoutUnits.h"
+#include "editor/charProps.h"
+#include "platform/Fonts.h"
+
+namespace output::layout {
+
+namespace {
+constexpr int TableSize = 257;
+}
+
+void WidthTables::build(const QString& family, double pixelSize) {
+  platform::installFonts();
+  family_ = family;
+  pixelSize_ = pixelSize;
+  const bool styles[4][3] = {{false, false, false}, {true, false, false}, {false, true, false}, {true, true, true}};
+  for (int s = 0; s < 4; ++s) {
+    QFont font(family);
+    font.setPixelSize(std::max(1, ::layout::toPixels(pixelSize)));
+    font.setBold(styles[s][0]);
+    font.setItalic(styles[s][1]);
+    font.setUnderline(styles[s][2]);
+    fonts_[s] = font;
+    const QFontMetricsF metrics(font);
+    QList<int>& table = tables_[s];
+    table = QList<int>{0};
+    table.reserve(TableSize);
+    for (char32_t code = 1; code < TableSize; ++code)
+      table.append(::layout::toPixels(metrics.horizontalAdvance(QString(QChar(code)))));
+    wide_[s].clear();
+  }
+  lineHeight_ = ::layout::toPixels(QFontMetricsF(fonts_[0]).height());
+}
+
+int WidthTables::styleOf(const charProps& r) {
+  if (r.bold && r.italic && r.underline) return 3;
+  if (r.bold) return 1;
+  if (r.italic) return 2;
+  return 0;
+}
+
+int WidthTables::width(int style, char32_t code) const {
+  const QList<int>& table = tables_[size_t(style & 3)];
+  if (code < char32_t(table.size())) return table.at(int(code));
+  if (table.isEmpty()) return 0;
+  QHash<char32_t, int>& cache = wide_[size_t(style & 3)];
+  if (const auto found = cache.constFind(code); found != cache.constEnd()) return *found;
+  const int w = ::layout::toPixels(QFontMetricsF(fonts_[size_t(style & 3)]).horizontalAdvance(QString::fromUcs4(&code, 1)));
+  cache.insert(code, w);
+  return w;
+}
+
+double WidthTables::textWidth(const QString& text) const {
+  return QFontMetricsF(fonts_[0]).horizontalAdvance(text);
+}
+
+}  // namespace output::layout
