@@ -45,8 +45,10 @@ struct Layout {
   void setParagraphs(const QList<std::pair<int, QString>>& paragraphs, const char* lm = "0.00",
                      const char* rm = "0.00") {
     QString text, style;
+    bool first = true;
     for (const auto& [element, words] : paragraphs) {
-      if (!text.isEmpty()) text += CR;
+      if (!first) text += CR;
+      first = false;
       style += run(text.isEmpty() ? 1 : int(text.size()),
                    elementFlags(element, 0, 0, 0, lm, rm).toLatin1().constData());
       text += words;

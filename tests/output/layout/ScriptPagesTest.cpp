@@ -1,0 +1,81 @@
+// A screenplay of a few short pages, laid out for print: where its pages start with smart page
+// breaks on and off, which paragraphs stay together, and its scene table.
+#include <gtest/gtest.h>
+
+#include "LayoutTestSupport.h"
+
+using namespace layouttest;
+
+namespace {
+
+using Paragraphs = QList<std::pair<int, QString>>;
+
+// Five lines of 15 pixels a page, ten characters of 7 pixels a line in every element.
+struct ShortPages : Layout {
+  ShortPages(bool smart) {
+    elements = elementMargins("4.00", "3.50");
+    module.scriptMode = true;
+    module.smartBreaks = smart;
+    module.sceneNumbering = true;
+    module.page.topMargin = module.page.bottomMargin = 0;
+    module.page.pageHeight = 75;
+  }
+  int at(const QString& s) const { return int(doc.text.indexOf(s)) + 1; }
+};
+
+const Paragraphs kHeadingAndAction = {{1, "INT. A"}, {2, "x."}, {2, "y."}, {2, "z."}, {1, "INT. B"}, {2, "w."}};
+const Paragraphs kCueAndDialogue = {{1, "INT. A"}, {2, "x."}, {2, "y."}, {2, "z."}, {3, "BOB"}, {5, "Hi."}};
+const Paragraphs kLongDialogue = {{1, "INT. A"}, {2, "x."}, {3, "BOB"}, {5, "Aaaa bbbb Cc. Dd eeee ffff ggg."}};
+
+}  // namespace
+
+TEST(ScriptPages, WherePagesStartWithSmartBreaksOnAndOff) {
+  struct Case {
+    const char* name;
+    Paragraphs paragraphs;
+    bool smart;
+    const char* page2;  // the text page 2 starts with
+    QList<int> pageAtLine;
+  } cases[] = {
+      {"HeadingKeptWithItsAction", kHeadingAndAction, true, "INT. B", {0, 1, 1, 1, 1, 2, 2}},
+      {"HeadingLeftBehind", kHeadingAndAction, false, "w.", {0, 1, 1, 1, 1, 1, 2}},
+      {"CueMovedWithItsDialogue", kCueAndDialogue, true, "BOB", {0, 1, 1, 1, 1, 2, 2}},
+      {"CueLeftBehind", kCueAndDialogue, false, "Hi.", {0, 1, 1, 1, 1, 1, 2}},
+      // The dialogue's second sentence starts on its second line: the page breaks before it.
+      {"DialogueSplitAtASentence", kLongDialogue, true, "Dd eeee", {0, 1, 1, 1, 1, 1, 2, 2}},
+      {"DialogueSplitByLines", kLongDialogue, false, "eeee ffff", {0, 1, 1, 1, 1, 1, 2, 2}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ShortPages l(c.smart);
+    l.setParagraphs(c.paragraphs);
+    const auto& d = l.wrap();
+    EXPECT_EQ(d.Pages, 2);
+    EXPECT_EQ(d.PageAtLine, c.pageAtLine);
+    EXPECT_EQ(l.pageStarts(), (QList<int>{1, l.at(QLatin1String(c.page2))}));
+    EXPECT_EQ(d.nLines.last(), l.doc.text.size() + 1);
+  }
+  // The split dialogue keeps its first sentence with its first line on page 1.
+  ShortPages split(true);
+  split.setParagraphs(kLongDialogue);
+  split.wrap();
+  EXPECT_EQ(split.lineTexts().mid(3), (QStringList{"Aaaa bbbb ", "Cc. ", "Dd eeee ", "ffff ggg."}));
+}
+
+TEST(ScriptPages, TheSceneTableHoldsEachHeadingsFormatRecord) {
+  ShortPages l(true);
+  l.setParagraphs(kHeadingAndAction);
+  const auto& d = l.wrap();
+  const int second = l.at(QStringLiteral("INT. B")) - 1;  // the break that opens it
+  EXPECT_EQ(d.sceneNumbers, (QList<int>{0, 1, second}));
+  EXPECT_EQ(output::layout::getSceneNumber(d.sceneNumbers, second), 2);
+  EXPECT_EQ(output::layout::getSceneNumber(d.sceneNumbers, 1), 1);
+  // A heading over several lines counts once; a text opening with a break counts position 1 twice.
+  ShortPages wide(false);
+  wide.setParagraphs({{2, ""}, {1, "INT. A VERY LONG PLACE"}, {2, "x."}});
+  wide.doc.props[1]->element = 1;
+  EXPECT_EQ(wide.wrap().sceneNumbers, (QList<int>{0, 1, 1}));
+  // Without scene numbering the table holds its placeholder alone.
+  l.module.sceneNumbering = false;
+  EXPECT_EQ(l.wrap().sceneNumbers, QList<int>{0});
+}
