@@ -291,8 +291,10 @@ void Run::softBreak() {
   r.element = currentElement;
   r.alignment = currentAlignment;
   ++lineNumber;
-  if (sentenceStart == scanPos + 1 && sentenceStart <= textLength_) rec(sentenceStart).linenum = lineNumber;
   const int start = lastBreak != 0 ? lastBreak + 1 : scanPos + 1;
+  // A sentence that starts the new line belongs to it before it is scanned again, also when the
+  // line closed some characters after the space before it.
+  if (sentenceStart == start && sentenceStart <= textLength_) rec(sentenceStart).linenum = lineNumber;
   recordLine(lineNumber, start);
   if (lastBreak != 0) scanPos = lastBreak;
   lineWidth = 0;

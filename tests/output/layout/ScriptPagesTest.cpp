@@ -25,6 +25,9 @@ struct ShortPages : Layout {
 
 const Paragraphs kHeadingAndAction = {{1, "INT. A"}, {2, "x."}, {2, "y."}, {2, "z."}, {1, "INT. B"}, {2, "w."}};
 const Paragraphs kCueAndDialogue = {{1, "INT. A"}, {2, "x."}, {2, "y."}, {2, "z."}, {3, "BOB"}, {5, "Hi."}};
+// The dialogue's second line starts with a sentence, and its first line closes only after the
+// sentence's first letter was scanned.
+const Paragraphs kLateClose = {{1, "INT. A"}, {2, "x."}, {2, "y."}, {3, "BOB"}, {5, "Aaaa bb. Cccc dddd eee."}};
 const Paragraphs kLongDialogue = {{1, "INT. A"}, {2, "x."}, {3, "BOB"}, {5, "Aaaa bbbb Cc. Dd eeee ffff ggg."}};
 
 }  // namespace
@@ -43,6 +46,7 @@ TEST(ScriptPages, WherePagesStartWithSmartBreaksOnAndOff) {
       {"CueLeftBehind", kCueAndDialogue, false, "Hi.", {0, 1, 1, 1, 1, 1, 2}},
       // The dialogue's second sentence starts on its second line: the page breaks before it.
       {"DialogueSplitAtASentence", kLongDialogue, true, "Dd eeee", {0, 1, 1, 1, 1, 1, 2, 2}},
+      {"DialogueSplitWhereItsFirstLineClosedLate", kLateClose, true, "Cccc", {0, 1, 1, 1, 1, 1, 2, 2}},
       {"DialogueSplitByLines", kLongDialogue, false, "eeee ffff", {0, 1, 1, 1, 1, 1, 2, 2}},
   };
   for (const Case& c : cases) {
