@@ -1,5 +1,6 @@
 // Assembling the output document of the generated 150-page screenplay, one step per scene, for
-// print and for export (every character a record, every break its paragraph's format).
+// print and for export (every character a record, every break its paragraph's format), and laying
+// it out for print and for export beside the editor's full wrap of the same script.
 
 #include <QWidget>
 
@@ -7,6 +8,7 @@
 #include "ScriptGenerator.h"
 #include "output/ExportModule.h"
 #include "output/PrintModule.h"
+#include "output/layout/ModuleLayout.h"
 #include "undo/UndoableListbox.h"
 
 namespace {
@@ -61,8 +63,56 @@ void assemble(benchmark::State& state, output::OutputAssembly& m) {
 void AssembleForPrint(benchmark::State& state) { assemble(state, PrintModule::output()); }
 void AssembleForExport(benchmark::State& state) { assemble(state, ExportModule::output()); }
 
+// The script editor of the benchmark page, which the layout takes its page and elements from.
+benchsupport::BenchField& editor() {
+  static benchsupport::BenchField* field = [] {
+    auto* f = new benchsupport::BenchField;
+    benchsupport::load150Pages(*f, false);
+    return f;
+  }();
+  return *field;
+}
+
+void layOut(benchmark::State& state, output::layout::Variant variant) {
+  benchsupport::BenchField& script = editor();
+  output::OutputDocument doc;
+  output::appendStyled(doc, script.Text, script.getStyle());
+  doc.propsCount = doc.lastIndex();
+  output::layout::ModuleLayout layout(variant);
+  layout.copyPage(&script);
+  layout.font = script.TextFont;
+  layout.size = script.TextSize;
+  layout.createFontArrays();
+  layout.scriptMode = true;
+  layout.smartBreaks = true;
+  layout.sceneNumbering = true;
+  for (auto _ : state) {
+    layout.wrap(doc, doc.propsCount, "Bench.wrap");
+    benchmark::DoNotOptimize(layout.laid.Pages);
+  }
+  state.counters["pages"] = layout.laid.Pages;
+  state.counters["editorPages"] = script.Pages;
+}
+
+void LayOutForPrint(benchmark::State& state) { layOut(state, output::layout::Variant::Print); }
+void LayOutForExport(benchmark::State& state) { layOut(state, output::layout::Variant::Export); }
+
+// The editor's own full wrap of the same script, for comparison.
+void EditorFullWrap(benchmark::State& state) {
+  benchsupport::BenchField& script = editor();
+  for (auto _ : state) {
+    script.Pages = 0;
+    script.wrapText(QString(), QString(), false, int(script.Text.size()));
+    benchmark::DoNotOptimize(script.Pages);
+  }
+  state.counters["pages"] = script.Pages;
+}
+
 }  // namespace
 
+BENCHMARK(LayOutForPrint)->Unit(benchmark::kMillisecond);
+BENCHMARK(LayOutForExport)->Unit(benchmark::kMillisecond);
+BENCHMARK(EditorFullWrap)->Unit(benchmark::kMillisecond);
 BENCHMARK(AssembleForPrint)->Unit(benchmark::kMillisecond);
 BENCHMARK(AssembleForExport)->Unit(benchmark::kMillisecond);
 
