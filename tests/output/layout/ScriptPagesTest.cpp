@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "LayoutTestSupport.h"
+#include "output/layout/ContinuedLabels.h"
 
 using namespace layouttest;
 
@@ -82,4 +83,71 @@ TEST(ScriptPages, TheSceneTableHoldsEachHeadingsFormatRecord) {
   // Without scene numbering the table holds its placeholder alone.
   l.module.sceneNumbering = false;
   EXPECT_EQ(l.wrap().sceneNumbers, QList<int>{0});
+}
+
+namespace {
+
+QList<output::layout::PageLabels> labelsOf(ShortPages& l, bool script = true) {
+  output::layout::LabelInput in;
+  in.text = &l.doc.text;
+  in.props = &l.doc.props;
+  in.propsCount = l.doc.propsCount;
+  in.laid = &l.module.laid;
+  in.scriptMode = script;
+  in.smartBreaks = l.module.smartBreaks;
+  return output::layout::continuedLabels(in);
+}
+
+}  // namespace
+
+TEST(ScriptPages, TheContinuedLabelsReadFromTheLaidOutPages) {
+  using output::layout::PageLabels;
+  const PageLabels none;
+  struct Case {
+    const char* name;
+    Paragraphs paragraphs;
+    bool smart;
+    PageLabels page1, page2;
+  } cases[] = {
+      {"SpeechSplitAcrossPages", kLongDialogue, true, {{}, {}, "(MORE)", "(CONTINUED)"}, {"CONTINUED:", "BOB (cont'd)", {}, {}}},
+      {"WithoutSmartBreaksNoDialogueLabels", kLongDialogue, false, {{}, {}, {}, "(CONTINUED)"}, {"CONTINUED:", {}, {}, {}}},
+      {"PageOpensANewScene", kHeadingAndAction, true, none, none},
+      {"PageOpensWithTheCue", kCueAndDialogue, true, {{}, {}, {}, "(CONTINUED)"}, {"CONTINUED:", {}, {}, {}}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ShortPages l(c.smart);
+    l.setParagraphs(c.paragraphs);
+    l.wrap();
+    const QList<PageLabels> pages = labelsOf(l);
+    ASSERT_EQ(pages.size(), 3);
+    EXPECT_EQ(pages.at(1), c.page1) << pages.at(1).bottomDialogue.toStdString() << "|" << pages.at(1).bottomScene.toStdString();
+    EXPECT_EQ(pages.at(2), c.page2) << pages.at(2).topScene.toStdString() << "|" << pages.at(2).topDialogue.toStdString();
+    // Outside screenplay runs no page carries a label.
+    for (const PageLabels& p : labelsOf(l, false)) EXPECT_EQ(p, none);
+  }
+}
+
+TEST(ScriptPages, TheTopSceneLabelCountsTheScenesPages) {
+  Paragraphs scene = {{2, "x."}, {1, "INT. A"}};
+  for (int i = 0; i < 18; ++i) scene.append({2, "a."});
+  Paragraphs noHeading;
+  for (int i = 0; i < 15; ++i) noHeading.append({2, "a."});
+  struct Case {
+    const char* name;
+    Paragraphs paragraphs;
+    QStringList tops;  // pages 2, 3, ...
+  } cases[] = {
+      {"HeadingBelowThePagesFirstLine", scene, {"CONTINUED:", "CONTINUED: (2)", "CONTINUED: (3)"}},
+      {"NoHeadingBefore", noHeading, {"CONTINUED: (2)", "CONTINUED: (3)"}},
+  };
+  for (const Case& c : cases) {
+    ShortPages l(false);
+    l.setParagraphs(c.paragraphs);
+    l.wrap();
+    QStringList tops;
+    const auto pages = labelsOf(l);
+    for (int p = 2; p < pages.size(); ++p) tops << pages.at(p).topScene;
+    EXPECT_EQ(tops, c.tops) << c.name;
+  }
 }
