@@ -60,7 +60,11 @@ void resetPrint() {
   m.source = output::OutputSource::fromMainWindow();
   output::layout::ModuleLayout& l = layout();
   const CanvasField* script = m.source.script;
-  if (script) l.copyPage(script);
+  if (script) {
+    l.copyPage(script);
+    l.font = script->TextFont;
+    l.size = script->TextSize > 0 ? script->TextSize : 12;
+  }
   l.scriptMode = (m.action == QLatin1String("Script") && script && script->ScriptFormat) ||
                  (m.action == QLatin1String("ScratchPad") && m.options.has("layout"));
   l.smartBreaks = l.scriptMode && script && script->SmartBreaks;
@@ -104,7 +108,11 @@ void resetExport() {
   m.source = output::OutputSource::fromMainWindow();
   output::layout::ModuleLayout& l = layout();
   const CanvasField* script = m.source.script;
-  if (script) l.copyPage(script);
+  if (script) {
+    l.copyPage(script);
+    l.font = script->TextFont;
+    l.size = script->TextSize > 0 ? script->TextSize : 12;
+  }
   // Only a script (or its title page, or a script snippet laid out) keeps the script's margins.
   const bool scriptPage = m.action == QLatin1String("Script") || m.action == QLatin1String("TitlePage") ||
                           (m.action == QLatin1String("ScratchPad") && m.options.has("layout"));
@@ -198,6 +206,8 @@ void resetPDF() {
   const CanvasField* script = m.source.script;
   if (script) l.copyPage(script);
   l.page = e.page;
+  l.font = e.font;
+  l.size = e.size;
   l.hSize = e.hSize;
   l.fSize = e.fSize;
   l.scriptMode = (m.action == QLatin1String("Script") && script && script->ScriptFormat) ||

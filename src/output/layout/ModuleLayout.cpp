@@ -25,7 +25,7 @@ void ModuleLayout::createFontArrays() {
   widths.build(font, size);
   lineHeight = widths.lineHeight();
   // Unzoomed, as the element widths it narrows: a Parenthetical wraps alike at every zoom.
-  bracketWidth = widths.textWidth(QStringLiteral("("));
+  bracketWidth = (measurer ? measurer : &screen_)->textWidth(QStringLiteral("("));
   if (variant != Variant::Pdf) bracketWidth = ::layout::toPixels(bracketWidth);
 }
 
@@ -50,7 +50,7 @@ void ModuleLayout::setOffsets(const OutputOptions& options, bool scriptKind) {
 
 void ModuleLayout::wrap(const OutputDocument& doc, int propsCount, const char* tag) {
   TW_TRAIL(tag);
-  if (!widths.isBuilt()) createFontArrays();
+  if (!widths.isBuilt() || widths.family() != font || widths.pixelSize() != size) createFontArrays();
   RunInput in;
   in.variant = variant;
   in.text = &doc.text;
