@@ -22,8 +22,14 @@ QList<int> editorPageStarts(const LayoutField& f) {
 }  // namespace
 
 TEST(EditorAgreement, TheGeneratedScriptStartsEveryPageOnTheSameCharacter) {
-  const testsupport::GeneratedScript script = testsupport::generateScript(150, 1);
-  for (bool smart : {false, true}) {
+  struct Script {
+    int pages;
+    unsigned seed;
+  } scripts[] = {{150, 1}, {40, 2}, {40, 3}, {40, 7}};
+  for (const Script& s : scripts) {
+    SCOPED_TRACE("seed " + std::to_string(s.seed));
+    const testsupport::GeneratedScript script = testsupport::generateScript(s.pages, s.seed);
+    for (bool smart : {false, true}) {
     LayoutField editor;
     openLayoutField(editor, true);
     editor.SmartBreaks = smart;
@@ -45,5 +51,6 @@ TEST(EditorAgreement, TheGeneratedScriptStartsEveryPageOnTheSameCharacter) {
         ADD_FAILURE() << (smart ? "smart" : "plain") << " page " << i + 1 << ": output " << ours.at(i) << ", editor "
                       << theirs.at(i) << " \"" << script.text.mid(theirs.at(i) - 1, 30).toStdString() << "\"";
       }
+    }
   }
 }

@@ -256,3 +256,26 @@ TEST(LayoutRun, AFailedRunKeepsThePreviousResultsWhole) {
   l.elements = nullptr;
   l.scriptMode = false;
 }
+
+TEST(LayoutRun, DamagedMarginsAndElements) {
+  const QString words = QString(QStringLiteral("word ")).repeated(60).trimmed();
+  // An element margin that is no number reads as 0: the General width grows by its left margin.
+  Layout l;
+  l.elements.insert(QStringLiteral("GeneralLM"), QStringLiteral("wide"));
+  l.module.scriptMode = true;
+  l.setParagraphs({{0, words}});
+  EXPECT_EQ(l.wrap().lineWidths.at(1), 530);  // 612 - 0 - 81.36
+
+  // An element outside 0 to 7 keeps the margins of the paragraph before it.
+  Layout e;
+  e.elements = elementMargins("1.25", "1.13");
+  e.elements.insert(QStringLiteral("ActionLM"), QStringLiteral("1.50"));
+  e.elements.insert(QStringLiteral("ActionRM"), QStringLiteral("1.00"));
+  e.module.scriptMode = true;
+  e.setParagraphs({{2, words}, {0, words}});
+  e.doc.props[int(words.size()) + 1]->element = 9;
+  const auto& d = e.wrap();
+  const int second = e.doc.props.at(int(words.size()) + 1)->linenum + 1;
+  EXPECT_EQ(d.lineWidths.at(1), 432);  // 612 - 108 - 72
+  EXPECT_EQ(d.lineWidths.at(second), 432);
+}
