@@ -77,8 +77,10 @@ output::layout::ModuleLayout& layout() {
 }
 
 void printWrap() {
-  output::OutputDocument& doc = output().document;
+  output::OutputAssembly& m = output();
+  output::OutputDocument& doc = m.document;
   doc.propsCount = doc.lastIndex();
+  layout().setOffsets(m.options, m.action == QLatin1String("Script"));
   layout().wrap(doc, doc.propsCount, "PrintModule.printWrap");
 }
 
@@ -129,8 +131,9 @@ output::layout::ModuleLayout& layout() {
 }
 
 void pageWrap() {
-  output::OutputDocument& doc = output().document;
-  layout().wrap(doc, doc.propsCount, "ExportModule.pageWrap");
+  output::OutputAssembly& m = output();
+  layout().setOffsets(m.options, m.action == QLatin1String("Script"));
+  layout().wrap(m.document, m.document.propsCount, "ExportModule.pageWrap");
 }
 
 void plainWrap() {
@@ -217,8 +220,9 @@ void resetPDF() {
 }
 
 void pdfWrap() {
-  const output::OutputDocument& doc = ExportModule::output().document;
-  layout().wrap(doc, doc.propsCount, "PDFModule.pdfWrap");
+  const output::OutputAssembly& m = ExportModule::output();
+  layout().setOffsets(m.options, m.action == QLatin1String("Script"));
+  layout().wrap(m.document, m.document.propsCount, "PDFModule.pdfWrap");
 }
 
 int getSceneNumber(int pos) { return output::layout::getSceneNumber(layout().laid.sceneNumbers, pos); }

@@ -56,3 +56,30 @@ TEST_F(MainWindowOutput, ThePrintRunReadsTheWindowsStepsAndScriptPage) {
   m.source = {};
   l.elements = nullptr;
 }
+
+TEST_F(MainWindowOutput, AHeaderOptionGivesThePrintedPageItsRoom) {
+  output::OutputAssembly& m = PrintModule::output();
+  m.action = QStringLiteral("Outline");
+  m.options.clear();
+  m.options.set(QStringLiteral("content"));
+  PrintModule::resetPrint();
+  list->setCell(0, StepRow::Outline, QString(QStringLiteral("Words and more words. ")).repeated(400));
+  m.buildOutlineData(PrintModule::contentColumn(), 1);
+  output::layout::ModuleLayout& l = PrintModule::layout();
+  l.page.topMargin = l.page.bottomMargin = 10;
+  PrintModule::printWrap();
+  // A page holds as many lines as fit between its margins (and the room beyond them).
+  const int body = l.page.pageHeight - 20;
+  EXPECT_EQ(int(l.laid.PageAtLine.count(1)), body / l.lineHeight);
+  EXPECT_EQ(l.page.headerOffset, 0);
+  m.options.set(QStringLiteral("header"));
+  m.options.set(QStringLiteral("footer"));
+  PrintModule::printWrap();
+  // Two text heights and 20 pixels beyond the 10-pixel margins, at either edge.
+  EXPECT_EQ(l.page.headerOffset, 2 * l.lineHeight + 20 - 10);
+  EXPECT_EQ(l.page.footerOffset, 2 * l.lineHeight + 20 - 10);
+  const int room = l.page.headerOffset + l.page.footerOffset;
+  EXPECT_EQ(int(l.laid.PageAtLine.count(1)), (body - room) / l.lineHeight);
+  m.source = {};
+  l.elements = nullptr;
+}
