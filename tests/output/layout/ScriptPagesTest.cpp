@@ -13,7 +13,7 @@ using Paragraphs = QList<std::pair<int, QString>>;
 
 // Five lines of 15 pixels a page, ten characters of 7 pixels a line in every element.
 struct ShortPages : Layout {
-  ShortPages(bool smart) {
+  explicit ShortPages(bool smart, Variant variant = Variant::Print) : Layout(variant) {
     elements = elementMargins("4.00", "3.50");
     module.scriptMode = true;
     module.smartBreaks = smart;
@@ -149,5 +149,17 @@ TEST(ScriptPages, TheTopSceneLabelCountsTheScenesPages) {
     const auto pages = labelsOf(l);
     for (int p = 2; p < pages.size(); ++p) tops << pages.at(p).topScene;
     EXPECT_EQ(tops, c.tops) << c.name;
+  }
+}
+
+TEST(ScriptPages, TheExportRunNeverMovesAPageStart) {
+  // Smart breaks asked for, as the script editor may have them: the export breaks where it fills.
+  for (const Paragraphs& paragraphs : {kHeadingAndAction, kCueAndDialogue, kLongDialogue}) {
+    ShortPages exported(true, Variant::Export), plain(false);
+    plain.setParagraphs(paragraphs);
+    exported.setParagraphs(paragraphs);
+    plain.wrap();
+    exported.wrap();
+    EXPECT_EQ(exported.pageStarts(), plain.pageStarts());
   }
 }
