@@ -7,6 +7,7 @@
 #include "editor/LayoutUnits.h"
 #include "platform/Cipher.h"
 #include "platform/System.h"
+#include "spelling/SpellingModule.h"
 
 namespace {
 
@@ -219,6 +220,8 @@ std::unique_ptr<PrefContainer> App::MakePreferences() {
 
   // The cipher password of project bodies; files written under another one do not open.
   s("FilePassword", QString::fromLatin1(platform::kDefaultFilePassword));
+  // The cipher key of the spelling dictionary; a dictionary written under another one is not used.
+  s("SpellingKey", QString::fromLatin1(SpellingModule::kDefaultSpellingKey));
 
   return prefs;
 }

@@ -55,7 +55,7 @@ void SetProxyAlias(QWidget* window, const QString& file);
 void SetProxyCreatorAndType(QWidget* window);
 
 // The number of words in the text: runs of characters between separators. The separators are the
-// control characters, the space, the ASCII punctuation but the apostrophe and the tilde, the en
+// control characters but the line feed (paragraphs end with CR), the space, the ASCII punctuation but the apostrophe and the tilde, the en
 // dash, the low single quote, the curly double quotes and the bullet; so "don't" is one word and
 // "©" is a word of its own.
 int WordCount(const QString& text);

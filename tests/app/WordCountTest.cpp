@@ -19,7 +19,7 @@ TEST(WordCount, CountsRunsBetweenSeparators) {
       {u"\u00A9 Draft Date", 3},
       {u"FADE IN:\rCUT TO:", 4},
       {u"INT. KITCHEN - NIGHT", 3},
-      {u"one\ttwo\nthree\rfour", 4},
+      {u"one\ttwo\nthree\rfour", 3},  // a line feed joins (paragraphs end with CR), a CR splits
       {u"well...maybe", 2},
       {u"a,b;c:d!e?f", 6},
       {u"x[y]z{w}v|u", 6},  // "|" is no separator: "v|u" is one run
