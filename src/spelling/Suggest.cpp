@@ -61,6 +61,7 @@ int swapCheck(const QString& word) {
     }
   if (first.isEmpty()) return -1;
   for (qsizetype k = 0; k + 1 < word.size(); ++k) {
+    if (word[k].isSurrogate() || word[k + 1].isSurrogate()) continue;  // never split a character
     QString variant = word;
     std::swap(variant[k], variant[k + 1]);
     const auto found = first.constFind(spelling::foldKey(variant));

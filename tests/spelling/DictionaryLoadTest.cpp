@@ -128,3 +128,17 @@ TEST_F(SpellingTest, TheRealDictionaryLoadsOnAWorkerThreadWhileTheWriterTypes) {
   SpellingModule::suggest(QStringLiteral("recieve"), true);
   EXPECT_EQ(SpellingModule::suggestions.value(0), QStringLiteral("receive"));
 }
+
+TEST_F(SpellingTest, TheBritishSettingChangedDuringTheLoadHolds) {
+  writeDictionary({"color"});
+  DictionaryLoader loader;
+  QSignalSpy done(&loader, &DictionaryLoader::finished);
+  ASSERT_TRUE(loader.start());  // reads the setting now: British spellings on
+  // The preferences dialog turns them off while the worker still builds its lists.
+  App::instance()->mPrefs->PutBoolean(QStringLiteral("IgnoreUKVariations"), false);
+  SpellingModule::loadAdditions();
+  ASSERT_TRUE(done.wait(10000));
+  EXPECT_TRUE(SpellingModule::gotWord(QStringLiteral("color")));
+  EXPECT_FALSE(SpellingModule::gotWord(QStringLiteral("colour")));
+  EXPECT_EQ(SpellingModule::additions.count(), SpellingModule::generalWords().size());
+}
