@@ -78,4 +78,14 @@ BENCHMARK_CAPTURE(BM_SpellingSuggest, one_letter, "q")->Unit(benchmark::kMillise
 BENCHMARK_CAPTURE(BM_SpellingSuggest, long_paste, "xxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxx")
     ->Unit(benchmark::kMillisecond);
 
+// A 10,000-character paste: no dictionary word is near it, but its sound-alikes are measured in full.
+static void BM_SpellingSuggestTenThousandCharacters(benchmark::State& state) {
+  if (!haveDictionary(state)) return;
+  loadOnce();
+  const QString paste = QStringLiteral("Stanley").repeated(1429);
+  for (auto _ : state) SpellingModule::suggest(paste, true);
+  benchmark::DoNotOptimize(SpellingModule::suggestions.size());
+}
+BENCHMARK(BM_SpellingSuggestTenThousandCharacters)->Unit(benchmark::kMillisecond);
+
 int main(int argc, char** argv) { return benchsupport::runBenchmarks(argc, argv); }
