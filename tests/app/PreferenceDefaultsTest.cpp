@@ -212,7 +212,8 @@ PlainTextEncoding=0
 PrintOutline=100110100010
 PrintColor=0,0,0
 UpdateURL=
-FilePassword=4711)";
+FilePassword=4711
+SpellingKey=3158)";
 
 QList<QPair<QString, QString>> expectedDefaults() {
   QList<QPair<QString, QString>> out;
