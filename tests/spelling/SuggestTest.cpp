@@ -127,3 +127,18 @@ TEST_F(SpellingTest, AnyWordGetsSuggestions) {
   // The comparison key loses only the surrounding blanks (a leading blank reads as capitalised).
   EXPECT_EQ(suggestionsFor("  cst ").value(0), QStringLiteral("Cat"));
 }
+
+TEST_F(SpellingTest, TheSpelledCorrectlyMessageStandsOverTheOpenSpellingWindow) {
+  ASSERT_TRUE(load({"the"}));
+  QWidget spellWindow;
+  SpellingModule::spellWindowHook = [&] { return &spellWindow; };
+  QList<QWidget*> parents;
+  Methods::msgBoxHook = [&](const Methods::MsgBoxRequest& r) { parents.append(r.parent); };
+  Methods::SpellOpen = true;
+  SpellingModule::suggest(QStringLiteral("THE"), false);
+  SpellingModule::suggest(QStringLiteral("THE"), true);  // asked for the menu: not over the window
+  Methods::SpellOpen = false;
+  SpellingModule::suggest(QStringLiteral("THE"), false);
+  SpellingModule::spellWindowHook = nullptr;
+  EXPECT_EQ(parents, (QList<QWidget*>{&spellWindow, nullptr, nullptr}));  // no main window here
+}
