@@ -7,6 +7,8 @@
 #include "spelling/SpellingModule.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  // A word the dictionary holds as given is answered with a message: no window here.
+  Methods::msgBoxHook = [](const Methods::MsgBoxRequest&) {};
   const QString text = QString::fromUtf8(reinterpret_cast<const char*>(data), qsizetype(size));
   const QStringList sections = text.split(SpellingModule::kSectionSeparator);
   SpellingModule::loadWords(sections.value(0));
