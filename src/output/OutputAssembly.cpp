@@ -177,16 +177,7 @@ QString OutputAssembly::parseStyle(const QString& style, bool applyBold, bool ap
   out.reserve(style.size() + 8);
   const QString black = QStringLiteral("000000000");
   bool styled = false;
-  for (QStringView piece : QStringView(style).split(stylestring::Terminator)) {
-    if (piece.isEmpty()) continue;
-    const qsizetype bar = piece.indexOf(QLatin1Char('|'));
-    if (bar <= 0) continue;  // no position: no writer makes such a run
-    bool ok = false;
-    const int position = piece.left(bar).toInt(&ok);
-    if (!ok) continue;
-    QStringView flags = piece.mid(bar + 1);
-    const qsizetype more = flags.indexOf(QLatin1Char('|'));
-    if (more >= 0) flags = flags.left(more);
+  forEachRun(style, [&](int position, QStringView flags) {
     out += QString::number(position);
     out += QLatin1Char('|');
     const int n = int(flags.size());
@@ -210,7 +201,7 @@ QString OutputAssembly::parseStyle(const QString& style, bool applyBold, bool ap
       }
     }
     out += stylestring::Terminator;
-  }
+  });
   return out;
 }
 

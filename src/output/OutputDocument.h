@@ -36,4 +36,23 @@ void appendStyled(OutputDocument& doc, const QString& text, QStringView style, b
 // Removes the trailing carriage returns together with their records.
 void chopTrailingBreaks(OutputDocument& doc);
 
+// Calls take(position, flags) for each run of a style string, in order. Empty pieces and runs no
+// writer makes (without "|", or without a number before it) are left out; a third "|" field is
+// not part of the flags.
+template <typename Take>
+void forEachRun(QStringView style, Take take) {
+  for (QStringView piece : style.split(QChar(0x00AC))) {
+    if (piece.isEmpty()) continue;
+    const qsizetype bar = piece.indexOf(QLatin1Char('|'));
+    if (bar <= 0) continue;
+    bool ok = false;
+    const int position = piece.left(bar).toInt(&ok);
+    if (!ok) continue;
+    QStringView flags = piece.mid(bar + 1);
+    const qsizetype more = flags.indexOf(QLatin1Char('|'));
+    if (more >= 0) flags = flags.left(more);
+    take(position, flags);
+  }
+}
+
 }  // namespace output

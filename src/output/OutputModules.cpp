@@ -19,24 +19,6 @@ int columnFor(const QString& action) {
 
 bool customFontSetting() { return !App::prefBoolean(QStringLiteral("UseDefaultSystemFont"), true); }
 
-// The runs of a style string as position and flags; a run without "|" or without a number before
-// it is one no writer makes, and is left out.
-template <typename Take>
-void forEachRun(const QString& style, Take take) {
-  for (QStringView piece : QStringView(style).split(stylestring::Terminator)) {
-    if (piece.isEmpty()) continue;
-    const qsizetype bar = piece.indexOf(QLatin1Char('|'));
-    if (bar <= 0) continue;
-    bool ok = false;
-    const int position = piece.left(bar).toInt(&ok);
-    if (!ok) continue;
-    QStringView flags = piece.mid(bar + 1);
-    const qsizetype more = flags.indexOf(QLatin1Char('|'));
-    if (more >= 0) flags = flags.left(more);
-    take(position, flags);
-  }
-}
-
 void appendRun(QString& out, int position, QStringView flags) {
   out += QString::number(position);
   out += QLatin1Char('|');
@@ -159,7 +141,7 @@ QString getStyle(const QString& style, int delta, int pos) {
   TW_TRAIL("ExportModule.getStyle");
   QString out;
   out.reserve(style.size() + 16);
-  forEachRun(style, [&](int position, QStringView flags) {
+  output::forEachRun(style, [&](int position, QStringView flags) {
     // A run moved out of a replaced stretch at the start of the text lands on the first character;
     // standing later in the string, it still styles what follows it.
     if (position > pos) position = std::max(1, position + delta);
@@ -172,7 +154,7 @@ QString chopStyle(const QString& style, int pos) {
   TW_TRAIL("ExportModule.chopStyle");
   QString out;
   out.reserve(style.size());
-  forEachRun(style, [&](int position, QStringView flags) {
+  output::forEachRun(style, [&](int position, QStringView flags) {
     if (position <= pos) appendRun(out, position, flags);
   });
   return out;
