@@ -37,12 +37,13 @@ class FocusE2e : public projecttest::ProjectTest {
   // The window's pictures over a good second differ only by a caret-sized upright line that
   // comes and goes.
   // A window still repainting after a dialog closed changes more than that: its next change is
-  // judged instead, so a loaded machine cannot fail a window that does blink.
+  // judged instead, so a loaded machine cannot fail a window that does blink; a screenshot can
+  // take most of a blink period there, so the watch lasts long enough for several periods.
   bool caretBlinks(const QString& window) {
     QImage first = picture(window);
     QElapsedTimer clock;
     clock.start();
-    while (clock.elapsed() < 8000) {
+    while (clock.elapsed() < 20000) {
       QThread::msleep(150);
       const QImage later = picture(window);
       if (first.isNull() || later.size() != first.size()) {
