@@ -23,8 +23,11 @@ void ElementDictionary::clear() {
   values_.clear();
 }
 
+void installDoubleClickEater(CanvasField* field);  // MouseEvents.cpp
+
 CanvasField::CanvasField(QWidget* parent) : QWidget(parent) {
   Keyboard::install();
+  installDoubleClickEater(this);
   setMouseTracking(true);
   setFocusPolicy(Qt::NoFocus);  // the set-up makes the control take the focus
   setAttribute(Qt::WA_InputMethodEnabled, true);
@@ -33,41 +36,6 @@ CanvasField::CanvasField(QWidget* parent) : QWidget(parent) {
 CanvasField::~CanvasField() = default;
 
 // ---- Framework hooks ----
-
-void CanvasField::Event_MouseEnter() {
-  CanvasFieldGlobals::ActiveCanvasField = this;
-  setCursor(Qt::IBeamCursor);
-  raise(MouseEnter);
-}
-
-void CanvasField::Event_MouseExit() {
-  if (CanvasFieldGlobals::ActiveCanvasField == this) CanvasFieldGlobals::ActiveCanvasField = nullptr;
-  raise(MouseExit);
-}
-
-void CanvasField::Event_MouseMove(int X, int Y) {
-  TW_TRAIL("CanvasField.MouseMove");
-  if (cursor().shape() == Qt::BlankCursor) setCursor(Qt::IBeamCursor);  // hidden while typing
-  if (MouseMove) MouseMove(this, X, Y);
-}
-
-bool CanvasField::Event_MouseDown(int X, int Y) {
-  TW_TRAIL("CanvasField.MouseDown");
-  StartDragX = X;
-  StartDragY = Y;
-  if (MouseDown) MouseDown(this, X, Y);
-  return true;
-}
-
-void CanvasField::Event_MouseDrag(int X, int Y) {
-  TW_TRAIL("CanvasField.MouseDrag");
-  if (MouseDrag) MouseDrag(this, X, Y);
-}
-
-void CanvasField::Event_MouseUp(int X, int Y) {
-  TW_TRAIL("CanvasField.MouseUp");
-  if (MouseUp) MouseUp(this, X, Y);
-}
 
 void CanvasField::Event_GotFocus() {
   TW_TRAIL("CanvasField.GotFocus");
@@ -117,6 +85,8 @@ void CanvasField::focusInEvent(QFocusEvent* event) {
 
 void CanvasField::focusOutEvent(QFocusEvent* event) {
   QWidget::focusOutEvent(event);
+  // A window that takes the focus mid-press (a dialog) also takes the release.
+  if (event->reason() != Qt::MouseFocusReason) mouseHeld = false;
   Event_LostFocus();
 }
 
@@ -128,25 +98,6 @@ void CanvasField::enterEvent(QEnterEvent* event) {
 void CanvasField::leaveEvent(QEvent* event) {
   QWidget::leaveEvent(event);
   Event_MouseExit();
-}
-
-void CanvasField::mousePressEvent(QMouseEvent* event) {
-  const QPoint p = event->position().toPoint();
-  if (acceptDrops() || focusPolicy() != Qt::NoFocus) setFocus(Qt::MouseFocusReason);
-  if (Event_MouseDown(p.x(), p.y())) event->accept();
-}
-
-void CanvasField::mouseMoveEvent(QMouseEvent* event) {
-  const QPoint p = event->position().toPoint();
-  if (event->buttons() & Qt::LeftButton)
-    Event_MouseDrag(p.x(), p.y());
-  else
-    Event_MouseMove(p.x(), p.y());
-}
-
-void CanvasField::mouseReleaseEvent(QMouseEvent* event) {
-  const QPoint p = event->position().toPoint();
-  Event_MouseUp(p.x(), p.y());
 }
 
 bool CanvasField::focusNextPrevChild(bool next) {

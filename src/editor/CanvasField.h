@@ -41,6 +41,7 @@ class QAction;
 class UndoStack;
 class QPainter;
 class QTimer;
+class QMimeData;
 
 // The format table of the eight screenplay elements, keyed like the preference keys
 // ("SlugReturn", "DialogueLM"): LM and RM hold inch texts, the others integers. Keeps the order
@@ -105,6 +106,8 @@ class CanvasField : public QWidget, public UndoProvider {
   bool Event_MouseDown(int X, int Y);
   void Event_MouseDrag(int X, int Y);
   void Event_MouseUp(int X, int Y);
+  // Text dropped onto the control from outside goes in at the caret as one "Insert" step.
+  void Event_DropObject(const QMimeData* data);
   void Event_GotFocus();
   void Event_LostFocus();
   bool Event_KeyDown(const QString& key);
@@ -382,6 +385,12 @@ class CanvasField : public QWidget, public UndoProvider {
   // Lays the text out again after ScriptFormat was switched; an empty text's first paragraph
   // becomes a Scene Heading in Script Mode and General outside it, and the next typing takes it.
   void setMode();
+  // A one-line field shows its text as a scene heading (upper case) or as typed.
+  void setFormat(bool on);
+  // Another font for a dialog's field, quietly: no undo step, no scrolling, no focus.
+  void updateFont(const QString& font);
+  // Takes the style at the caret again after the program changed the caret's paragraph.
+  void updateStyle();
   void setPadding(int padding);
   void setHeaderFooter(bool showHeader, bool showFooter);
   // Header and footer texts with their style strings: one record per character, 0-based.
@@ -389,6 +398,9 @@ class CanvasField : public QWidget, public UndoProvider {
   void setFTextAndStyle(const QString& text, const QString& style);
   void Resize();
   float GetZoomValue(float zoom) const;
+  // The zoom a one-line control of that height and padding takes, from its bold text height at
+  // 100 % and at the asked zoom.
+  static float fitZoomToHeight(float zoom, double baseHeight, double zoomedHeight, int controlHeight, int padding);
   // A pass from the page above the caret to the end of the text (after an early stop).
   void updateWrap();
 
@@ -422,8 +434,6 @@ class CanvasField : public QWidget, public UndoProvider {
   void XScrollCheck();
   // Scrolls by a number of lines (mouse wheel).
   void verticalScroll(int delta);
-  // Waits a number of sixtieths of a second while the event loop runs; answers true.
-  bool Wait(int ticks);
   // The redraw after a keystroke; `force` renders every visible line again.
   void updatePic(bool force);
 
@@ -486,8 +496,43 @@ class CanvasField : public QWidget, public UndoProvider {
                            const std::function<void(charProps&)>& change);
   // The style the selected characters share, into SelBold ... SelStrikeOut.
   virtual void checkStyle();
-  // Puts the caret at a position and shows it.
-  void updateCharPos(int position, bool show);
+  // Puts the caret at a position and shows it; `focus` gives the field the keyboard focus too.
+  void updateCharPos(int position, bool focus);
+  // Applies a selection worked out by the keyboard: selects, puts the caret at the anchor's
+  // column and line, brings the moving end ("Left" its first line, "Right" its last) into view.
+  void updateSelection(int start, int length, bool redraw, int newCharPos, int newLine, const QString& side);
+  // The text of a display line, its closing carriage return or wrapping space included; the last
+  // line's for a line past the end.
+  QString getTextOnLine(int line) const;
+
+  // ---- Mouse ----
+  // The shift-click: extends or replaces the selection from the old one; true only when the
+  // press lies at the old start (the press is then tracked further).
+  bool MouseSelect(int oldStart, int oldLength);
+  // Sets currentline and charPos from a point on the control; false when a visible line has no
+  // vertical band in the layout tables.
+  bool pointToCharPos(int x, int y);
+  // The control x of the text picture's x 0, as the composition draws it.
+  int pictureOriginX();
+  // Moves dragged text (a drag of the selection released without Command) to the drop point.
+  void dragText();
+  // Repeats the drag pass while the button rests in a scroll zone.
+  QPointer<QTimer> autoScrollTimer;
+
+  // ---- Caret blink, focus and horizontal placement ----
+  // Switches the caret blink on (repeating) or off and redraws the field accordingly.
+  void setTimer(bool on);
+  // Gives the field the focus and shows its caret, scrolled into view.
+  void setFieldFocus();
+  // Raises ChangeField on behalf of another component.
+  void callFieldChange();
+  // The x, in page pixels, where the text of the caret's display line begins, by the format of
+  // the paragraph that holds the character before `position`.
+  int getXOffset(int position);
+  // Scrolls sideways by a number of the horizontal scroll bar's line steps.
+  void horizontalScroll(int steps);
+  // Back to the top when the caret line is the first line below the view.
+  void resetScroll();
 
   // ---- Break characters, fitting and line look-up ----
   static bool isBreak(const QString& character);
@@ -1045,8 +1090,6 @@ class CanvasField : public QWidget, public UndoProvider {
   void applyWalk(const LineWalk& walk, int first);
   // Moves the caret to a text position (its line and column), without drawing.
   void moveCaretTo(int position);
-  // Selects from `anchor` to `moving` (either order) and shows it, or shows the caret.
-  void selectRange(int anchor, int moving);
   void lostLine(const QString& explanation);
   void collapseToSelectionStart();
   // Re-inserts the saved step end markers after an edit's text and empties the saved list.
@@ -1058,7 +1101,41 @@ class CanvasField : public QWidget, public UndoProvider {
   int columnAt(const QString& T, int x, bool up);
   void composeSelection();
 
+  // ---- Mouse passes ----
+  enum class PointLine { Found, Passed, Missing };
+  // The display line under y into currentline; Missing when a slot reached has no band (a drag
+  // passes such slots over).
+  PointLine lineAtPoint(int y, bool skipMissing);
+  void keepLineInView();
+  // The character of currentline under x: its index (0 for none) and which edge is nearer, or
+  // whether x lies past the line's end or before its start.
+  struct ColumnHit {
+    bool lineKnown = false;
+    int index = 0, n = 0;
+    bool nearerRight = false, pastEnd = false, beforeStart = false;
+    bool loneCR = false, endsWithCR = false;
+    int firstLeft = 0, lastRight = 0;
+  };
+  ColumnHit columnAtPoint(int x);
+  // The character under the pointer during a drag (not a caret gap); 0 for none.
+  int dragHitIndex(int x, int y);
+  bool dragPass(int& X, int Y);
+  void extendDragSelection(int& X, int Y, int h);
+  void trackTextDrag(int X, int Y, int h);
+  bool autoScrollStep(int& X, int Y, bool selecting);
+  void scheduleAutoScroll(int Y);
+  void clickRelease(int X, int Y);
+  void lineKeyLost(const QString& explanation);
+  void dragLineLost();
+  bool contextualPress = false;  // the press under way is a contextual click
+  bool pressTracked = false;     // the press asked for its drag and release
+  bool mouseHeld = false;
+  int lastDragX = 0, lastDragY = 0;
+  int lastAutoScrollTicks = 0;
+
   // ---- Qt event mapping ----
+  void dragEnterEvent(QDragEnterEvent* event) override;
+  void dropEvent(QDropEvent* event) override;
   void showEvent(QShowEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
   void paintEvent(QPaintEvent* event) override;
@@ -1101,7 +1178,6 @@ class CanvasField : public QWidget, public UndoProvider {
   QHash<int, QImage> selLinePics;
   QHash<int, QString> seltextOnLine;
   int SelStartX = 0;
-  int keyAnchor = 0;  // the end a keyboard-extended selection keeps; 0 for none
 
   // ---- Selection style ----
   bool lastbold = false;

@@ -6,6 +6,7 @@
 #include <QPointer>
 #include <QString>
 #include <QStringList>
+#include <functional>
 
 #include "editor/charProps.h"
 
@@ -60,6 +61,10 @@ inline QString ACTimeSeparator;
 // The built-in completion lists, separators and suggestion colour; the colour is also stored as
 // the "ACColor" preference.
 void resetAC();
+
+// The tick count (sixtieths of a second) that click counting reads; a test may set its own source.
+int tickCount();
+inline std::function<int()> tickSource;
 
 // Ends autocompletion: no completion active and the choices window closed.
 void ACOff();

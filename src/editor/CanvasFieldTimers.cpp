@@ -1,6 +1,8 @@
 #include "editor/CanvasFieldTimers.h"
 
+#include "app/Methods.h"
 #include "editor/CanvasField.h"
+#include "platform/RuntimeException.h"
 
 CanvasFieldTimer::CanvasFieldTimer(CanvasField* canvas) : QTimer(canvas), myCanvas(canvas) {
   setInterval(100);
@@ -32,7 +34,8 @@ typingTimer::typingTimer(CanvasField* canvas) : QTimer(canvas), myCanvas(canvas)
 
 void typingTimer::Action() {
   CanvasField* c = myCanvas;
-  if (!c || c->typing) return;
+  // Never inside a key event, nor while the main window works through a bulk operation.
+  if (!c || c->typing || Methods::ProcessingData) return;
   if (c->updateTyping) {
     c->updateTyping = false;
     c->renderText(true);
@@ -47,3 +50,26 @@ void typingTimer::Action() {
     c->redrawField(false);
   }
 }
+
+// ---- Switches hosts use ----
+
+void CanvasField::setTimer(bool on) {
+  TW_TRAIL("CanvasField.setTimer");
+  if (myTimer) {
+    if (on)
+      myTimer->start();
+    else
+      myTimer->stop();
+  }
+  SetPic();
+}
+
+void CanvasField::setFieldFocus() {
+  TW_TRAIL("CanvasField.setFieldFocus");
+  setFocus(Qt::OtherFocusReason);
+  scrollCheck(0);
+  renderText(true);
+  setCaret();
+}
+
+void CanvasField::callFieldChange() { raise(ChangeField); }

@@ -357,16 +357,6 @@ void CanvasField::verticalScroll(int delta) {
   bar->setValue(target);
 }
 
-bool CanvasField::Wait(int ticks) {
-  TW_TRAIL("CanvasField.Wait");
-  static QElapsedTimer clock;
-  if (!clock.isValid()) clock.start();
-  auto tickCount = [] { return clock.elapsed() * 60 / 1000; };
-  const qint64 start = tickCount();
-  while (tickCount() <= start + std::max(ticks, 0)) QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-  return true;
-}
-
 // ---- Horizontal following ----
 
 void CanvasField::XScrollCheck() {

@@ -173,12 +173,14 @@ int CanvasField::setOffsets(int pictureWidth) {
   const int hScroll = horizontalScrollValue(myHorizontalScrollbar);
   const int W = width();
   if (PageView) {
+    // Only the print-wrap page follows the horizontal scroll bar.
+    const int s = PrintWrap ? hScroll : 0;
     if (pictureWidth < W - 2 * BorderOffset) {
-      XPageOffset = layout::toPixels(hScroll - (W - pictureWidth) / 2.0);
-      return layout::toPixels((W - pictureWidth) / 2.0 - hScroll);
+      XPageOffset = layout::toPixels(s - (W - pictureWidth) / 2.0);
+      return layout::toPixels((W - pictureWidth) / 2.0 - s);
     }
-    XPageOffset = hScroll - BorderOffset;
-    return BorderOffset - hScroll;
+    XPageOffset = s - BorderOffset;
+    return BorderOffset - s;
   }
   return PrintWrap ? -hScroll : 1 - XPageOffset;
 }

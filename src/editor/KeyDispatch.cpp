@@ -444,28 +444,48 @@ bool CanvasField::navigationKey(const QString& key) {
          c == Char::PageDown;
 }
 
+// A letter that opens a sentence or a paragraph becomes a capital. The state between keys is
+// the position of a pending sentence end (or -1 after a Backspace, with the letter it removed,
+// so that typing that letter again refuses the capital).
 QString CanvasField::autoCapitalize(const QString& key) {
   TW_TRAIL("CanvasField.autoCapitalize");
-  if (key.size() != 1 || !key.at(0).isLower()) return key;
   if (!Multiline && objectName() != QLatin1String("TitleField")) return key;
-  const int before = std::clamp(SelStart, 1, int(Text.size()) + 1) - 1;  // the character before the caret
-  if (before < 1) return key.toUpper();
-  if (Text.at(before - 1) == CR) {
-    // A paragraph after a Shot keeps what the writer types.
-    const charPropsRef previous = props.value(getLastBreak(before - 1));
-    if (ScriptFormat && before >= 2 && previous && previous->element == 7 &&
-        preference("autoCapitalizeException", true))
-      return key;
+  const int P = SelStart;
+  const int length = int(Text.size());
+  auto charAt = [&](int p) { return p >= 1 && p <= length ? Text.at(p - 1) : QChar(); };
+  if (key == QLatin1String(".") || key == QLatin1String("!") || key == QLatin1String("?") || is(key, Char::Return) ||
+      is(key, Char::Enter)) {
+    // The further points of an ellipsis end no sentence.
+    autoCapitalizePos = key == QLatin1String(".") && charAt(P - 1) == QLatin1Char('.') ? 0 : P;
+    return key;
+  }
+  if (P == autoCapitalizePos + 1 && is(key, Char::Space)) {
+    autoCapitalizePos = P;
+    return key;
+  }
+  if (P == autoCapitalizePos + 1 && charAt(P - 1) == QLatin1Char(' ')) {
+    autoCapitalizePos = 0;
     return key.toUpper();
   }
-  int q = before;
-  while (q >= 1 && Text.at(q - 1) == QLatin1Char(' ')) --q;
-  if (q == before) return key;  // no space between the sentence's end and the letter
-  if (q < 1 || Text.at(q - 1) == CR) return key.toUpper();
-  const QChar end = Text.at(q - 1);
-  if (end == QLatin1Char('!') || end == QLatin1Char('?')) return key.toUpper();
-  // An ellipsis does not end a sentence.
-  if (end == QLatin1Char('.') && !(q >= 2 && Text.at(q - 2) == QLatin1Char('.'))) return key.toUpper();
+  const bool paragraphStart = P == 1 || (P >= 3 && P - 1 <= length && P - 1 <= propsUBound() && props.at(P - 1) &&
+                                         props.at(P - 1)->isLineBreak);
+  if (paragraphStart) {
+    QString result = key;
+    if (!(autoCapitalizePos == -1 && key == autoCapitalizeChar)) {
+      const charPropsRef previous = P >= 3 ? props.value(getLastBreak(P - 2)) : nullptr;
+      const bool afterShot = ScriptFormat && P >= 3 && previous && previous->element == 7 &&
+                             preference("autoCapitalizeException", true);
+      if (!afterShot) result = key.toUpper();
+    }
+    autoCapitalizePos = 0;
+    return result;
+  }
+  if (is(key, Char::Backspace) && P >= 2) {
+    autoCapitalizePos = -1;
+    autoCapitalizeChar = QString(charAt(P - 1)).toLower();
+    return key;
+  }
+  autoCapitalizePos = 0;
   return key;
 }
 

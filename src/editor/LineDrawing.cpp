@@ -179,18 +179,15 @@ void CanvasField::fillLineSelection(LineDrawState& D) {
       } else if (ScriptFormat && i == measured - 1 && !lastSelLine) {
         D.sw = D.W - x;
       } else {
-        double add = cw;
-        if (ScriptFormat && multi && i == 0) add += x0;
+        const double add = cw;
         if (!(D.sw + add > D.avail && ch == QLatin1Char(' ') && !PrintWrap)) D.sw += add;
       }
     }
     x += cw;
   }
   if (!D.lineHasSelection) return;
-  if (ScriptFormat && multi) {
-    if (D.sx == int(x0)) D.sx = 0;
-    if (!lastSelLine) D.sw = D.W - D.sx;
-  }
+  // Every line's highlight starts at its own text, a wrapped paragraph's middle lines too.
+  if (ScriptFormat && multi && !lastSelLine) D.sw = D.W - D.sx;
   if (!ScriptFormat && justified && lastSelected && !T.endsWith(CR) && D.lineNo < lines) D.sw = D.W - D.LM - D.sx;
   if (!ScriptFormat && D.geo.alignment == 2 && D.sx + D.sw > D.right) {
     if (T == QString(CR))

@@ -15,23 +15,6 @@ namespace Char = Keyboard::Char;
 using edittext::CR;
 const QString LoneCR(CR);
 
-// The start of the paragraph that holds the caret at p, or of the one above when p is there.
-int paragraphStartBefore(const CanvasField& f, int p) {
-  auto start = [&](int q) {
-    if (q <= 1) return 1;
-    const int b = f.getLastBreak(q - 1);
-    return b >= 1 && b <= f.Text.size() && f.Text.at(b - 1) == CR ? b + 1 : 1;
-  };
-  const int s = start(p);
-  return s == p && p > 1 ? start(p - 1) : s;
-}
-
-// The end (before its carriage return) of the paragraph at p, or of the next one when p is there.
-int paragraphEndAfter(const CanvasField& f, int p) {
-  const int length = int(f.Text.size());
-  const int e = std::min(f.getNextBreak(p - 1), length + 1);
-  return e == p && p <= length ? std::min(f.getNextBreak(p), length + 1) : e;
-}
 }  // namespace
 
 // ---- Word and paragraph ----
@@ -87,7 +70,6 @@ void CanvasField::selectText(bool paragraph) {
   }
   originalselstart = SelStart;
   if (SelLength > 0) {
-    keyAnchor = 0;
     renderSelection();
     dragSelected = QStringLiteral("RightToLeft");
   }
@@ -101,7 +83,6 @@ void CanvasField::DeselectText() {
   DoubleClicked = 0;
   SelText.clear();
   SelStartX = 0;
-  keyAnchor = 0;
   seltextOnLine.clear();
   selLinePics.clear();
   oldSelectionDict.clear();
@@ -202,7 +183,6 @@ void CanvasField::SelectAll() {
     SelText = Text;
     startline = 1;
     endline = std::max(lines, 1);
-    keyAnchor = 1;
     checkStyle();
     lastbold = SelBold;
     lastunderline = SelUnderline;
@@ -268,152 +248,271 @@ void CanvasField::moveCaretTo(int position) {
   setCharPos();
 }
 
-void CanvasField::selectRange(int anchor, int moving) {
-  TW_TRAIL("CanvasField.selectRange");
-  const int length = int(Text.size());
-  anchor = std::clamp(anchor, 1, length + 1);
-  moving = std::clamp(moving, 1, length + 1);
-  if (anchor == moving) {
-    moveCaretTo(moving);
-    ForceDraw = true;
-    DeselectText();
-    ForceDraw = false;
-    scrollCheck(0);
-    setCaret();
-    SetPic();
-    return;
-  }
-  const bool growingLeft = moving < anchor;
-  SelStart = std::min(anchor, moving);
-  SelLength = std::abs(moving - anchor);
-  SelText = Text.mid(SelStart - 1, SelLength);
-  originalselstart = SelStart;
-  startline = getLine(SelStart);
-  endline = getLine(SelStart + SelLength - 1);
-  keyAnchor = anchor;
-  currentline = growingLeft ? startline : getLine(moving);
-  TextSelected = true;
-  // Bring the moving end into view, then show the selection at the settled view.
-  scrollCheck(growingLeft ? startline : endline);
-  renderSelection();
+QString CanvasField::getTextOnLine(int line) const {
+  TW_TRAIL("CanvasField.getTextOnLine");
+  line = std::clamp(line, 1, std::max(lines, 1));
+  if (line + 1 >= nLines.size()) return QString();
+  const int from = nLines.at(line);
+  return Text.mid(from - 1, std::max(0, nLines.at(line + 1) - from));
 }
 
+void CanvasField::updateSelection(int start, int length, bool redraw, int newCharPos, int newLine,
+                                  const QString& side) {
+  TW_TRAIL("CanvasField.updateSelection");
+  setSelection(start, length, false);
+  charPos = newCharPos;
+  currentline = newLine;
+  if (side == QLatin1String("Left") && startline < firstline)
+    scrollCheck(startline);
+  else if (side == QLatin1String("Right") && lastline < endline)
+    scrollCheck(endline);
+  setCaret();
+  // The anchor stays where it is, also when its line has scrolled out of view and the caret
+  // placement fell back to the selection's first line.
+  charPos = newCharPos;
+  currentline = newLine;
+  if (redraw) SetPic();
+  updateTyping = false;
+}
+
+// The selection keys work from the anchor, the end of the selection that stays put, kept in
+// currentline and charPos from one key to the next; the moving end follows the key.
 bool CanvasField::shiftKeys(const QString& key) {
   TW_TRAIL("CanvasField.shiftKeys");
-  if (!Keyboard::AsyncShiftKey() || !AllowSelection || !navigationKey(key)) return false;
-  const ushort k = key.at(0).unicode();
-  const bool command = Keyboard::AsyncCommandKey();
-  const int length = int(Text.size());
-  // The end that stays: the one kept by earlier extensions, else the end away from the key.
-  int anchor = SelStart, moving = SelStart;
-  if (TextSelected && SelLength > 0) {
-    const int end = SelStart + SelLength;
-    const bool backwards = k == Char::Left || k == Char::Up || k == Char::Home || k == Char::PageUp;
-    if (keyAnchor == end || (keyAnchor != SelStart && backwards)) {
-      anchor = end;
-      moving = SelStart;
-    } else {
-      anchor = SelStart;
-      moving = end;
-    }
+  if (!Keyboard::AsyncShiftKey() || !AllowSelection) return false;
+  const int T = int(Text.size());
+  const int s = SelStart, n = TextSelected ? std::max(SelLength, 0) : 0, e = s + n;
+  if (TextSelected && dragSelected == QLatin1String("LeftToRight")) {
+    currentline = startline;
+    charPos = s - nLines.value(startline, 1) + 1;
+  } else if (TextSelected && dragSelected == QLatin1String("RightToLeft")) {
+    currentline = endline;
+    charPos = e - nLines.value(endline, 1) + 1;
   }
-  auto lineOf = [&](int p) { return getLine(p); };
-  auto lineStart = [&](int line) { return nLines.value(std::clamp(line, 1, std::max(lines, 1)), 1); };
-  auto lineEnd = [&](int line) {
-    // Before a closing carriage return, else after the line's last character.
-    const int s = lineStart(line), e = nLines.value(line + 1, length + 1);
-    return e - 1 >= s && e - 1 <= length && Text.at(e - 2) == CR ? e - 1 : e;
+  if (!navigationKey(key)) return false;
+  const ushort k = key.at(0).unicode();
+  const bool F = FullContentMode;
+  const int c = charPos, P = linesperscreen;
+  const int A = nLines.value(currentline, 1) + c - 1;
+  const int top = TextSelected ? startline : currentline, bottom = TextSelected ? endline : currentline;
+  auto len = [&](int L) { return int(getTextOnLine(L).size()); };
+  auto col = [&](int L) {
+    const int start = nLines.value(std::clamp(L, 1, std::max(lines, 1)), 1);
+    return c <= len(L) ? start + c - 1 : start + len(L) - 1;
   };
-  auto column = [&](int p) { return p - lineStart(lineOf(p)); };
+  auto atMostT = [&](int end) { return F && end > T ? T : end; };
+  auto leftwards = [&](int x, int y) { updateSelection(x, y - x, true, c, currentline, QStringLiteral("Left")); };
+  auto rightwards = [&](int x, int y) { updateSelection(x, y - x, true, c, currentline, QStringLiteral("Right")); };
+  auto collapse = [&] {
+    SelStart = A;
+    originalselstart = A;
+    setCharPos();
+    setCaret();
+    ForceDraw = true;
+    DeselectText();
+  };
+  const bool command = Keyboard::AsyncCommandKey();
+
+  if (command && (k == Char::Left || k == Char::Right || k == Char::Up || k == Char::Down)) {
+    const bool backwards = k == Char::Left || k == Char::Up;
+    const bool paragraph = k == Char::Up || k == Char::Down;
+    auto stop = [&](int p) { return paragraph ? Text.at(p - 1) == CR : isBreak(QString(Text.at(p - 1))); };
+    // The first break beyond the one next to `from`, as the boundary the key moves to.
+    auto scan = [&](int from) {
+      if (backwards) {
+        for (int p = std::min(from, T); p >= 1; --p)
+          if (p < from - 1 && stop(p)) return p + 1;
+        return 1;
+      }
+      for (int p = std::max(from, 1); p <= T; ++p)
+        if (p > from && stop(p)) return p;
+      return T + 1;
+    };
+    const bool anchorAtStart = backwards ? A == s && n > 0 : A == s;
+    const int M = anchorAtStart ? e : s;
+    int q = scan(M);
+    int from = anchorAtStart ? s : q, to = anchorAtStart ? q : A;
+    if (!backwards && anchorAtStart) to = atMostT(to);
+    if (n > 0 && to - from <= 0) {
+      q = scan(A);
+      from = backwards ? q : A;
+      to = backwards ? A : atMostT(q);
+    }
+    anchorAtStart ? rightwards(from, to) : leftwards(from, to);
+    return true;
+  }
+
   switch (k) {
     case Char::Left:
-      if (command) {
-        while (moving > 1 && isBreak(QString(Text.at(moving - 2)))) --moving;
-        while (moving > 1 && !isBreak(QString(Text.at(moving - 2)))) --moving;
-      } else if (moving > 1) {
-        moving -= moving >= 3 && Text.at(moving - 2).isLowSurrogate() && Text.at(moving - 3).isHighSurrogate() ? 2 : 1;
-      }
+      if (A == s && n > 1)
+        rightwards(s, e - 1);
+      else if (A == s && n == 1)
+        DeselectText();
+      else if (s - 1 < A && s >= 2)
+        leftwards(s - 1, e);
       break;
     case Char::Right:
-      if (command) {
-        while (moving <= length && isBreak(QString(Text.at(moving - 1)))) ++moving;
-        while (moving <= length && !isBreak(QString(Text.at(moving - 1)))) ++moving;
-      } else if (moving <= length) {
-        moving += moving < length && Text.at(moving - 1).isHighSurrogate() && Text.at(moving).isLowSurrogate() ? 2 : 1;
-      }
+      if (s + 1 < A)
+        leftwards(s + 1, e);
+      else if (s + 1 == A)
+        collapse();
+      else if (A == s && e <= T && (!F || e < T))
+        rightwards(s, e + 1);
       break;
     case Char::Up:
-    case Char::Down:
-    case Char::PageUp:
-    case Char::PageDown: {
-      if (command && (k == Char::Up || k == Char::Down)) {
-        moving = k == Char::Up ? paragraphStartBefore(*this, moving) : paragraphEndAfter(*this, moving);
-        break;
+      if (s < A || (A == s && top == bottom)) {
+        leftwards(top == 1 ? 1 : col(top - 1), A);
+      } else if (A == s && bottom >= 2) {
+        const int end = col(bottom - 1);
+        end == s ? collapse() : rightwards(s, end);
       }
-      const int page = std::max(linesperscreen, 1);
-      const int step = k == Char::Up ? -1 : k == Char::Down ? 1 : k == Char::PageUp ? -page : page;
-      const int target = std::clamp(lineOf(moving) + step, 1, std::max(lines, 1));
-      if (target == lineOf(moving)) {
-        moving = step < 0 ? 1 : length + 1;
+      break;
+    case Char::Down:
+      if (A <= s || (s < A && top == bottom)) {
+        const int end = atMostT(bottom == lines ? T + 1 : col(bottom + 1));
+        int length = end - A;
+        if (length == n && A + n < (F ? T : T + 1)) length = n + 1;
+        rightwards(A, A + length);
+      } else if (top < bottom) {
+        const int start = col(top + 1), end = atMostT(A);
+        start == end ? collapse() : leftwards(start, end);
+      }
+      break;
+    case Char::Home:
+      if (command)
+        leftwards(1, A);
+      else if (top < currentline)
+        leftwards(nLines.value(top, 1), e);
+      else if (c > 1)
+        leftwards(A - c + 1, A);
+      break;
+    case Char::End:
+      if (command) {
+        rightwards(A, F ? T : T + 1);
+      } else if (currentline < bottom) {
+        rightwards(A, atMostT(nLines.value(bottom, 1) + len(bottom)));
       } else {
-        moving = std::min(lineStart(target) + column(moving), lineEnd(target));
-        if (moving >= 2 && moving <= length && Text.at(moving - 1).isLowSurrogate() && Text.at(moving - 2).isHighSurrogate())
-          --moving;
+        const int end = A + len(currentline) - c + 1;
+        rightwards(A, !F || end < T ? end : end - 1);
+      }
+      break;
+    case Char::PageUp: {
+      const auto colOrFirst = [&](int L) { return L >= 1 ? col(L) : 1; };
+      if (s < A || (A == s && top == bottom)) {
+        leftwards(top == 1 ? 1 : col(std::max(top - P, 1)), A);
+      } else if (A == s) {
+        const int L = std::max(bottom - P, 1);
+        int start = A, end = col(L);
+        bool left = false;
+        if (L < top) {
+          start = colOrFirst(top - P);
+          end = A;
+          left = true;
+        }
+        if (start == end) {
+          start = colOrFirst(top - P);
+          end = A;
+          left = true;
+        }
+        left ? leftwards(start, end) : rightwards(start, end);
       }
       break;
     }
-    case Char::Home:
-      moving = command ? 1 : lineStart(lineOf(moving));
+    case Char::PageDown: {
+      const auto below = [&](int L) { return atMostT(L > lines ? T + 1 : col(L)); };
+      if (A <= s || (s < A && top == bottom)) {
+        rightwards(A, below(lastline + P));
+      } else if (top < bottom) {
+        const int L = std::min(startline + P, lines);
+        int start = col(L), end = atMostT(A);
+        bool right = false;
+        if (bottom < L) {
+          start = A;
+          end = below(bottom + P);
+          right = true;
+        }
+        if (start == end) {
+          start = A;
+          end = below(bottom + P);
+          right = true;
+        }
+        right ? rightwards(start, end) : leftwards(start, end);
+      }
       break;
-    case Char::End:
-      moving = command ? length + 1 : lineEnd(lineOf(moving));
-      break;
+    }
     default:
-      return false;
+      break;
   }
-  selectRange(anchor, moving);
   return true;
 }
 
 bool CanvasField::ControlArrows(const QString& key) {
-  TW_TRAIL("CanvasField.ControlArrows");
-  if (Keyboard::AsyncOptionKey() || key.isEmpty()) return false;
+  TW_TRAIL("CanvasField.controlArrows");
+  if (Keyboard::AsyncOptionKey()) return false;
   if (TextSelected) DeselectText();
-  const int length = int(Text.size());
-  int p = std::clamp(SelStart, 1, length + 1);
+  if (key.size() != 1) return false;
+  const int T = int(Text.size());
+  const int s = std::clamp(SelStart, 1, T + 1);
+  auto breakAt = [&](int p) { return p >= 1 && p <= T && isBreak(QString(Text.at(p - 1))); };
+  auto returnAt = [&](int p) { return p >= 1 && p <= T && Text.at(p - 1) == CR; };
+  int position = 0;
   switch (key.at(0).unicode()) {
     case Char::Left:
-      while (p > 1 && isBreak(QString(Text.at(p - 2)))) --p;
-      while (p > 1 && !isBreak(QString(Text.at(p - 2)))) --p;
+      // To the start of the word before the caret; a run of breaks is one gap.
+      position = 1;
+      for (int p = s; p >= 1; --p)
+        if (p < s - 1 && breakAt(p) && (p == 1 || !breakAt(p + 1))) {
+          position = p + 1;
+          break;
+        }
       break;
     case Char::Right:
-      while (p <= length && isBreak(QString(Text.at(p - 1)))) ++p;
-      while (p <= length && !isBreak(QString(Text.at(p - 1)))) ++p;
+      position = T + 1;
+      for (int p = s; p <= T; ++p)
+        if (p > s && breakAt(p) && (p == T || !breakAt(p + 1))) {
+          position = p + 1;
+          break;
+        }
       break;
     case Char::Up:
-      p = paragraphStartBefore(*this, p);
+      position = 1;
+      for (int p = s; p >= 1; --p)
+        if (p < s - 1 && returnAt(p)) {
+          position = p + 1;
+          break;
+        }
       break;
     case Char::Down:
-      p = paragraphEndAfter(*this, p);
+      position = T + 1;
+      for (int p = s; p <= T; ++p)
+        if (p > s && returnAt(p)) {
+          position = p;
+          break;
+        }
       break;
     case Char::Home:
-      p = 1;
+      position = 1;
       break;
     case Char::End:
-      p = length + 1;
+      position = T + 1;
       break;
     default:
       return false;
   }
-  updateCharPos(p, true);
+  updateCharPos(position, false);
   return true;
 }
 
-void CanvasField::updateCharPos(int position, bool show) {
+void CanvasField::updateCharPos(int position, bool focus) {
   TW_TRAIL("CanvasField.updateCharPos");
-  moveCaretTo(position);
+  const int T = int(Text.size());
+  SelStart = position < 1 ? 1 : std::min(position, T + 1);
+  if (FullContentMode && SelStart > T) SelStart = T >= 1 ? T : 1;
+  currentline = getLine(SelStart);
+  setCharPos();
   scrollCheck(0);
   setCaret();
-  if (show) SetPic();
   if (Undoable) EndCurrentAction();
+  SetPic();
+  if (focus && (acceptDrops() || focusPolicy() != Qt::NoFocus)) setFocus(Qt::OtherFocusReason);
 }

@@ -70,9 +70,10 @@ void CanvasField::setFontAndSize(const QString& font, int size) {
   TextFont = font;
   TextSize = size;
   createFontArrays();
-  fullRelayout(6);
+  fullRelayout(5);
+  setCaret();
   update();
-  raise(FieldModified);
+  raise(FieldModified);  // once
   SetPic();
   if (focusPolicy() != Qt::NoFocus) setFocus();
 }
@@ -145,15 +146,18 @@ void CanvasField::Resize() {
 float CanvasField::GetZoomValue(float zoom) const {
   TW_TRAIL("CanvasField.GetZoomValue");
   if (Multiline) return std::clamp(zoom, 0.25f, 3.0f);
-  // A one-line control takes the largest zoom at which its bold text still fits its height.
-  const double room = height() - 2.0 * Padding;
-  const double size = TextSize > 0 ? TextSize : 12;
-  float best = 0.25f;
-  for (float z = 0.25f; z <= std::min(zoom, 3.0f) + 1e-6f; z += 0.05f) {
-    if (QFontMetricsF(makeFont(size * z, true, false, false)).height() > room) break;
-    best = z;
-  }
-  return best;
+  const double base = QFontMetricsF(makeFont(TextSize, true, false, false)).height();
+  const double zoomed = QFontMetricsF(makeFont(float(double(TextSize) * double(zoom)), true, false, false)).height();
+  return fitZoomToHeight(zoom, base, zoomed, height(), Padding);
+}
+
+float CanvasField::fitZoomToHeight(float zoom, double baseHeight, double zoomedHeight, int controlHeight, int padding) {
+  // A one-line control keeps any zoom its height can show; a taller text is scaled down in one
+  // proportional step to the height available inside the padding. A font that measures no
+  // height gives nothing to scale by.
+  const double available = controlHeight - 2.0 * padding;
+  if (baseHeight <= 0 || available >= zoomedHeight) return zoom;
+  return float(available / baseHeight);
 }
 
 void CanvasField::updateWrap() {
@@ -171,4 +175,25 @@ void CanvasField::setMode() {
     ForcesetStyle = true;
   }
   redrawField(true);
+}
+
+void CanvasField::setFormat(bool on) {
+  TW_TRAIL("CanvasField.setFormat");
+  SlugFormat = on;
+  createFontArrays();
+  redrawField(true);
+}
+
+void CanvasField::updateFont(const QString& font) {
+  TW_TRAIL("CanvasField.updateFont");
+  TextFont = font;
+  createFontArrays();
+  redrawField(false);
+}
+
+void CanvasField::updateStyle() {
+  TW_TRAIL("CanvasField.updateStyle");
+  ForcesetStyle = true;
+  setStyle();
+  SetPic();
 }

@@ -160,6 +160,8 @@ void track(const QKeyEvent& event) {
     heldKeys().remove(code);
 }
 
+void followModifiers(Qt::KeyboardModifiers modifiers) { heldModifiers() = modifiers & ~Qt::KeypadModifier; }
+
 bool AsyncKeyDown(int code) { return heldKeys().contains(code); }
 bool AsyncCommandKey() { return heldModifiers() & Qt::ControlModifier; }
 bool AsyncShiftKey() { return heldModifiers() & Qt::ShiftModifier; }

@@ -49,6 +49,10 @@ int virtualKeyCode(int qtKey, Qt::KeyboardModifiers modifiers);
 // Forgets every held key (the application lost the keyboard; tests).
 void clear();
 
+// Takes the modifiers an input event reports as the ones held now (a mouse event carries them
+// too, and a press of Shift may have reached another window first).
+void followModifiers(Qt::KeyboardModifiers modifiers);
+
 // Follows one key event (the event filter calls this; tests may feed events directly).
 void track(const QKeyEvent& event);
 

@@ -5,6 +5,7 @@
 #include <QTabWidget>
 #include <QWidget>
 
+#include "editor/CanvasField.h"
 #include "platform/RuntimeException.h"
 #include "platform/ScopedFlag.h"
 #include "undo/UndoWindow.h"
@@ -14,6 +15,17 @@ namespace {
 QPointer<QAction> editUndoItem, editRedoItem, fileSaveItem;
 
 const QString kFontChange = QStringLiteral("Font Change");
+
+// The step title and outline text editors of a paired font change: once both halves are undone
+// or redone, the title takes the outline text's zoom again, since its font change re-measured it.
+struct PairedEditors {
+  QPointer<CanvasField> title, scene;
+  PairedEditors(UndoProvider* t, UndoProvider* s)
+      : title(dynamic_cast<CanvasField*>(t)), scene(dynamic_cast<CanvasField*>(s)) {}
+  void matchTitleZoom() const {
+    if (title && scene) title->setZoom(scene->Zoom);
+  }
+};
 
 }  // namespace
 
@@ -130,8 +142,11 @@ void UndoStack::Undo() {
     // The title editor's half of a font change goes with the outline editor's half just undone.
     if (index >= 0 && isPairedFontChange(actions.at(index + 1), "SceneField") &&
         isPairedFontChange(actions.at(index), "TitleField") &&
-        actions.at(index)->changeId == actions.at(index + 1)->changeId)
+        actions.at(index)->changeId == actions.at(index + 1)->changeId) {
+      const PairedEditors pair{actions.at(index)->sender, actions.at(index + 1)->sender};
       Undo();
+      pair.matchTitleZoom();
+    }
   }
   changed();
 }
@@ -156,8 +171,11 @@ void UndoStack::Redo() {
     UndoWindow::refreshMenus(myWindow);
     if (index + 1 < actions.size() && isPairedFontChange(actions.at(index), "TitleField") &&
         isPairedFontChange(actions.at(index + 1), "SceneField") &&
-        actions.at(index)->changeId == actions.at(index + 1)->changeId)
+        actions.at(index)->changeId == actions.at(index + 1)->changeId) {
+      const PairedEditors pair{actions.at(index)->sender, actions.at(index + 1)->sender};
       Redo();
+      pair.matchTitleZoom();
+    }
   }
   changed();
 }

@@ -77,9 +77,9 @@ TEST_F(KeyDispatch, ReadOnlyEditorsMoveTheCaretAndRefuseEdits) {
   EXPECT_EQ(keyDowns, 2);
   EXPECT_EQ(f->Text, QStringLiteral("read only"));
   EXPECT_FALSE(f->props[2]->bold);
-  // Command with an arrow still moves by words.
+  // Command with an arrow still moves by words, to the start of the next one.
   key(Qt::Key_Right, Qt::ControlModifier);
-  EXPECT_EQ(f->SelStart, 5);
+  EXPECT_EQ(f->SelStart, 6);
 }
 
 TEST_F(KeyDispatch, EnterIsReturnAndOneLineEditorsHandOnReturnAndTab) {
@@ -154,7 +154,8 @@ TEST_F(KeyDispatch, CommandKeysMoveByWordsAndParagraphs) {
     Qt::Key key;
     int selStart;
   };
-  for (const Case c : {Case{Qt::Key_Right, 4}, Case{Qt::Key_Right, 8}, Case{Qt::Key_Left, 5},
+  // Right goes to the start of the next word, Left to the start of this or the previous one.
+  for (const Case c : {Case{Qt::Key_Right, 5}, Case{Qt::Key_Right, 9}, Case{Qt::Key_Left, 5},
                        Case{Qt::Key_Down, 8}, Case{Qt::Key_Down, 14}, Case{Qt::Key_Up, 9}, Case{Qt::Key_Up, 1},
                        Case{Qt::Key_End, 14}, Case{Qt::Key_Home, 1}}) {
     key(c.key, Qt::ControlModifier);
@@ -228,7 +229,9 @@ TEST_F(KeyDispatch, AutoCapitalisationStartsSentencesAndParagraphs) {
     int caret;
     QString expected;
   };
-  for (const Case& c : {Case{1, "Q"}, Case{7, "Q"}, Case{6, "q"}, Case{11, "q"}, Case{13, "Q"}, Case{14, "q"}}) {
+  // Paragraph starts by the text alone; a sentence end counts only when it was typed (the typed
+  // sequences are in AutoCapitalizeTest).
+  for (const Case& c : {Case{1, "Q"}, Case{7, "q"}, Case{6, "q"}, Case{11, "q"}, Case{13, "Q"}, Case{14, "q"}}) {
     f->SelStart = c.caret;
     EXPECT_EQ(f->autoCapitalize(QStringLiteral("q")), c.expected) << c.caret;
   }

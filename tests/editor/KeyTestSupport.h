@@ -32,6 +32,16 @@ class KeyField : public LayoutField {
   using CanvasField::XPageOffset;
   using CanvasField::xOffset;
   using CanvasField::YPos;
+  using CanvasField::autoCapitalizePos;
+  using CanvasField::dragSelected;
+  using CanvasField::contextMenuAction;
+  using CanvasField::DoubleClicked;
+  using CanvasField::Dragging;
+  using CanvasField::DragSelection;
+  using CanvasField::JustDragged;
+  using CanvasField::lineGeometry;
+  using CanvasField::StartDragX;
+  using CanvasField::yOffset;
 
   QString lineText(int line) const { return textOnline.value(line); }
 };

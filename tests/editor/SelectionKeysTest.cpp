@@ -172,7 +172,7 @@ TEST_F(Selecting, ShiftKeysExtendAndShrinkFromTheAnchor) {
   key(Qt::Key_Left, Qt::ShiftModifier);
   EXPECT_EQ(f->SelText, QStringLiteral(" "));
   key(Qt::Key_End, Qt::ShiftModifier);
-  EXPECT_EQ(f->SelText, QStringLiteral("two"));
+  EXPECT_EQ(f->SelText, QStringLiteral("two\r")) << "through the line's carriage return";
   key(Qt::Key_Down, Qt::ShiftModifier);
   EXPECT_EQ(f->SelStart, 5);
   EXPECT_EQ(f->endline, 2);
@@ -189,6 +189,32 @@ TEST_F(Selecting, ShiftKeysExtendAndShrinkFromTheAnchor) {
   QTest::keyClicks(f, QStringLiteral("2"));
   EXPECT_EQ(f->Text, QStringLiteral("one 2\rthree four"));
   expectModelInvariant(*f);
+}
+
+TEST_F(Selecting, EveryHighlightedLineStartsAtItsText) {
+  open(360, 300, [](KeyField& k) { k.ScriptFormat = true; });
+  loadElements(*f, {{2, QStringLiteral("Intro")},
+                    {5, QStringLiteral("words that wrap over several lines of dialogue so that the paragraph has a middle "
+                                       "line and then some more words that wrap over several lines of dialogue so that "
+                                       "the paragraph has a middle line and then some more")},
+                    {2, QStringLiteral("After")}});
+  ASSERT_GE(f->lines, 5);
+  const int first = f->getLine(7), last = f->getLine(int(f->Text.size()) - 7);
+  ASSERT_GE(last - first, 2) << "a paragraph of three lines at least";
+  f->setSelection(7, int(f->Text.size()) - 6 - 7, true);
+  const int origin = f->pictureOriginX();
+  const QImage shown = f->grab().toImage();
+  for (int line = first; line < last; ++line) {
+    const int textStart = int(f->lineGeometry(f->nLines.at(line), line, f->lineText(line)).x0);
+    const QString extent = f->selectionDict.value(line);
+    EXPECT_EQ(extent.section(QLatin1Char(':'), 0, 0).toInt(), textStart) << "line " << line;
+    // Nothing dark left of the text, in the page's margin.
+    int top = 0;
+    for (int slot = f->firstline; slot <= f->lastline; ++slot)
+      if (f->yOffset.value(slot).section(QLatin1Char(':'), 0, 0).toInt() == line)
+        top = f->yOffset.value(slot).section(QLatin1Char(':'), 1, 1).toInt();
+    EXPECT_EQ(shown.pixelColor(origin + textStart - 4, top + 4), QColor(255, 255, 255)) << "line " << line;
+  }
 }
 
 TEST_F(Selecting, FocusLossKeepsTheSelectionDrawnWithoutCaret) {
