@@ -7,6 +7,7 @@ void CanvasField::dragText() {
   TW_TRAIL("CanvasField.dragText");
   // The move itself is not built yet: the selection stays where it was and the caret goes back
   // to it from the drop point the drag left.
+  SelStart = originalselstart;
   currentline = getLine(SelStart);
   setCharPos();
   SetPic();
