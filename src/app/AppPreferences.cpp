@@ -2,6 +2,7 @@
 #include <QCoreApplication>
 
 #include "app/App.h"
+#include "app/ElementSettings.h"
 #include "app/Methods.h"
 #include "app/UtilityModule.h"
 #include "editor/LayoutUnits.h"
@@ -169,23 +170,7 @@ std::unique_ptr<PrefContainer> App::MakePreferences() {
   b("ShowRuler", true);
 
   // Element formats, property by property in element order.
-  static const char* const prefixes[] = {"General", "Slug", "Action", "Character",
-                                         "Parenthetical", "Dialogue", "Transition", "Shot"};
-  static const char* const lms[] = {"1.25", "1.25", "1.25", "3.50", "3.00", "2.50", "3.75", "1.25"};
-  static const char* const rms[] = {"1.13", "1.13", "1.13", "1.13", "3.25", "2.25", "1.13", "1.13"};
-  static const int returns[] = {0, 2, 2, 5, 5, 2, 1, 2};
-  static const int sbs[] = {0, 1, 1, 1, 0, 0, 1, 1};
-  static const int lss[] = {0, 0, 0, 0, 0, 0, 0, 0};
-  static const int alignments[] = {0, 0, 0, 0, 0, 0, 2, 0};
-  static const int sks[] = {0, 1, 2, 3, 4, 5, 6, 7};
-  auto key = [](int e, const char* property) { return QString::fromLatin1(prefixes[e]) + QLatin1String(property); };
-  for (int e = 0; e < 8; ++e) p.PutString(key(e, "LM"), QString::fromLatin1(lms[e]));
-  for (int e = 0; e < 8; ++e) p.PutString(key(e, "RM"), QString::fromLatin1(rms[e]));
-  for (int e = 0; e < 8; ++e) p.PutInteger(key(e, "Return"), returns[e]);
-  for (int e = 0; e < 8; ++e) p.PutInteger(key(e, "SB"), sbs[e]);
-  for (int e = 0; e < 8; ++e) p.PutInteger(key(e, "LS"), lss[e]);
-  for (int e = 0; e < 8; ++e) p.PutInteger(key(e, "Alignment"), alignments[e]);
-  for (int e = 0; e < 8; ++e) p.PutInteger(key(e, "SK"), sks[e]);
+  ElementSettings::putDefaults(p);
 
   // Autocomplete.
   b("ACSlug", true);

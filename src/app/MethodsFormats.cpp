@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "app/App.h"
+#include "app/ElementSettings.h"
 #include "app/EditorPort.h"
 #include "app/MainWindowHost.h"
 #include "app/Methods.h"
@@ -37,24 +38,7 @@ const QString kScriptHeaderStyle = QStringLiteral("1|00000000000021100000.000.00
 
 void restoreElements() {
   TW_TRAIL("Methods.restoreElements");
-  static const char* const prefixes[] = {"General", "Slug", "Action", "Character",
-                                         "Parenthetical", "Dialogue", "Transition", "Shot"};
-  static const int alignment[] = {0, 0, 0, 0, 0, 0, 2, 0};
-  static const int ls[] = {0, 0, 0, 0, 0, 0, 0, 0};
-  static const int sb[] = {0, 1, 1, 1, 0, 0, 1, 1};
-  static const int sk[] = {0, 1, 2, 3, 4, 5, 6, 7};
-  static const int ret[] = {0, 2, 2, 5, 5, 2, 1, 2};
-  static const char* const lm[] = {"1.25", "1.25", "1.25", "3.50", "3.00", "2.50", "3.75", "1.25"};
-  static const char* const rm[] = {"1.13", "1.13", "1.13", "1.13", "3.25", "2.25", "1.13", "1.13"};
-  PrefContainer& p = store();
-  auto key = [](int e, const char* setting) { return QString::fromLatin1(prefixes[e]) + QLatin1String(setting); };
-  for (int e = 0; e < 8; ++e) p.PutInteger(key(e, "Alignment"), alignment[e]);
-  for (int e = 0; e < 8; ++e) p.PutInteger(key(e, "LS"), ls[e]);
-  for (int e = 0; e < 8; ++e) p.PutInteger(key(e, "SB"), sb[e]);
-  for (int e = 0; e < 8; ++e) p.PutInteger(key(e, "SK"), sk[e]);
-  for (int e = 0; e < 8; ++e) p.PutInteger(key(e, "Return"), ret[e]);
-  for (int e = 0; e < 8; ++e) p.PutString(key(e, "LM"), QString::fromLatin1(lm[e]));
-  for (int e = 0; e < 8; ++e) p.PutString(key(e, "RM"), QString::fromLatin1(rm[e]));
+  ElementSettings::putDefaults(store());
 }
 
 void resetElements() {

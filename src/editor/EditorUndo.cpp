@@ -401,9 +401,8 @@ void CanvasField::undoFormatElements(const FormatElementsAction& R) {
   UndoBranchFlags rest(*this);
   auto inverse = std::make_shared<FormatElementsAction>(this, R.pos, R.length, R.newStyle, R.oldStyle);
   for (int e = 0; e < 8; ++e) {
-    auto& r = const_cast<FormatElementsAction&>(R);
-    *inverse->formatString(e, true) = *r.formatString(e, false);
-    *inverse->formatString(e, false) = *r.formatString(e, true);
+    inverse->format(e, true) = R.format(e, false);
+    inverse->format(e, false) = R.format(e, true);
   }
   if (UndoStack* stack = undoStack()) stack->Record(inverse, QString());
 
@@ -415,9 +414,7 @@ void CanvasField::undoFormatElements(const FormatElementsAction& R) {
   PrefContainer* prefs = App::prefs();
   static const char* const keys[5] = {"Alignment", "LS", "SB", "Return", "SK"};
   for (int e = 0; e < 8; ++e) {
-    FormatElementsAction::ElementFormat f;
-    // A text that does not read leaves that element's settings as they are.
-    if (!FormatElementsAction::read(*const_cast<FormatElementsAction&>(R).formatString(e, true), f)) continue;
+    const FormatElementsAction::ElementFormat& f = R.format(e, true);
     const QString prefix = elementPrefix(e);
     const int values[5] = {f.alignment, f.lineSpacing, f.spaceBefore, f.returnElement, f.shortcut};
     for (int k = 0; k < 5; ++k) elementDict.insert(prefix + QLatin1String(keys[k]), double(values[k]));

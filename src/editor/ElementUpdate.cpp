@@ -3,6 +3,7 @@
 #include <QStringBuilder>
 
 #include "app/App.h"
+#include "app/ElementSettings.h"
 #include "app/PrefContainer.h"
 #include "controls/ListBox.h"
 #include "editor/CanvasField.h"
@@ -32,6 +33,15 @@ QString margin(const QString& text) {
   double value = text.trimmed().toDouble(&ok);
   if (!ok || !(value >= 0)) value = 0;
   return QString::number(std::min(value, 9.99), 'f', 2);
+}
+
+// A code outside its range (a hand-edited preference file) takes the element's default, so that
+// replaying the record never hands an editor a format it cannot lay out.
+FormatElementsAction::ElementFormat inRange(int element, FormatElementsAction::ElementFormat f) {
+  int* codes[] = {&f.alignment, &f.lineSpacing, &f.spaceBefore, &f.returnElement, &f.shortcut};
+  for (int k = 0; k < ElementSettings::kCodes; ++k)
+    if (!ElementSettings::codeInRange(k, *codes[k])) *codes[k] = ElementSettings::defaultCode(element, k);
+  return f;
 }
 
 int flagDigit(const QString& flags, int position) { return flags.at(position - 1).digitValue(); }
@@ -130,8 +140,8 @@ void CanvasField::updateElements(bool forceAll, bool recordUndo, const QString& 
           newValues[e].alignment, newValues[e].lineSpacing, newValues[e].spaceBefore,
           int(elementDict.value(p + QStringLiteral("Return")).toDouble()),
           int(elementDict.value(p + QStringLiteral("SK")).toDouble()), newValues[e].lm, newValues[e].rm};
-      *action->formatString(e, true) = FormatElementsAction::write(was);
-      *action->formatString(e, false) = FormatElementsAction::write(now);
+      action->format(e, true) = inRange(e, was);
+      action->format(e, false) = inRange(e, now);
     }
     if (UndoStack* stack = undoStack()) stack->Record(action, QString());
   }

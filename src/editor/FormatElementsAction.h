@@ -3,6 +3,7 @@
 // each element's format string before and after the change.
 
 #include <QStringList>
+#include <algorithm>
 
 #include "undo/UndoableAction.h"
 
@@ -21,28 +22,20 @@ class FormatElementsAction : public UndoableAction {
   int length = 0;
   QStringList oldStyle;
   QStringList newStyle;
-  QString oldGeneral, oldSlug, oldAction, oldCharacter, oldParenthetical, oldDialogue, oldShot, oldTransition;
-  QString newGeneral, newSlug, newAction, newCharacter, newParenthetical, newDialogue, newShot, newTransition;
-
-  // The format string of element 0 to 7 (old or new); null outside.
-  QString* formatString(int element, bool old) {
-    QString* olds[8] = {&oldGeneral, &oldSlug,     &oldAction, &oldCharacter,
-                        &oldParenthetical, &oldDialogue, &oldTransition, &oldShot};
-    QString* news[8] = {&newGeneral, &newSlug,     &newAction, &newCharacter,
-                        &newParenthetical, &newDialogue, &newTransition, &newShot};
-    if (element < 0 || element > 7) return nullptr;
-    return old ? olds[element] : news[element];
-  }
-
-  QString formatString(int element, bool old) const {
-    return element < 0 || element > 7 ? QString() : *const_cast<FormatElementsAction*>(this)->formatString(element, old);
-  }
+  // Each element's seven settings before and after, kept as values: a margin written in any form
+  // ("1.5") comes back exactly as it was.
+  struct ElementFormat;
+  ElementFormat& format(int element, bool old);  // element 0 to 7
+  const ElementFormat& format(int element, bool old) const;
+  // The element's settings as one text ("201163.751.13"); empty outside 0-7.
+  QString formatString(int element, bool old) const;
 
   // Alignment, LS, SB, Return and SK as decimal numbers, then the LM and RM texts:
   // "001533.501.13". A function-key shortcut (10 to 21) takes two digits.
   struct ElementFormat {
     int alignment = 0, lineSpacing = 0, spaceBefore = 0, returnElement = 0, shortcut = 0;
     QString lm, rm;
+    bool operator==(const ElementFormat&) const = default;
   };
   static QString write(const ElementFormat& e) {
     return QString::number(e.alignment) + QString::number(e.lineSpacing) + QString::number(e.spaceBefore) +
@@ -64,6 +57,22 @@ class FormatElementsAction : public UndoableAction {
     e.rm = s.right(4);
     return true;
   }
+
+ private:
+  ElementFormat olds_[8], news_[8];
 };
+
+inline FormatElementsAction::ElementFormat& FormatElementsAction::format(int element, bool old) {
+  const int e = std::clamp(element, 0, 7);
+  return old ? olds_[e] : news_[e];
+}
+
+inline const FormatElementsAction::ElementFormat& FormatElementsAction::format(int element, bool old) const {
+  return const_cast<FormatElementsAction*>(this)->format(element, old);
+}
+
+inline QString FormatElementsAction::formatString(int element, bool old) const {
+  return element < 0 || element > 7 ? QString() : write(format(element, old));
+}
 
 using FormatElementsActionRef = std::shared_ptr<FormatElementsAction>;

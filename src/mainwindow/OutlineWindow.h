@@ -397,6 +397,7 @@ class OutlineWindow : public QMainWindow, public UndoWindow, public CanvasFieldH
   bool _FileOpenFrambrookProject_Action();
   bool _FileSaveAsFrambrookProject_Action();
   bool _ToolsWordCount_Action();
+  bool _FormatElements_Action();
   bool _EditCopyStep_Action();
   bool _EditPasteStep_Action();
   bool _FormatScriptMode_Action();

@@ -40,6 +40,7 @@ void OutlineWindow::AddMenuHandlers() {
       {"FileOpen", &OutlineWindow::_FileOpen_Action},
       {"FileNew", &OutlineWindow::_FileNew_Action},
       {"FormatShowRuler", &OutlineWindow::_FormatShowRuler_Action},
+      {"FormatElements", &OutlineWindow::_FormatElements_Action},
       {"OptionsShowContentIcons", &OutlineWindow::_OptionsShowContentIcons_Action},
       {"FileOpenFrambrookProject", &OutlineWindow::_FileOpenFrambrookProject_Action},
       {"FileSaveAsFrambrookProject", &OutlineWindow::_FileSaveAsFrambrookProject_Action},

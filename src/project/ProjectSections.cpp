@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "app/App.h"
+#include "app/ElementSettings.h"
 #include "app/Methods.h"
 #include "app/UtilityModule.h"
 #include "editor/CanvasField.h"
@@ -64,12 +65,10 @@ QColor colourField(const QString& text, const QColor& fallback) {
   return ProjectSections::isColourText(text) ? CanvasFieldGlobals::getColor(text) : fallback;
 }
 
-const char* const kElementPrefixes[] = {"General", "Slug",     "Action",     "Character",
-                                        "Parenthetical", "Dialogue", "Transition", "Shot"};
 const char* const kElementIntProperties[] = {"Alignment", "LS", "SB", "Return", "SK"};
 
 QString elementKey(int element, const char* property) {
-  return QString::fromLatin1(kElementPrefixes[element]) + QLatin1String(property);
+  return ElementSettings::prefix(element) + QLatin1String(property);
 }
 
 const char* const kHFTexts[] = {"OutlineHeader", "OutlineFooter", "ScriptHeader", "ScriptFooter", "NotesHeader",
@@ -85,8 +84,6 @@ constexpr int kDefaultFontSize = 12;
 
 // What the numbers a project carries may hold; a value from a file outside its range takes the
 // setting's default, so no absurd value reaches layout or the preferences.
-constexpr double kElementMarginLow = 0.25, kElementMarginHigh = 4.0;  // the Elements dialog's stops
-constexpr int kElementCodeHigh[] = {3, 2, 2, 7, 21};                  // Alignment, LS, SB, Return, SK
 constexpr double kPageMarginLow = 0.25, kPageMarginHigh = 2.5;        // the Page Setup dialog's stops
 constexpr int kFontSizeLow = 1, kFontSizeHigh = 288;                  // points
 constexpr double kHFMarginHighInches = 8.5;                           // a header margin within the page
@@ -115,32 +112,18 @@ int inchesAsPixels(double inches) { return layout::inchesToPixels(inches); }
 
 namespace ProjectSections {
 
-int elementDefault(int element, int property) {
-  static const int table[5][8] = {
-      {0, 0, 0, 0, 0, 0, 2, 0},  // Alignment
-      {0, 0, 0, 0, 0, 0, 0, 0},  // LS
-      {0, 1, 1, 1, 0, 0, 1, 1},  // SB
-      {0, 2, 2, 5, 5, 2, 1, 2},  // Return
-      {0, 1, 2, 3, 4, 5, 6, 7},  // SK
-  };
-  if (element < 0 || element > 7 || property < 0 || property > 4) return 0;
-  return table[property][element];
-}
+int elementDefault(int element, int property) { return ElementSettings::defaultCode(element, property); }
 
-QString elementMarginDefault(int element, bool right) {
-  static const char* const left[] = {"1.25", "1.25", "1.25", "3.50", "3.00", "2.50", "3.75", "1.25"};
-  static const char* const rightSide[] = {"1.13", "1.13", "1.13", "1.13", "3.25", "2.25", "1.13", "1.13"};
-  if (element < 0 || element > 7) return QStringLiteral("1.25");
-  return QString::fromLatin1(right ? rightSide[element] : left[element]);
-}
+QString elementMarginDefault(int element, bool right) { return ElementSettings::defaultMargin(element, right); }
 
 QString checkedElementMargin(int element, bool right, const QString& text) {
-  return ProjectFile::boundedInches(text, kElementMarginLow, kElementMarginHigh, elementMarginDefault(element, right));
+  return ProjectFile::boundedInches(text, ElementSettings::kMarginLow, ElementSettings::kMarginHigh,
+                                    elementMarginDefault(element, right));
 }
 
 int checkedElementCode(int element, int property, const QString& text) {
   if (property < 0 || property > 4) return 0;
-  return ProjectFile::boundedNumber(text, 0, kElementCodeHigh[property], elementDefault(element, property));
+  return ProjectFile::boundedNumber(text, 0, ElementSettings::highestCode(property), elementDefault(element, property));
 }
 
 }  // namespace ProjectSections

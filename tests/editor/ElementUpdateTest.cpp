@@ -100,9 +100,9 @@ TEST_F(ElementUpdateTest, OnlyParagraphsAtTheOldValueChangeAsOneUndoStep) {
   EXPECT_EQ(action->menuText, QStringLiteral("Format Elements"));
   EXPECT_EQ(action->oldStyle, (QStringList{row0, row1, QString()}));
   EXPECT_EQ(action->newStyle.size(), 3);
-  EXPECT_EQ(action->oldCharacter.at(0), QChar('0' + oldAlign));
-  EXPECT_EQ(action->newCharacter.at(0), QChar('0' + newAlign));
-  EXPECT_TRUE(action->newDialogue.endsWith(QStringLiteral("2.75") + f->getElementRM(5)));
+  EXPECT_EQ(action->format(3, true).alignment, oldAlign);
+  EXPECT_EQ(action->format(3, false).alignment, newAlign);
+  EXPECT_TRUE(action->formatString(5, false).endsWith(QStringLiteral("2.75") + f->getElementRM(5)));
 
   history().Undo();
   EXPECT_EQ(alignments(), (QList<int>{oldAlign, handAlign}));
@@ -203,7 +203,7 @@ TEST_F(ElementUpdateTest, FunctionKeyShortcutSurvivesUndo) {
   field->updateElements(false, true, QString());
   const auto action = std::dynamic_pointer_cast<FormatElementsAction>(history().actions.at(0));
   ASSERT_TRUE(action);
-  EXPECT_EQ(action->oldShot.size(), 14);
+  EXPECT_EQ(action->formatString(7, true).size(), 14);
   history().Undo();
   EXPECT_EQ(f->elementDict.value(QStringLiteral("ShotSK")).toInt(), 21);
   history().Redo();
