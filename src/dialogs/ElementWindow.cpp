@@ -255,7 +255,8 @@ void ElementWindow::loadData() {
   if (!prefs) throw platform::NilObjectException(QStringLiteral("No preference store"));
   // The eighth-inch stops from 0.25 to 4.00 inches, odd eighths rounded up (0.375 is "0.38").
   for (int eighth = 2; eighth <= 32; ++eighth) MarginArray << twoDecimals(std::floor(eighth * 12.5 + 0.5) / 100.0);
-  for (int i = 0; i <= 9; ++i) SKMenu->addItem(QStringLiteral("Cmd+") + QString::number(i));
+  // The Command key of the shortcuts is Ctrl here, as the menus name it.
+  for (int i = 0; i <= 9; ++i) SKMenu->addItem(QStringLiteral("Ctrl+") + QString::number(i));
   for (int i = 1; i <= 12; ++i) SKMenu->addItem(QStringLiteral("F") + QString::number(i));
   {
     // The added items raise no change: the popup's choice is set when a row is shown.

@@ -97,7 +97,7 @@ TEST_F(ElementWindowTest, OpensWithTheStoredTableAndGeneralShown) {
   EXPECT_EQ(w->size(), QSize(404, 286));
   EXPECT_EQ(w->ElementList->ListIndex(), 0);
   EXPECT_EQ(w->AlignmentMenu->currentText(), QStringLiteral("Left"));
-  EXPECT_EQ(w->SKMenu->currentText(), QStringLiteral("Cmd+0"));
+  EXPECT_EQ(w->SKMenu->currentText(), QStringLiteral("Ctrl+0"));
   EXPECT_EQ(w->LMField->Text, QStringLiteral("1.25") + kInch);
   EXPECT_EQ(w->RMField->Text, QStringLiteral("1.13") + kInch);
 
@@ -115,7 +115,7 @@ TEST_F(ElementWindowTest, OpensWithTheStoredTableAndGeneralShown) {
   const struct {
     int index;
     const char* text;
-  } shortcuts[] = {{0, "Cmd+0"}, {9, "Cmd+9"}, {10, "F1"}, {21, "F12"}};
+  } shortcuts[] = {{0, "Ctrl+0"}, {9, "Ctrl+9"}, {10, "F1"}, {21, "F12"}};
   for (const auto& s : shortcuts) EXPECT_EQ(w->SKMenu->itemText(s.index), QLatin1String(s.text));
 
   ASSERT_EQ(w->MarginArray.size(), 31);
@@ -132,7 +132,7 @@ TEST_F(ElementWindowTest, OpensWithTheStoredTableAndGeneralShown) {
   clickRow(6);
   EXPECT_EQ(w->AlignmentMenu->currentText(), QStringLiteral("Right"));
   EXPECT_EQ(w->ElementMenu->currentText(), QStringLiteral("Scene Heading"));
-  EXPECT_EQ(w->SKMenu->currentText(), QStringLiteral("Cmd+6"));
+  EXPECT_EQ(w->SKMenu->currentText(), QStringLiteral("Ctrl+6"));
   EXPECT_EQ(w->LMField->Text, QStringLiteral("3.75") + kInch);
   EXPECT_EQ(row(6), (QStringList{"2", "0", "1", "1", "6", "3.75", "1.13"}));
 }
@@ -268,9 +268,9 @@ TEST_F(ElementWindowTest, MarginsKeepOneInchOfTextOnThePage) {
 
 TEST_F(ElementWindowTest, AShortcutAnotherElementUsesIsRefused) {
   open();
-  clickRow(2);  // Action, Cmd+2
+  clickRow(2);  // Action, Ctrl+2
   w->SKMenu->setFocus();
-  QTest::keyClick(w->SKMenu, Qt::Key_Down);  // Cmd+3, Character's
+  QTest::keyClick(w->SKMenu, Qt::Key_Down);  // Ctrl+3, Character's
   QApplication::processEvents();
   ASSERT_EQ(messages.size(), 1);
   EXPECT_EQ(messages.first(), QStringLiteral("Element shortcut conflict.|The Character Element uses this shortcut.  "
@@ -293,7 +293,7 @@ TEST_F(ElementWindowTest, AShortcutAnotherElementUsesIsRefused) {
 
 TEST_F(ElementWindowTest, ResetPutsTheBuiltInValuesBack) {
   open();
-  // Dialogue takes F3, Action takes Dialogue's Cmd+5, and Dialogue's other values change.
+  // Dialogue takes F3, Action takes Dialogue's Ctrl+5, and Dialogue's other values change.
   for (int column = 1; column <= 7; ++column) w->ElementList->setCell(5, column, QStringLiteral("2"));
   w->ElementList->setCell(5, 5, QStringLiteral("12"));
   w->ElementList->setCell(2, 5, QStringLiteral("5"));
@@ -326,7 +326,7 @@ TEST_F(ElementWindowTest, ResetPutsTheBuiltInValuesBack) {
     EXPECT_EQ(row(r), defaults) << r;
   }
   EXPECT_EQ(w->AlignmentMenu->currentText(), QStringLiteral("Left"));
-  EXPECT_EQ(w->SKMenu->currentText(), QStringLiteral("Cmd+5"));
+  EXPECT_EQ(w->SKMenu->currentText(), QStringLiteral("Ctrl+5"));
   EXPECT_EQ(w->RMField->Text, QStringLiteral("2.25\""));
 }
 
