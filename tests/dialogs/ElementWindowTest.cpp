@@ -58,8 +58,13 @@ class ElementWindowTest : public ::testing::Test {
   // Puts the keyboard in a margin field by Tab, as a person does; the field's text is then
   // selected whole by the dialog's timer.
   void tabInto(CanvasField* field) {
-    w->ElementList->setFocus();
-    for (int i = 0; i < 12 && QApplication::focusWidget() != field; ++i) {
+    // A loaded machine may take the activation away for a moment.
+    for (int attempt = 0; attempt < 20 && QApplication::focusWidget() != w->ElementList; ++attempt) {
+      QApplication::setActiveWindow(w);
+      w->ElementList->setFocus(Qt::MouseFocusReason);
+      QTest::qWait(10);
+    }
+    for (int i = 0; i < 12 && QApplication::focusWidget() && QApplication::focusWidget() != field; ++i) {
       QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
       QApplication::processEvents();
     }

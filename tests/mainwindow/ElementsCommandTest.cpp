@@ -86,16 +86,22 @@ class ElementsCommand : public ScriptViewTest {
     EXPECT_FALSE(ElementWindow::exists());
   }
   // Types a left margin for a row, as a person does: the row clicked, Tab into the field.
+  // Types a left margin for a row, as a person does: the row clicked, Tab into the field, whose
+  // text the dialog then selects whole.
   static void typeLeftMargin(ElementWindow* w, int row, const QString& typed) {
-    w->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(w));
     const QRect cell = w->ElementList->visualRect(w->ElementList->listModel()->index(row, 0));
     QTest::mouseClick(w->ElementList->viewport(), Qt::LeftButton, {}, cell.center());
-    w->ElementList->setFocus();
-    for (int i = 0; i < 12 && QApplication::focusWidget() != w->LMField; ++i)
-      QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : w, Qt::Key_Tab);
+    // A loaded machine may hand the activation back to the main window for a moment.
+    for (int attempt = 0; attempt < 20 && QApplication::focusWidget() != w->ElementList; ++attempt) {
+      QApplication::setActiveWindow(w);
+      w->ElementList->setFocus(Qt::MouseFocusReason);
+      QTest::qWait(10);
+    }
+    for (int i = 0; i < 12 && QApplication::focusWidget() && QApplication::focusWidget() != w->LMField; ++i)
+      QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     ASSERT_EQ(QApplication::focusWidget(), w->LMField);
     QTest::qWait(20);
+    ASSERT_EQ(w->LMField->SelLength, int(w->LMField->Text.size()));
     QTest::keyClicks(w->LMField, typed);
     QApplication::processEvents();
   }
@@ -330,7 +336,8 @@ TEST_F(ElementsCommand, OkRewritesTheElementKeysWhereThePreferenceFileHoldsThem)
 
   elements([&](ElementWindow* w) {
     typeLeftMargin(w, 5, QStringLiteral("2"));
-    QTest::mouseClick(w->OKButton, Qt::LeftButton);
+    // Return in a margin field is no text of it: it presses OK.
+    QTest::keyClick(w->LMField, Qt::Key_Return);
   });
 
   const QByteArray file = prefsFile();
