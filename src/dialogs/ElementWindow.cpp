@@ -85,9 +85,10 @@ ElementWindow::ElementWindow(QWidget* parent) : PaletteHidingDialog(parent) {
 ElementWindow::~ElementWindow() = default;
 
 void ElementWindow::buildControls() {
+  // Sizes in points of the 72-dpi layout: as many pixels, so the texts fit their places.
   auto font = [](QWidget* w, int points) {
     QFont f = w->font();
-    f.setPointSize(points);
+    f.setPixelSize(points);
     w->setFont(f);
   };
   auto button = [&](const char* name, const char* caption, const QRect& r) {
