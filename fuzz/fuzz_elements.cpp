@@ -33,7 +33,8 @@ void codesInRange(const CanvasField* editor) {
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
   qputenv("QT_QPA_PLATFORM", "offscreen");
   QStandardPaths::setTestModeEnabled(true);
-  static QApplication app(*argc, *argv);
+  // Never destroyed: the fuzzer leaves through exit(), after which no Qt object may go.
+  new QApplication(*argc, *argv);
   App::instance()->mPrefs = App::instance()->MakePreferences();
   Methods::startingUp = false;
   Methods::msgBoxHook = [](const Methods::MsgBoxRequest&) {};
