@@ -1,6 +1,6 @@
 #pragma once
 // The undo record of a change of the element settings: the step rows' script style strings and
-// each element's format string before and after the change.
+// each element's seven settings before and after the change.
 
 #include <QStringList>
 #include <algorithm>
