@@ -367,3 +367,23 @@ TEST_F(ElementsCommand, APreferenceFileThatCannotBeWrittenIsReported) {
 }
 
 }  // namespace
+
+namespace {
+
+using namespace scriptview;
+
+class ElementsInFullScript : public ElementsCommand {};
+
+TEST_F(ElementsInFullScript, OkInTheFullScriptReformatsItAndKeepsItsText) {
+  enterFullScript();
+  const QString text = scriptField->Text;
+  elements([&](ElementWindow* w) {
+    typeLeftMargin(w, 5, QStringLiteral("2"));
+    QTest::mouseClick(w->OKButton, Qt::LeftButton);
+  });
+  EXPECT_TRUE(messages.isEmpty()) << messages.join(QLatin1Char('/')).toStdString();
+  EXPECT_EQ(scriptField->Text, text);
+  EXPECT_EQ(margins(list->Cell(1, StepRow::ScriptStyle)), (QStringList{"0.00", "2.00"}));
+}
+
+}  // namespace
