@@ -344,4 +344,18 @@ TEST_F(ElementWindowTest, AClickBelowTheRowsKeepsTheElementShown) {
   EXPECT_EQ(w->LMField->Text, QStringLiteral("3.50\""));
 }
 
+TEST_F(ElementWindowTest, AClickInAMarginFieldPlacesTheCaretWhereTabSelectsAll) {
+  open();
+  // A person's click: the button stays down a moment.
+  const QPoint at(w->RMField->width() - 10, w->RMField->height() / 2);
+  QTest::mousePress(w->RMField, Qt::LeftButton, {}, at);
+  QTest::qWait(30);
+  QTest::mouseRelease(w->RMField, Qt::LeftButton, {}, at);
+  QTest::qWait(20);
+  EXPECT_EQ(QApplication::focusWidget(), w->RMField);
+  EXPECT_EQ(w->RMField->SelLength, 0);
+  EXPECT_FALSE(w->selectionTimer->isActive());
+  tabInto(w->RMField);  // which asserts that the whole text is selected
+}
+
 }  // namespace
