@@ -3,8 +3,8 @@
 #include <cmath>
 
 #include "app/App.h"
-#include "app/ElementSettings.h"
 #include "app/EditorPort.h"
+#include "app/ElementSettings.h"
 #include "app/MainWindowHost.h"
 #include "app/Methods.h"
 #include "editor/CanvasFieldGlobals.h"
