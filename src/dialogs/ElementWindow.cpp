@@ -66,7 +66,13 @@ ElementWindow* ElementWindow::instance() {
   if (!dialog) {
     QWidget* parent = OutlineWindow::exists() ? OutlineWindow::instance() : nullptr;
     dialog = new ElementWindow(parent);
-    dialog->Event_Open();
+    try {
+      dialog->Event_Open();
+    } catch (...) {
+      // A dialog that could not load is no dialog: the next command builds a new one.
+      delete dialog.data();
+      throw;
+    }
   }
   return dialog;
 }

@@ -17,6 +17,7 @@
 #include "controls/UpDownArrows.h"
 #include "dialogs/ElementWindow.h"
 #include "editor/CanvasField.h"
+#include "platform/RuntimeException.h"
 
 namespace {
 
@@ -356,6 +357,18 @@ TEST_F(ElementWindowTest, AClickInAMarginFieldPlacesTheCaretWhereTabSelectsAll) 
   EXPECT_EQ(w->RMField->SelLength, 0);
   EXPECT_FALSE(w->selectionTimer->isActive());
   tabInto(w->RMField);  // which asserts that the whole text is selected
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(ElementWindowTest, ADialogThatCannotLoadIsNotKept) {
+  App::instance()->mPrefs.reset();
+  EXPECT_THROW(ElementWindow::instance(), platform::RuntimeException);
+  EXPECT_FALSE(ElementWindow::exists());
+  App::instance()->mPrefs = App::instance()->MakePreferences();
+  EXPECT_EQ(open()->SKMenu->count(), 22);
 }
 
 }  // namespace
