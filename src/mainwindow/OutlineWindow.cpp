@@ -1,5 +1,7 @@
 #include "mainwindow/OutlineWindow.h"
 
+#include "import/ImportModule.h"
+
 #include <QApplication>
 #include <QCloseEvent>
 #include <QDir>
@@ -52,6 +54,7 @@ OutlineWindow::OutlineWindow() {
   AddMenuHandlers();
   registerDocumentActions();
   setDeferredAction(QStringLiteral("WordCount"), [this] { wordStats(); });
+  setDeferredAction(QStringLiteral("Import"), [] { ImportModule::Import(); });
   EnableMenuItems = [this] { OutlineWindow_EnableMenuItems(); };
   Close = [this] { OutlineWindow_Close(); };
   CancelClose = [this](bool quitting) { return OutlineWindow_CancelClose(quitting); };
@@ -107,7 +110,7 @@ void OutlineWindow::buildFileMenu() {
   item("FileOpenFrambrookProject", "Open Frambrook Project...")->setEnabled(true);
   item("FileSaveAsFrambrookProject", "Save As Frambrook Project...")->setEnabled(true);
   fileMenu_->addSeparator();
-  item("FileImport", "Import");
+  item("FileImport", "Import")->setEnabled(true);
   item("FileExport", "Export");
   fileMenu_->addSeparator();
   item("FilePageSetup", "Page Setup...", QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_P));

@@ -401,6 +401,7 @@ class OutlineWindow : public QMainWindow, public UndoWindow, public CanvasFieldH
   bool _EditCopyStep_Action();
   bool _EditPasteStep_Action();
   bool _FormatScriptMode_Action();
+  bool _FileImport_Action();
 
   // ---- Whole steps: adding, deleting, the step clipboard, highlights ----
   // Adds an empty step after the selected one and selects it ("Add Step"); nothing without one.

@@ -47,6 +47,7 @@ void OutlineWindow::AddMenuHandlers() {
       {"ToolsWordCount", &OutlineWindow::_ToolsWordCount_Action},
       {"EditCopyStep", &OutlineWindow::_EditCopyStep_Action},
       {"EditPasteStep", &OutlineWindow::_EditPasteStep_Action},
+      {"FileImport", &OutlineWindow::_FileImport_Action},
   };
   for (const auto& [name, handler] : handlers) {
     const auto h = handler;
