@@ -4,6 +4,7 @@
 // run must pass: no busy flag left set, and every style string written reads back.
 #include <QApplication>
 #include <QFile>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <cstdlib>
 
@@ -44,8 +45,9 @@ inline bool readsBack(const QString& text, const QString& style) {
   return true;
 }
 
-inline void importOne(const uint8_t* data, size_t size, const char* name, const char* type, const char* encoding,
-                      bool outline, bool split) {
+// Imports the bytes as a file of the name and type; false when a check failed.
+inline bool importChecked(const uint8_t* data, size_t size, const char* name, const char* type, const char* encoding,
+                          bool outline, bool split) {
   const QString path = folder->filePath(QString::fromLatin1(name));
   {
     QFile f(path);
@@ -58,14 +60,20 @@ inline void importOne(const uint8_t* data, size_t size, const char* name, const 
   ImportModule::importOutline = outline;
   ImportModule::splitImportData = split;
   ImportModule::Import();
-  if (Methods::ProcessingData) std::abort();
+  if (Methods::ProcessingData) return false;
   UndoableListbox* list = OutlineWindow::instance()->OutlineList();
-  if (list->ListCount() < 1) std::abort();
+  if (list->ListCount() < 1) return false;
   for (int r = 0; r < list->ListCount(); ++r) {
     if (!readsBack(list->Cell(r, 1), list->Cell(r, 2)) || !readsBack(list->Cell(r, 3), list->Cell(r, 4)) ||
         !readsBack(list->Cell(r, 6), list->Cell(r, 7)))
-      std::abort();
+      return false;
   }
+  return true;
+}
+
+inline void importOne(const uint8_t* data, size_t size, const char* name, const char* type, const char* encoding,
+                      bool outline, bool split) {
+  if (!importChecked(data, size, name, type, encoding, outline, split)) std::abort();
 }
 
 }  // namespace importharness

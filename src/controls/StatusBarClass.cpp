@@ -117,7 +117,8 @@ void StatusBarClass::setValue(int n) {
   value_ = std::min(n, maximum_);
   if (stepCounter_ >= redrawStep_ || value_ == maximum_) {
     stepCounter_ = 0;
-    update();
+    // Bulk runs that never yield (an import) show their progress only if it is drawn at once.
+    repaint();
   }
 }
 

@@ -43,10 +43,12 @@ TEST(ImportE2e, APlainTextScriptBecomesStepsThatSurviveSaveAndRestart) {
   ASSERT_FALSE(window.isEmpty()) << session.output().toStdString();
   session.settle();
 
-  // File > Import: the menu by its key, the item by its first letter.
+  // File > Import by the keyboard: the menu by its key, then down past the enabled items above
+  // Import (New, Open..., Save, Save As..., the two Frambrook items) and Return.
   session.key(QStringLiteral("alt+f"));
   session.settle();
-  session.key(QStringLiteral("i"));
+  for (int i = 0; i < 6; ++i) session.key(QStringLiteral("Down"));
+  session.key(QStringLiteral("Return"));
   const QString dialog = session.waitForWindow(QStringLiteral("^Import Options$"));
   ASSERT_FALSE(dialog.isEmpty()) << "File > Import showed no dialog";
   session.settle();

@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QFile>
 #include <QPushButton>
+#include <QStandardPaths>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -13,6 +14,7 @@
 #include "controls/PagePanel.h"
 #include "controls/PicCanvas.h"
 #include "controls/PreferencePane.h"
+#include "controls/WindowSplitter.h"
 #include "dialogs/ImportWindow.h"
 #include "editor/CanvasField.h"
 #include "import/ImportModule.h"
@@ -125,6 +127,12 @@ TEST_F(ImportDialog, OpensWithItsDefaultsAndRichTextDisablesTheEncodingMenu) {
     EXPECT_TRUE(items[1]->Value);
     clickItem(d, 0);
     EXPECT_TRUE(items[0]->Value);
+    // Return in the option pane is a press of Import (the file dialog then asks); other keys are not.
+    d->upgradeCanvas()->setFocus();
+    QTest::keyClick(d->upgradeCanvas(), Qt::Key_A);
+    EXPECT_TRUE(openRequests.empty());
+    QTest::keyClick(d->upgradeCanvas(), Qt::Key_Return);
+    EXPECT_EQ(openRequests.size(), 1u);
     // The header band is drawn: blue with white lettering.
     const QImage header = d->headerCanvas()->pic();
     ASSERT_FALSE(header.isNull());
@@ -134,8 +142,9 @@ TEST_F(ImportDialog, OpensWithItsDefaultsAndRichTextDisablesTheEncodingMenu) {
   });
   EXPECT_TRUE(looked);
   // Cancelling the file dialog leaves no file and queues nothing.
-  ASSERT_EQ(openRequests.size(), 1u);
-  EXPECT_EQ(openRequests[0].filter, QStringLiteral("Plain Text File (*.txt)"));
+  ASSERT_EQ(openRequests.size(), 2u);
+  EXPECT_EQ(openRequests[1].filter, QStringLiteral("Plain Text File (*.txt)"));
+  EXPECT_EQ(openRequests[1].folder, QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation));
   EXPECT_TRUE(ImportModule::importFile.isEmpty());
   EXPECT_EQ(titleOf(main), QStringLiteral("Tellwick - Untitled Project"));
 }
@@ -168,8 +177,10 @@ TEST_F(ImportDialog, APlainTextScriptBecomesANewUntitledProjectNamedAfterTheFile
   EXPECT_EQ(main->ScriptField()->Text, list->Cell(0, 6));
   EXPECT_FALSE(Methods::ProcessingData);
   EXPECT_FALSE(ImportWindow::existing() && ImportWindow::existing()->isVisible());
-  // The step list shows beside the views.
+  // The step list shows beside the views, the divider 258 pixels from the right edge.
   EXPECT_EQ(main->ListPanel()->Value(), 0);
+  EXPECT_EQ(main->WindowSplitter1()->Position(), main->contentWidth() - 258);
+  EXPECT_EQ(QApplication::overrideCursor(), nullptr) << "the wait cursor is gone";
 }
 
 TEST_F(ImportDialog, TheChosenEncodingReadsTheBytes) {
@@ -189,6 +200,7 @@ TEST_F(ImportDialog, TheChosenEncodingReadsTheBytes) {
     importThrough(path, {.unsplit = true, .encodingUps = c.ups});
     EXPECT_EQ(list->Cell(0, 1), c.first) << c.ups;
     EXPECT_EQ(main->TabsPanel()->Value(), 0);
+    EXPECT_EQ(QApplication::focusWidget(), main->SceneField());
   }
 }
 
@@ -228,6 +240,9 @@ TEST_F(ImportDialog, EachRefusalSaysWhyAndLeavesTheProjectUntouched) {
     EXPECT_FALSE(Methods::ProjectModified);
     EXPECT_FALSE(Methods::ProcessingData);
   }
+  // With Rich Text chosen the encoding menu's text is stored all the same.
+  EXPECT_EQ(ImportModule::importFileType, QStringLiteral("RTF"));
+  EXPECT_EQ(ImportModule::importEncoding, QStringLiteral("UTF-8"));
 }
 
 TEST_F(ImportDialog, AFileRemovedAfterItWasChosenHasNoData) {
