@@ -128,8 +128,27 @@ void BM_ImportPlainTextScript120Pages(benchmark::State& state) { importAll(state
 void BM_ImportOneLineOf10MB(benchmark::State& state) { importAll(state, setup().hugeLine, "TXT", false); }
 void BM_ImportAMillionShortLines(benchmark::State& state) { importAll(state, setup().shortLines, "TXT", false); }
 
+// The import's own share of the extremes: the text split into the step's cells, without loading
+// the step into the script editor (which builds a record per character).
+void splitOnly(benchmark::State& state, const QString& file) {
+  QFile f(file);
+  f.open(QIODevice::ReadOnly);
+  const QString text = ImportModule::decodePlainText(f.readAll(), QStringLiteral("UTF-8"));
+  ImportModule::importOutline = false;
+  ImportModule::splitImportData = false;
+  for (auto _ : state) {
+    ImportModule::resetForImport();
+    ImportModule::parseData(text);
+  }
+}
+
+void BM_SplitOneLineOf10MB(benchmark::State& state) { splitOnly(state, setup().hugeLine); }
+void BM_SplitAMillionShortLines(benchmark::State& state) { splitOnly(state, setup().shortLines); }
+
 }  // namespace
 
+BENCHMARK(BM_SplitOneLineOf10MB)->Unit(benchmark::kMillisecond)->Iterations(2);
+BENCHMARK(BM_SplitAMillionShortLines)->Unit(benchmark::kMillisecond)->Iterations(2);
 BENCHMARK(BM_ImportPdfScript120Pages)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ImportPlainTextScript120Pages)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ImportOneLineOf10MB)->Unit(benchmark::kMillisecond)->Iterations(2);

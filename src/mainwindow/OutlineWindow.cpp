@@ -1,7 +1,5 @@
 #include "mainwindow/OutlineWindow.h"
 
-#include "import/ImportModule.h"
-
 #include <QApplication>
 #include <QCloseEvent>
 #include <QDir>
@@ -22,6 +20,7 @@
 #include "controls/WindowSplitter.h"
 #include "editor/CanvasField.h"
 #include "editor/CanvasFieldGlobals.h"
+#include "import/ImportModule.h"
 #include "mainwindow/CanvasFieldPort.h"
 #include "mainwindow/WindowMembers.h"
 #include "platform/Folders.h"
