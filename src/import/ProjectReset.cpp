@@ -14,6 +14,7 @@
 #include "project/ProjectSections.h"
 #include "project/ProjectViews.h"
 #include "project/ProjectWindow.h"
+#include "spelling/SpellingModule.h"
 
 namespace ImportModule {
 
@@ -21,8 +22,10 @@ void resetForImport() {
   TW_TRAIL("ImportModule.resetForImport");
   OutlineWindow* w = OutlineWindow::instance();
   ProjectViews v = ProjectWindow::views();
+  // Words ignored in the old project's spelling checks are checked again in the new one.
+  SpellingModule::ignoredList.clear();
   CanvasFieldGlobals::ACOff();
-  // Find, spelling, thesaurus and the name wizard close, and the ignored words are forgotten.
+  // Find, spelling, thesaurus and the name wizard close.
   if (w->closeToolWindows) w->closeToolWindows();
 
   w->OutlineList()->DeleteAllRows();

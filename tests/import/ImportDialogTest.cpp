@@ -20,6 +20,7 @@
 #include "import/ImportModule.h"
 #include "mainwindow/OutlineWindow.h"
 #include "platform/FileDialogs.h"
+#include "spelling/SpellingModule.h"
 #include "undo/SavePrompt.h"
 #include "undo/UndoableListbox.h"
 
@@ -156,7 +157,9 @@ TEST_F(ImportDialog, APlainTextScriptBecomesANewUntitledProjectNamedAfterTheFile
   QTest::keyClicks(main->TitleField(), QStringLiteral("old step"));
   main->SaveData();
   Methods::ProjectModified = false;
+  SpellingModule::ignoredList.append(QStringLiteral("Okonjo"));
   EXPECT_FALSE(importThrough(path, {.script = true}));
+  EXPECT_FALSE(SpellingModule::ignoredList.contains(QStringLiteral("Okonjo")));
   EXPECT_TRUE(messages.empty());
   EXPECT_EQ(titleOf(main), QStringLiteral("Tellwick - notes"));
   EXPECT_EQ(Methods::CurrentProject, QStringLiteral("notes"));
