@@ -31,6 +31,10 @@ constexpr Entry kEntries[] = {
     {"backArrowMask", "backArrowMask.gif", false},
     {"spiral", "spiral.gif", false},
     {"edge", "edge.gif", false},
+    {"sp_folder", "sp_folder.gif", true},
+    {"sp_folder_contents", "sp_folder_contents.gif", true},
+    {"sp_folder_open", "sp_folder_open.gif", true},
+    {"sphole", "sphole.gif", false},
 };
 constexpr int kCount = int(std::size(kEntries));
 
@@ -113,6 +117,10 @@ TW_PICTURE(backArrow)
 TW_PICTURE(backArrowMask)
 TW_PICTURE(spiral)
 TW_PICTURE(edge)
+TW_PICTURE(sp_folder)
+TW_PICTURE(sp_folder_contents)
+TW_PICTURE(sp_folder_open)
+TW_PICTURE(sphole)
 #undef TW_PICTURE
 
 }  // namespace Pictures

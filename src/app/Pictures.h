@@ -55,5 +55,11 @@ QImage& backArrow();
 QImage& backArrowMask();
 QImage& spiral();
 QImage& edge();
+// The scratch pad's category folders: closed and empty, closed with notes, open; and the tile
+// of the ring binding along the top of the note editor.
+QImage& sp_folder();
+QImage& sp_folder_contents();
+QImage& sp_folder_open();
+QImage& sphole();
 
 }  // namespace Pictures

@@ -21,6 +21,11 @@ QString GetSystemLanguageEncoding();
 constexpr bool macTargetOS() { return true; }
 constexpr bool winTargetOS() { return false; }
 
+// True when the one character ends a word for whole-word replacing: the double quote, the space,
+// the carriage return and "'|(){}[]:;,‚.?/\!<>-_+=%*&$£#^@“”". Tab and the curly apostrophes
+// are not among them.
+bool isWordSplit(QChar c);
+
 // Shows the window and brings it to the front; nothing for null.
 void BringToFront(QWidget* window);
 

@@ -11,3 +11,8 @@ int WordCount(const QString& text) {
 }
 
 }  // namespace UtilityModule
+
+bool UtilityModule::isWordSplit(QChar c) {
+  static const QString splits = QStringLiteral("\" \r'|(){}[]:;,\u201A.?/\\!<>-_+=%*&$\u00A3#^@\u201C\u201D");
+  return splits.contains(c);
+}

@@ -17,6 +17,7 @@
 #include "editor/CanvasField.h"
 #include "editor/EditorScrollBars.h"
 #include "editor/Ruler.h"
+#include "dialogs/ScratchPadWindow.h"
 #include "mainwindow/OutlineWindow.h"
 #include "platform/RuntimeException.h"
 #include "project/ProjectSections.h"
@@ -78,7 +79,9 @@ void OutlineWindow::updateAlignmentTB(CanvasField* f) {
 void OutlineWindow::menuCall(CanvasField* f, const QString& item) {
   TW_TRAIL("OutlineWindow.menuCall");
   if (item == kSendToScratchPad) {
-    // The new-note window belongs to the scratch pad, which does not take notes from here yet.
+    ScratchPadWindow dialog(f, this);
+    dialog.send = [this](const ScratchPadWindow::Request& r) { SendToScratchPad(r); };
+    Methods::showWindow(&dialog, true);
     return;
   }
   if (item != kCheckGlossary || !f || !f->TextSelected) return;

@@ -31,6 +31,7 @@
 #include "project/ProjectSections.h"
 #include "project/ProjectWindow.h"
 #include "undo/UndoableListbox.h"
+#include "mainwindow/ScratchPad.h"
 
 namespace {
 OutlineWindow* theWindow = nullptr;
@@ -262,7 +263,7 @@ void OutlineWindow::startUpThread_Run(WindowThread*) {
   if (prefs) topToolbar_->setButtonColor(QStringLiteral("highlight"), prefs->GetColor(QStringLiteral("HighlightColor")), true);
   ShowHighlights = true;
   setStepCanvas(1);
-  ProjectSections::resetScratchPad(views);
+  resetScratchPad();
   if (prefs && prefs->GetBoolean(QStringLiteral("contentIcons"))) ToggleListbox();
   spellThread_->Run();
   setFieldPrefs();

@@ -23,6 +23,8 @@
 #include "app/MainWindowHost.h"
 #include "editor/CanvasFieldHost.h"
 #include "editor/charProps.h"
+#include "dialogs/ScratchPadWindow.h"
+#include "mainwindow/ScratchPad.h"
 #include "undo/UndoWindow.h"
 #include "undo/UndoableListbox.h"
 
@@ -387,6 +389,46 @@ class OutlineWindow : public QMainWindow, public UndoWindow, public CanvasFieldH
   bool GlossaryList_CellTextPaint(ListBox* list, QPainter& g, int row, int column, int x, int y);
   bool ScratchPadList_MouseDown(UndoableListbox* list, int x, int y);
 
+  // ---- Scratch pad (ScratchPad*.cpp) ----
+  void resetScratchPad();
+  void saveScratchPad();
+  void setScratchPad();
+  void ToggleScratchPadField();
+  void SetScratchPadFromFile(const QString& section);
+  // The notes toolbar's Edit and Delete for the selected row, then the focus and the status bar.
+  void updateScratchPad();
+  // The first steps of updateScratchPad alone: the toolbar.
+  void updateScratchPadButtons();
+  // The scratch pad's list and editors as its operations take them.
+  ScratchPad::Parts scratchPadParts();
+  void ScratchPadList_Open(UndoableListbox* list);
+  void ScratchPadList_Change(UndoableListbox* list);
+  bool ScratchPadList_CellBackgroundPaint(UndoableListbox* list, QPainter& g, int row, int column);
+  bool ScratchPadList_CellTextPaint(UndoableListbox* list, QPainter& g, int row, int column, int x, int y);
+  void SPTitleField_KeyDown(CanvasField* f, const QString& key);
+  void SPTitleField_GotFocus(CanvasField* f);
+  void SPTitleField_TextChange(CanvasField* f);
+  void ScratchPadField_MouseDown(CanvasField* f, int x, int y);
+  void ScratchPadField_UpdateStatusBar(CanvasField* f, const QString& pageInfo);
+  void ScratchPadField_MenuAction(CanvasField* f, const QString& item);
+  void ScratchPadField_UpdateField(CanvasField* f, const QString& name);
+  void ScratchPadField_KeyDown(CanvasField* f, const QString& key);
+  void ScratchPadField_UndoAction(CanvasField* f, const QString& menuText);
+  void ScratchPadHeader_Paint(Canvas* canvas, QPainter& g);
+  void ScratchPadToolbar_Action(KillerToolBar* bar, const QString& name, const QString& caption);
+  // Files a new note as the last of the category whose key the text begins with ("ResearchNote",
+  // "Research Notes"); false when none does. An empty title becomes "New Note".
+  bool addNote(const QString& category, const QString& title, const QString& text, const QString& style);
+  // Moves the selected note to the end of the category's notes.
+  void editNote(const QString& category);
+  void deleteNote(const QString& category);
+  // The new-note dialog's OK: the source editor's selection becomes a note, then is copied or cut.
+  void SendToScratchPad(const ScratchPadWindow::Request& request);
+  // Replaces in the selected note ("Current" with a note selected), from the selected category on
+  // ("Current" with a category selected) or in every note ("All"), as one "Replace All".
+  void ReplaceAllScratchPad(const QString& find, const QString& replace, bool wholeWord, bool matchCase,
+                            const QString& caller, const QString& scope);
+
   // ---- Menu commands (each answers false) ----
   bool _FileSave_Action();
   bool _FileSaveAs_Action();
@@ -582,6 +624,7 @@ class OutlineWindow : public QMainWindow, public UndoWindow, public CanvasFieldH
   CanvasField* makeEditor(const QString& name, QWidget* page, const QRect& rect, int locks);
   void configureList(ListBox* list);
   void bindEditors();
+  void bindScratchPad();
   void bindFieldEvents();
   // Gives the rulers their markers and limits, binds their events and opens them.
   void bindRulers();

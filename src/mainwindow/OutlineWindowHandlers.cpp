@@ -93,51 +93,13 @@ bool OutlineWindow::_FileSaveAsFrambrookProject_Action() {
   return false;
 }
 
-// ---- Scratch pad editor's events ----
-
-void OutlineWindow::ScratchPadField_Open(CanvasField* f) {
-  f->BorderColor = kBorder;
-}
-
-void OutlineWindow::ScratchPadField_GotFocus(CanvasField*) {
-  ActiveField = 7;
-}
-
-void OutlineWindow::ScratchPadField_LostFocus(CanvasField* f) {
-  setCutCopy(f->TextSelected);
-}
-
-void OutlineWindow::ScratchPadField_SelChange(CanvasField* f) {
-  setCutCopy(f->TextSelected);
-}
-
-void OutlineWindow::ScratchPadField_SetControls(CanvasField* f) {
-  f->myVerticalScrollbar = scratchPadvScrollbar_;
-  f->myHorizontalScrollbar = scratchPadhScrollbar_;
-}
-
-void OutlineWindow::ScratchPadField_FieldModified(CanvasField*) { Methods::ProjectModified = true; }
-
-void OutlineWindow::ScratchPadField_TextChange(CanvasField*) { Methods::ProjectModified = true; }
-
 void OutlineWindow::bindEditors() {
   bindFieldEvents();
   bindScriptMode();
-  scratchPadField_->Open = [this](CanvasField* f) { ScratchPadField_Open(f); };
-  scratchPadField_->GotFocus = [this](CanvasField* f) { ScratchPadField_GotFocus(f); };
-  scratchPadField_->LostFocus = [this](CanvasField* f) { ScratchPadField_LostFocus(f); };
-  scratchPadField_->SelChange = [this](CanvasField* f) { ScratchPadField_SelChange(f); };
-  scratchPadField_->SetControls = [this](CanvasField* f) { ScratchPadField_SetControls(f); };
-  scratchPadField_->FieldModified = [this](CanvasField* f) { ScratchPadField_FieldModified(f); };
-  scratchPadField_->TextChange = [this](CanvasField* f) { ScratchPadField_TextChange(f); };
+  bindScratchPad();
 }
 
 // ---- Lists' events ----
-
-bool OutlineWindow::ScratchPadList_MouseDown(UndoableListbox*, int, int) {
-  ChangeSignal = true;
-  return false;
-}
 
 // ---- Drawn canvases ----
 // The badge, the title strip's toggle, the notebook strips and the script scroll bar: StepPictures.cpp.
@@ -192,18 +154,6 @@ void OutlineWindow::bottomToolbar_HelpTagText(KillerToolBar* bar, const QString&
 
 void OutlineWindow::bottomToolbar_MouseExit(KillerToolBar* bar) { bar->setToolTip(QString()); }
 
-void OutlineWindow::ScratchPadToolbar_Open(KillerToolBar* bar) {
-  const char* const buttons[][2] = {{"addNote", "Add Note"},
-                                    {"editNote", "Edit Category"},
-                                    {"deleteNote", "Delete Note"},
-                                    {"printNote", "Print Note"},
-                                    {"exportNote", "Export Note"}};
-  for (const auto& b : buttons) bar->addButton(QString::fromLatin1(b[0]), QString::fromLatin1(b[1]));
-  createNotesMenus();
-}
-
-void OutlineWindow::ScratchPadToolbar_HelpTagText(KillerToolBar* bar, const QString& text) { bar->setToolTip(text); }
-
 void OutlineWindow::enableConsole(bool enabled) {
   if (enabled == consoleEnabled) return;
   consoleEnabled = enabled;
@@ -228,12 +178,6 @@ void OutlineWindow::checkClipBoard() {
   const bool hasText = !QGuiApplication::clipboard()->text().isEmpty();
   const QString paste = QStringLiteral("paste");
   if (hasText != topToolbar_->ButtonEnabled(paste)) topToolbar_->EnableButton(paste, hasText, true);
-}
-
-void OutlineWindow::createNotesMenus() {
-  if (!addMenu) addMenu = new QMenu(this);
-  if (!editMenu) editMenu = new QMenu(this);
-  if (!exportMenu) exportMenu = new QMenu(this);
 }
 
 // ---- Timers and threads ----

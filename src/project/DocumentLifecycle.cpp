@@ -29,6 +29,7 @@
 #include "project/ProjectSections.h"
 #include "project/ProjectWindow.h"
 #include "undo/UndoableListbox.h"
+#include "mainwindow/ScratchPad.h"
 
 namespace {
 
@@ -323,7 +324,7 @@ void OutlineWindow::NewFile() {
     outlineList_->AddRow(QStringLiteral("1."));
     setStepCanvas(1);
     for (CanvasField* f : {titleField_, sceneField_, scriptField_, notesField_}) f->reset();
-    ProjectSections::resetScratchPad(v);
+    resetScratchPad();
     Methods::resetMargins();
     Methods::resetElements();
     Methods::resetHeaderFooter();

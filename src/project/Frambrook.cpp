@@ -17,6 +17,7 @@
 #include "project/ProjectFile.h"
 #include "project/ProjectSections.h"
 #include "undo/UndoableListbox.h"
+#include "mainwindow/ScratchPad.h"
 
 using ProjectFile::field;
 using ProjectFile::number;
@@ -46,7 +47,7 @@ void prepareWindow(ProjectViews& v, int steps) {
     if (list) list->DeleteAllRows();
   for (CanvasField* e : {v.TitleField, v.SceneField, v.ScriptField, v.NotesField})
     if (e) e->reset();
-  ProjectSections::resetScratchPad(v);
+  ScratchPad::reset(v);
   progressStart(steps);
 }
 

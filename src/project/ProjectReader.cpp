@@ -14,6 +14,7 @@
 #include "project/ProjectFile.h"
 #include "project/ProjectSections.h"
 #include "undo/UndoableListbox.h"
+#include "mainwindow/ScratchPad.h"
 
 namespace ProjectReader {
 namespace {
@@ -99,7 +100,7 @@ void rebuild(const QStringList& s, const QString& callKind, ProjectViews& v, con
   ProjectSections::applySettingsStep2(v, s.at(14));
   ProjectSections::setFonts(v, s.at(15), false);
   ProjectSections::setTitlePage(v, s.at(7));
-  ProjectSections::SetScratchPadFromFile(v, s.at(8));
+  ScratchPad::readSection(v, s.at(8));
 
   const int rows = v.OutlineList ? v.OutlineList->ListCount() : 0;
   const int selected = number(s.at(2));
@@ -179,7 +180,7 @@ void resetToUntitled(ProjectViews& v) {
   }
   try {
     ProjectSections::setTitlePage(v, QString());
-    ProjectSections::resetScratchPad(v);
+    ScratchPad::reset(v);
   } catch (platform::RuntimeException&) {
     // The lists and editors are empty already; the defaults are a nicety.
   }

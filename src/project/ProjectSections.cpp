@@ -13,6 +13,7 @@
 #include "editor/LayoutUnits.h"
 #include "editor/Ruler.h"
 #include "mainwindow/OutlineWindow.h"
+#include "mainwindow/ScratchPad.h"
 #include "platform/RuntimeException.h"
 #include "platform/ScopedFlag.h"
 #include "project/ProjectFile.h"
@@ -409,7 +410,8 @@ QString getScratchPadData(ProjectViews& v) {
   TW_TRAIL("Methods.getScratchPadData");
   UndoableListbox* list = v.ScratchPadList;
   if (!list) return {};
-  ProjectSections::saveScratchPad(v);
+  ScratchPad::Parts parts = ScratchPad::Parts::of(v);
+  ScratchPad::save(parts);
   QString cells, open;
   for (int row = 0; row < list->ListCount(); ++row) {
     if (!list->IsFolder(row)) continue;
@@ -670,121 +672,6 @@ void setTitlePage(ProjectViews& v, const QString& section) {
   tp->setTextAndStyle(UtilityModule::convertText(defaultTitlePageText()), defaultTitlePageStyle());
   tp->SelStart = 7;
   Methods::ProjectModified = false;
-}
-
-// ---- Section 9 ----
-
-namespace {
-const char* const kCategoryKeys[] = {"General", "Character", "Script", "Story", "Plot", "Development", "Research"};
-const char* const kCategoryTitles[] = {"General Notes", "Character Notes",   "Script Snippets", "Story Ideas",
-                                       "Plot Lines",    "Development Notes", "Research Notes"};
-}  // namespace
-
-void resetScratchPad(ProjectViews& v) {
-  UndoableListbox* list = v.ScratchPadList;
-  if (!list) return;
-  list->DeleteAllRows();
-  for (int i = 0; i < 7; ++i) {
-    const int row = list->AddRow(QString::fromLatin1(kCategoryTitles[i]));
-    list->setCellTag(row, 0, QString::fromLatin1(kCategoryKeys[i]));
-  }
-  list->setListIndex(0);
-  v.currentScratchPadIndex = 0;
-  ToggleScratchPadField(v);
-}
-
-void saveScratchPad(ProjectViews& v) {
-  TW_TRAIL("OutlineWindow.saveScratchPad");
-  UndoableListbox* list = v.ScratchPadList;
-  if (!list) return;
-  const int selected = list->ListIndex();
-  if (selected >= 0 && selected < list->ListCount() && !list->IsFolder(selected) && v.ScratchPadField) {
-    list->setCell(selected, 1, v.ScratchPadField->Text);
-    list->setCell(selected, 2, v.ScratchPadField->getStyle());
-  }
-  for (int row = 0; row < list->ListCount(); ++row) {
-    if (!list->IsFolder(row) || !list->Expanded(row)) continue;
-    QString packed;
-    for (int note = row + 1; note < list->ListCount() && !list->IsFolder(note); ++note) {
-      for (int c = 0; c < list->ColumnCount(); ++c) {
-        if (c > 0) packed += UndoableListbox::kCellSeparator;
-        packed += list->CellForm(note, c);
-      }
-      packed += UndoableListbox::kNoteSeparator;
-    }
-    list->setCell(row, 1, packed);
-  }
-}
-
-void ToggleScratchPadField(ProjectViews& v) {
-  UndoableListbox* list = v.ScratchPadList;
-  CanvasField* note = v.ScratchPadField;
-  if (!list || !note) return;
-  const int row = list->ListIndex();
-  if (row >= 0 && row < list->ListCount() && !list->IsFolder(row)) {
-    note->ReadOnly = false;
-    const int parent = list->ParentRowIndex(row);
-    note->ScriptFormat = parent >= 0 && list->CellTag(parent, 0).toString() == QLatin1String("Script");
-    if (note->ScriptFormat && note->elementDict.count() == 0) OutlineWindow::setElementDictionary(note);
-    if (v.SPTitleField) v.SPTitleField->ReadOnly = false;
-    note->showWaterMark(QString());
-    return;
-  }
-  note->reset();
-  note->ReadOnly = true;
-  if (v.SPTitleField) {
-    v.SPTitleField->reset();
-    v.SPTitleField->ReadOnly = true;
-  }
-  note->showWaterMark(QStringLiteral("Use the Toolbar below the Category list to add a note to your Scratch Pad."));
-}
-
-void SetScratchPadFromFile(ProjectViews& v, const QString& section) {
-  TW_TRAIL("OutlineWindow.setScratchPadFromFile");
-  UndoableListbox* list = v.ScratchPadList;
-  if (!list) return;
-  const QStringList blocks = section.split(kBlockSeparator);
-  const QStringList cells = field(blocks, 1).split(kTab);
-  int stored = 0, caret = 0;
-  if (field(blocks, 1).isEmpty() || cells.size() - 1 < 1) {
-    resetScratchPad(v);
-  } else {
-    const int columns = list->ColumnCount();
-    int i = 1;
-    for (int group = 0; i <= cells.size() - 1; ++group) {
-      const int row = list->AddRow();
-      if (group < 7) list->setCellTag(row, 0, QString::fromLatin1(kCategoryKeys[group]));
-      for (int c = 0; c < columns; ++c, ++i) {
-        const QString text = field(cells, i);
-        if (list->isCheckboxCell(row, c))
-          list->setCellCheck(row, c, text == QLatin1String("TRUE"));
-        else
-          list->setCell(row, c, text);
-      }
-    }
-    const QStringList open = field(blocks, 2).split(QLatin1Char(':'));
-    int flagNo = 1;
-    for (int row = 0; row < list->ListCount(); ++row) {
-      if (!list->IsFolder(row)) continue;
-      if (field(open, flagNo++) == QLatin1String("1")) list->setExpanded(row, true);
-    }
-    stored = number(field(blocks, 3));
-    caret = number(field(blocks, 4));
-  }
-  if (stored < -1) stored = -1;  // the writer never stores one: read as no selection
-  list->setListIndex(stored <= list->ListCount() - 1 ? stored : 0);
-  v.currentScratchPadIndex = list->ListIndex();
-  ToggleScratchPadField(v);
-  const int row = list->ListIndex();
-  const bool note = row >= 0 && row < list->ListCount() && !list->IsFolder(row);
-  if (note && v.ScratchPadField) {
-    if (v.SPTitleField) v.SPTitleField->setText(list->Cell(row, 0), false);
-    v.ScratchPadField->setTextAndStyle(list->Cell(row, 1), list->Cell(row, 2));
-  }
-  if (note && v.ScratchPadField && !v.ScratchPadField->ReadOnly) {
-    const int end = int(v.ScratchPadField->Text.size()) + 1;
-    v.ScratchPadField->SelStart = caret >= 1 && caret <= end ? caret : end;
-  }
 }
 
 }  // namespace ProjectSections

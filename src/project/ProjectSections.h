@@ -68,13 +68,6 @@ void setTitlePage(ProjectViews& views, const QString& section);
 QString defaultTitlePageText();
 QString defaultTitlePageStyle();
 
-// The scratch pad: the seven empty categories, the selected note stored into its row and open
-// folders packed, the editors laid out for the selected row, and a section read back.
-void resetScratchPad(ProjectViews& views);
-void saveScratchPad(ProjectViews& views);
-void ToggleScratchPadField(ProjectViews& views);
-void SetScratchPadFromFile(ProjectViews& views, const QString& section);
-
 // The script page settings held in the preferences, put onto the editors: headers and footers,
 // the continued labels with the smart breaks, paper size and margins (script and title page).
 void applyHeaderFooter(CanvasField* script);

@@ -25,7 +25,8 @@ class ResourcesAt {
 const char* const kNames[] = {"oicon",    "sicon",        "nicon",          "osicon",      "onicon",
                               "snicon",   "osnicon",      "stepmarker",     "sp_notes",    "sp_character",
                               "sp_script", "sp_story",    "sp_plot",        "sp_development", "sp_research",
-                              "backArrow", "backArrowMask", "spiral",       "edge"};
+                              "backArrow", "backArrowMask", "spiral",       "edge",
+                              "sp_folder", "sp_folder_contents", "sp_folder_open", "sphole"};
 
 }  // namespace
 

@@ -9,6 +9,7 @@
 #include "project/ProjectFile.h"
 #include "project/ProjectSections.h"
 #include "app/UtilityModule.h"
+#include "mainwindow/ScratchPad.h"
 #include <QRegularExpression>
 
 namespace {
@@ -302,7 +303,7 @@ TEST_F(FrambrookFiles, OldLayoutVersionDigitAndCounts) {
 
 TEST_F(FrambrookFiles, CharactersAndTasksBecomeNotes) {
   Project p;
-  ProjectSections::resetScratchPad(p.v);
+  ScratchPad::reset(p.v);
   const QString S = QStringLiteral("|") + QChar(0) + QStringLiteral("|");
   auto record = [&](QStringList fields) {
     fields.resize(19);

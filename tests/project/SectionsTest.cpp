@@ -4,6 +4,7 @@
 #include "project/ProjectFile.h"
 #include "mainwindow/OutlineWindow.h"
 #include "project/ProjectSections.h"
+#include "mainwindow/ScratchPad.h"
 
 namespace {
 
@@ -248,7 +249,7 @@ TEST_F(Sections, DefaultTitlePage) {
 
 TEST_F(Sections, DefaultScratchPadAndNotesUnderOpenAndClosedFolders) {
   Project p;
-  ProjectSections::resetScratchPad(p.v);
+  ScratchPad::reset(p.v);
   QString expected;
   for (const char* t : {"General Notes", "Character Notes", "Script Snippets", "Story Ideas", "Plot Lines",
                         "Development Notes", "Research Notes"})
@@ -266,7 +267,7 @@ TEST_F(Sections, DefaultScratchPadAndNotesUnderOpenAndClosedFolders) {
   Methods::ProcessingData = false;
   ASSERT_EQ(p.pad->ListCount(), 8);
   p.pad->setListIndex(3);
-  ProjectSections::ToggleScratchPadField(p.v);
+  ScratchPad::toggleField(p.v);
   EXPECT_FALSE(p.padField->ReadOnly);
   EXPECT_TRUE(p.padField->ScriptFormat);
   p.padField->setTextAndStyle(QStringLiteral("INT. HOUSE - DAY"), QString());
@@ -277,7 +278,7 @@ TEST_F(Sections, DefaultScratchPadAndNotesUnderOpenAndClosedFolders) {
   EXPECT_TRUE(section.endsWith(QStringLiteral("{{\t}}3{{\t}}5")));
 
   Project q;
-  ProjectSections::SetScratchPadFromFile(q.v, section);
+  ScratchPad::readSection(q.v, section);
   ASSERT_EQ(q.pad->ListCount(), 8);
   EXPECT_TRUE(q.pad->Expanded(2));
   EXPECT_EQ(q.pad->ListIndex(), 3);
@@ -302,7 +303,7 @@ TEST_F(Sections, ScratchPadOddSections) {
   };
   for (const Case& c : cases) {
     Project p;
-    ProjectSections::SetScratchPadFromFile(p.v, c.section);
+    ScratchPad::readSection(p.v, c.section);
     EXPECT_EQ(p.pad->ListCount(), c.rows) << c.section.toStdString();
     EXPECT_EQ(p.pad->ListIndex(), c.selected) << c.section.toStdString();
     EXPECT_TRUE(p.padField->ReadOnly);
@@ -311,7 +312,7 @@ TEST_F(Sections, ScratchPadOddSections) {
   QString eight;
   for (int i = 0; i < 8; ++i) eight += QStringLiteral("F%1\t\t\t").arg(i);
   Project p;
-  ProjectSections::SetScratchPadFromFile(p.v, eight);
+  ScratchPad::readSection(p.v, eight);
   ASSERT_EQ(p.pad->ListCount(), 8);
   EXPECT_TRUE(p.pad->IsFolder(6));
   EXPECT_FALSE(p.pad->IsFolder(7));
@@ -327,3 +328,27 @@ TEST_F(Sections, StepRowsStopAtTheFirstWrongNumber) {
 }
 
 }  // namespace
+
+// A damaged scratch-pad section: a piece with too few or too many fields, a NUL inside a cell, a
+// caret outside the note. Each note keeps its own cells and the caret lands inside the text.
+TEST_F(Sections, DamagedScratchPadNotesNeverShiftTheirCells) {
+  const QString sep = UndoableListbox::kCellSeparator, end = UndoableListbox::kNoteSeparator;
+  const QString general = QStringLiteral("Title only") + end + QStringLiteral("A") + QChar(0) + QStringLiteral("B") +
+                          sep + QStringLiteral("x") + sep + QString() + sep + QStringLiteral("extra") + end + end +
+                          QStringLiteral("C") + sep + QStringLiteral("abc") + end;
+  struct Case {
+    const char* caret;
+    int expected;
+  } cases[] = {{"0", 4}, {"-3", 4}, {"5", 4}, {"999999999999", 4}, {"1", 1}, {"3", 3}, {"", 4}, {"x", 4}};
+  for (const Case& c : cases) {
+    Project p;
+    ScratchPad::readSection(p.v, QStringLiteral("General Notes\t") + general + QStringLiteral("\t\t{{\t}}1:{{\t}}3{{\t}}") +
+                                     QString::fromLatin1(c.caret));
+    ASSERT_EQ(p.pad->ListCount(), 4) << c.caret;
+    EXPECT_EQ(p.pad->rowCells(1), (QStringList{"Title only", "", ""}));
+    EXPECT_EQ(p.pad->rowCells(2), (QStringList{QStringLiteral("A") + QChar(0) + QStringLiteral("B"), "x", ""}));
+    EXPECT_EQ(p.pad->rowCells(3), (QStringList{"C", "abc", ""}));
+    EXPECT_EQ(p.padField->Text, QStringLiteral("abc")) << c.caret;
+    EXPECT_EQ(p.padField->SelStart, c.expected) << c.caret;
+  }
+}

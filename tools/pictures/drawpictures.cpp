@@ -323,6 +323,68 @@ QImage edge() {
   return image;
 }
 
+// A category folder, 16 by 16: a tab and a body, with pages showing when it holds notes, and
+// opened towards the viewer.
+QImage folder(bool open, bool contents) {
+  QImage image = canvas(16, 16);
+  QPainter p;
+  begin(p, image);
+  const QColor line(160, 118, 28);
+  p.setPen(QPen(line, 1));
+  p.setBrush(QColor(240, 196, 92));
+  QPainterPath back;
+  back.moveTo(1.5, 3.5);
+  back.lineTo(6.0, 3.5);
+  back.lineTo(7.5, 5.0);
+  back.lineTo(14.5, 5.0);
+  back.lineTo(14.5, 13.5);
+  back.lineTo(1.5, 13.5);
+  back.closeSubpath();
+  p.drawPath(back);
+  if (contents || open) {
+    p.setBrush(kPaper);
+    p.setPen(QPen(QColor(150, 150, 160), 1));
+    p.drawRect(QRectF(3.5, 6.5, 9, 6));
+    p.setPen(QPen(QColor(100, 120, 200), 1));
+    for (double y : {8.5, 10.5}) p.drawLine(QPointF(5, y), QPointF(11, y));
+  }
+  p.setPen(QPen(line, 1));
+  p.setBrush(QColor(255, 214, 120));
+  if (open) {
+    QPainterPath front;
+    front.moveTo(3.0, 8.5);
+    front.lineTo(15.5, 8.5);
+    front.lineTo(13.5, 13.5);
+    front.lineTo(1.0, 13.5);
+    front.closeSubpath();
+    p.drawPath(front);
+  } else {
+    p.drawRect(QRectF(1.5, 7.5, 13, 6));
+  }
+  p.end();
+  return image;
+}
+
+// One tile of the note pad's top: a punched hole on a pale strip, tiled across the header.
+QImage sphole() {
+  constexpr int w = 24, h = 37;
+  QImage image = canvas(w, h, QColor(232, 236, 242));
+  QPainter p;
+  begin(p, image);
+  p.setPen(Qt::NoPen);
+  p.setBrush(QColor(210, 216, 226));
+  p.drawRect(QRectF(0, 30, w, 7));
+  QRadialGradient hole(QPointF(12, 18.5), 5);
+  hole.setColorAt(0, QColor(90, 92, 100));
+  hole.setColorAt(1, QColor(170, 174, 184));
+  p.setBrush(hole);
+  p.drawEllipse(QPointF(12, 18.5), 4.5, 4.5);
+  p.setPen(QPen(QColor(150, 152, 160), 2.2, Qt::SolidLine, Qt::RoundCap));
+  p.drawLine(QPointF(12, 17), QPointF(12, 2));
+  p.end();
+  return image;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -359,6 +421,10 @@ int main(int argc, char** argv) {
       {"backArrowMask", backArrowMask()},
       {"spiral", spiral()},
       {"edge", edge()},
+      {"sp_folder", folder(false, false)},
+      {"sp_folder_contents", folder(false, true)},
+      {"sp_folder_open", folder(true, true)},
+      {"sphole", sphole()},
   };
   for (const auto& picture : pictures) {
     const QString file = out.filePath(QString::fromLatin1(picture.name) + QStringLiteral(".png"));
