@@ -211,8 +211,11 @@ void OutlineWindow::SPTitleField_TextChange(CanvasField* f) {
     const QString title = ScratchPad::cleanCell(f->Text);
     if (scratchPadList_->Cell(row, 0) != title) {
       scratchPadList_->setCell(row, 0, title);
-      // A retitled note is an unsaved change like any other.
-      if (!Methods::ProcessingData) Methods::ProjectModified = true;
+      // A retitled note is an unsaved change like any other, and the status bar names it.
+      if (!Methods::ProcessingData) {
+        Methods::ProjectModified = true;
+        if (tabsPanel_->Value() == 5) Methods::ShowStatusBar(true);
+      }
     }
   }
   if (Methods::SpellOpen && !Methods::searching) {

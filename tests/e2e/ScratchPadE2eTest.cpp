@@ -19,7 +19,7 @@ namespace {
 
 // Places in the main window at its first size, in the window's own coordinates: the view tab
 // strip is 78-pixel tabs from the left under the menu bar; the notes toolbar lies under the list.
-const QPoint kScratchPadTab(5 * 78 + 39, 60);
+const QPoint kOutlineTab(39, 60), kScratchPadTab(5 * 78 + 39, 60);
 const QPoint kAddButton(532 + 4 + 17, 510);
 // The first item of the menu the Add button opens below itself: "General Note".
 const QPoint kFirstMenuItem(532 + 40, 521 + 12);
@@ -109,12 +109,17 @@ TEST(ScratchPadE2e, ANoteAddedFromTheToolbarIsSavedAndComesBack) {
   ASSERT_FALSE(screen.isNull());
   EXPECT_TRUE(shows(screen, picture(QStringLiteral("sp_folder_open.png")))) << "the open category's folder";
   EXPECT_TRUE(shows(screen, picture(QStringLiteral("sp_notes.png")))) << "the note's category icon";
-  EXPECT_TRUE(shows(screen, picture(QStringLiteral("sphole.png")))) << "the header over the note";
+  // The header's frame runs along the tiles' top row.
+  const QImage tile = picture(QStringLiteral("sphole.png"));
+  EXPECT_TRUE(shows(screen, tile.copy(0, 1, tile.width(), tile.height() - 1))) << "the header over the note";
 
   // Started again on the file: the category is open and the note is the selected row.
   ASSERT_TRUE(session.launch({file}));
   window = session.waitForWindow(QStringLiteral("Harbour"));
   ASSERT_FALSE(window.isEmpty()) << session.output().toStdString();
+  session.settle(500);
+  // The project comes back in the view it was saved in; the list beside it follows a view switch.
+  session.click(window, kOutlineTab.x(), kOutlineTab.y());
   session.settle(500);
   session.click(window, kScratchPadTab.x(), kScratchPadTab.y());
   session.settle(500);
