@@ -511,6 +511,7 @@ TEST_F(ScratchPadView, ASelectionSentToTheScratchPadKeepsItsFormatsAndIsCopiedOr
   main->menuCall(notes, QStringLiteral("Send to Scratch Pad"));
   settle();
   EXPECT_EQ(pad->ListCount(), count);
+  QGuiApplication::clipboard()->clear();  // the system's clipboard outlives the test
 }
 
 TEST_F(ScratchPadView, RowsShowTheirFolderOrCategoryIconAndTheSelectedRowIsBoldOnWhite) {
@@ -585,6 +586,36 @@ TEST_F(ScratchPadView, TheHeaderTilesItsPictureWithAFrameOnThreeSides) {
   EXPECT_EQ(image.pixel(tile.width() + tile.width() / 2, tile.height() / 2), tile.pixel(tile.width() / 2, tile.height() / 2));
   const int last = (image.width() - 2) / tile.width() * tile.width();
   EXPECT_EQ(image.pixel(image.width() - 2, tile.height() / 2), tile.pixel(image.width() - 2 - last, tile.height() / 2));
+}
+
+TEST_F(ScratchPadView, ZoomAndFontChangesAreRememberedForTheirKindOfNoteOnly) {
+  main->fileScratchPadZoom = QStringLiteral("90%");
+  main->fileScratchPadScriptZoom = QStringLiteral("110%");
+  PrefContainer& prefs = *App::instance()->mPrefs;
+  prefs.PutString(QStringLiteral("ScratchPadScriptZoom"), QStringLiteral("100%"));
+  pad->setCell(0, 1, ScratchPad::packNote("Plain", "text", QString()));
+  doubleClickRow(0);
+  clickRow(1);
+  ASSERT_FALSE(note->ScriptFormat);
+  note->setZoom(1.5f);
+  main->ScratchPadField_UpdateField(note, QStringLiteral("Zoom"));
+  EXPECT_EQ(prefs.GetString(QStringLiteral("ScratchPadZoom")), QStringLiteral("150%"));
+  EXPECT_TRUE(main->fileScratchPadZoom.isEmpty());
+  EXPECT_EQ(main->fileScratchPadScriptZoom, QStringLiteral("110%"));
+  EXPECT_EQ(prefs.GetString(QStringLiteral("ScratchPadScriptZoom")), QStringLiteral("100%"));
+  main->ScratchPadField_UpdateField(note, QStringLiteral("Other"));
+  EXPECT_TRUE(main->fileScratchPadZoom.isEmpty());
+
+  // Undoing a font change of a plain note gives plain notes the editor's font; other undos do not.
+  const QString scriptFont = main->ScratchPadScriptFont;
+  note->TextFont = QStringLiteral("Times New Roman");
+  note->TextSize = 15;
+  main->ScratchPadField_UndoAction(note, QStringLiteral("Bold"));
+  EXPECT_NE(main->ScratchPadFont, QStringLiteral("Times New Roman"));
+  main->ScratchPadField_UndoAction(note, QStringLiteral("Font Change"));
+  EXPECT_EQ(main->ScratchPadFont, QStringLiteral("Times New Roman"));
+  EXPECT_EQ(main->ScratchPadFontSize, 15);
+  EXPECT_EQ(main->ScratchPadScriptFont, scriptFont);
 }
 
 // ---- Replace all ----

@@ -220,7 +220,7 @@ TEST_F(ViewSwitching, TabMovesOnFromTheNotesAndTitlePageEditorsAndIsTypedElsewhe
     CanvasField* (OutlineWindow::*editor)() const;
     bool keepsFocus;
   } const cases[] = {{1, &OutlineWindow::ScriptField, true},
-                     {5, &OutlineWindow::ScratchPadField, true},
+                     {5, &OutlineWindow::ScratchPadField, false},  // a plain note hands it to its title
                      {2, &OutlineWindow::NotesField, false},
                      {4, &OutlineWindow::TPField, false},
                      {3, &OutlineWindow::GlossaryField, false}};
