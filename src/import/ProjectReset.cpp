@@ -34,7 +34,7 @@ void resetForImport() {
   w->SceneList()->viewport()->update();
 
   for (CanvasField* f : {w->TitleField(), w->SceneField(), w->ScriptField(), w->NotesField()}) f->reset();
-  ProjectSections::resetScratchPad(v);
+  w->resetScratchPad();
 
   w->TitleField()->SlugFormat = false;
   if (!importOutline) {
