@@ -1,10 +1,14 @@
 #pragma once
-// The program's toolbar: a row of named buttons, each with a caption, an enabled and a selected
-// (pressed) state and, for a colour button, a swatch. Buttons are drawn plainly as captioned
-// cells. The host fills the toolbar in its Open event and answers Action when a button is clicked.
+// The program's toolbar: a row of named buttons, each with a caption, a help tag, an icon, an
+// enabled and a selected (pressed) state and, for a colour button, a swatch; spacers leave gaps
+// between groups. It shows icons, captions or both, and buttons for which the bar is too narrow go
+// into a "»" menu at its right end. The host fills the toolbar in its Open event and answers
+// Action when a button is clicked or chosen.
 
 #include <QColor>
+#include <QImage>
 #include <QString>
+#include <QStringList>
 #include <QVector>
 #include <QWidget>
 #include <functional>
@@ -21,7 +25,15 @@ class KillerToolBar : public QWidget {
     bool selected = false;
     QColor swatch;  // invalid: no swatch
     QMenu* menu = nullptr;
+    QString helpTag;
+    QImage icon;          // null: the caption shows instead
+    bool sticky = false;  // stays pressed until clicked again
+    bool isSpace = false;
+    bool visible = true;
   };
+  // How buttons show: 0 large icons with captions, 1 small icons with captions, 2 large icons,
+  // 3 small icons, 4 captions only.
+  enum ViewStyle { LargeIconsCaptions = 0, SmallIconsCaptions = 1, LargeIcons = 2, SmallIcons = 3, Captions = 4 };
 
   explicit KillerToolBar(QWidget* parent = nullptr);
 
@@ -36,6 +48,22 @@ class KillerToolBar : public QWidget {
   void Event_Open();
 
   void addButton(const QString& name, const QString& caption);
+  // Names the bar and sets how it shows its buttons. With isPreference a click on an enabled
+  // sticky button flips its selected state before Action is raised.
+  void Setup(const QString& name, int viewStyle, bool isPreference, int iconSize);
+  // Appends a button; a sticky one stays pressed until clicked again.
+  void CreateButton(const QString& name, const QString& caption, const QString& helpTag, const QImage& icon,
+                    bool visible, bool enabled, QMenu* menu, bool sticky);
+  // Appends a gap between two groups of buttons.
+  void CreateSpacer(bool visible);
+  QString Name;
+  int ViewStyleValue = Captions;
+  bool IsPreference = false;
+  int IconSize = 16;
+  // The buttons that did not fit, as the "»" menu offers them (names).
+  QStringList overflowButtons() const;
+  // Chooses a button from the "»" menu, as a person's choice does.
+  void chooseOverflow(const QString& name);
   // Sets the enabled state of the first button of that name; redraws at once when asked and it changed.
   void EnableButton(const QString& name, bool enabled, bool refresh);
   bool ButtonEnabled(const QString& name) const;
@@ -56,6 +84,8 @@ class KillerToolBar : public QWidget {
   bool resizing = false;
 
   int buttonCount() const { return int(buttons_.size()); }
+  // The buttons, spacers left out, by name in their order.
+  QStringList buttonNames() const;
   const Button& button(int index) const { return buttons_[index]; }
   // The cell of a button in the toolbar's coordinates; empty when there is no such button.
   QRect buttonRect(const QString& name) const;
@@ -70,14 +100,20 @@ class KillerToolBar : public QWidget {
   void enterEvent(QEnterEvent* event) override;
   void leaveEvent(QEvent* event) override;
   void showEvent(QShowEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
 
  private:
   int indexOf(const QString& name) const;
   int buttonAt(const QPoint& p) const;
   void layoutButtons();
+  // A click or a choice on an enabled button: sticky flip, then Action.
+  void activate(int index);
+  QRect overflowRect() const;
 
   QVector<Button> buttons_;
   QVector<QRect> rects_;
+  QVector<int> overflow_;
+  QMenu* overflowMenu_ = nullptr;
   int pressed_ = -1;
   int hovered_ = -1;
   bool opened_ = false;

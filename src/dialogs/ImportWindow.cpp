@@ -176,12 +176,3 @@ void ImportWindow::ImportButton_Action() {
     ImportModule::importFileType = QStringLiteral("RTF");
   OutlineWindow::instance()->runGlitchTimer(QStringLiteral("Import"));
 }
-
-bool OutlineWindow::_FileImport_Action() {
-  TW_TRAIL("OutlineWindow.FileImport.Action");
-  CanvasFieldGlobals::ACOff();
-  // What was typed in the view on show belongs to the project the import may replace.
-  SaveData();
-  Methods::showWindow(ImportWindow::instance(), true);
-  return false;
-}

@@ -55,6 +55,13 @@ void SplashWindow::paintEvent(QPaintEvent*) {
   p.drawImage(0, 0, picture_);
 }
 
+void SplashWindow::mousePressEvent(QMouseEvent*) {
+  // As the About box it has no frame to close it by.
+  if (!Methods::About) return;
+  Methods::About = false;
+  close();
+}
+
 void SplashWindow::SplashTimer_Action() {
   // The start-up sequence runs as a step of the event loop, after the splash has painted.
   Methods::startingUp = true;

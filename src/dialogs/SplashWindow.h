@@ -1,5 +1,6 @@
 #pragma once
-// The splash window: shows while the main window is prepared, then hands over to it.
+// The splash window: shows while the main window is prepared, then hands over to it. Help > About
+// shows it again as the About box, which a click closes.
 
 #include <QImage>
 #include <QTimer>
@@ -25,6 +26,7 @@ class SplashWindow : public QWidget {
 
  protected:
   void paintEvent(QPaintEvent* event) override;
+  void mousePressEvent(QMouseEvent* event) override;
 
  private:
   SplashWindow();

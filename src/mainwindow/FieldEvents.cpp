@@ -56,6 +56,8 @@ void OutlineWindow::showScriptElement(CanvasField* f) {
 }
 
 void OutlineWindow::updateStyleTB(CanvasField* f) {
+  TW_TRAIL("OutlineWindow.updateStyleTB");
+  if (Methods::noToolbarUpdate) return;
   const auto select = [this](const char* name, bool on) {
     const QString button = QString::fromLatin1(name);
     if (topToolbar_->ButtonSelected(button) != on) topToolbar_->SelectButton(button, on, true);
@@ -65,15 +67,19 @@ void OutlineWindow::updateStyleTB(CanvasField* f) {
   select("underline", f->SelUnderline);
   select("strikeout", f->SelStrikeOut);
   if (ColorTBColor != f->SelColor) setColorTB(f->SelColor);
+  // The case toggle acts on a selection only.
+  const QString caseButton = QStringLiteral("case");
+  if (topToolbar_->ButtonEnabled(caseButton) != f->TextSelected)
+    topToolbar_->EnableButton(caseButton, f->TextSelected, true);
 }
 
 void OutlineWindow::updateAlignmentTB(CanvasField* f) {
+  TW_TRAIL("OutlineWindow.updateAlignment");
+  if (Methods::noToolbarUpdate || f->SelAlignment < 0 || f->SelAlignment > 3) return;
   static const char* const kButtons[] = {"left", "center", "right", "justified"};
-  const int alignment = f->SelAlignment >= 0 && f->SelAlignment <= 3 ? f->SelAlignment : 0;
-  for (int i = 0; i < 4; ++i) {
-    const QString button = QString::fromLatin1(kButtons[i]);
-    if (topToolbar_->ButtonSelected(button) != (i == alignment)) topToolbar_->SelectButton(button, i == alignment, true);
-  }
+  // Only a change of alignment touches the buttons: each one redraws the whole bar.
+  if (topToolbar_->ButtonSelected(QString::fromLatin1(kButtons[f->SelAlignment]))) return;
+  for (int i = 0; i < 4; ++i) topToolbar_->SelectButton(QString::fromLatin1(kButtons[i]), i == f->SelAlignment, true);
 }
 
 void OutlineWindow::menuCall(CanvasField* f, const QString& item) {
@@ -86,7 +92,9 @@ void OutlineWindow::menuCall(CanvasField* f, const QString& item) {
   }
   if (item != kCheckGlossary || !f || !f->TextSelected) return;
   QString wanted = f->SelText.trimmed();
-  if (const qsizetype cr = wanted.indexOf(QChar(13)); cr >= 0) wanted = wanted.left(cr).trimmed();
+  if (wanted.isEmpty()) return;
+  // A selection over several paragraphs is looked up by its first line.
+  if (const qsizetype cr = wanted.indexOf(QChar(13)); cr >= 0) wanted = wanted.left(cr);
   if (wanted.isEmpty()) return;
   for (int row = 0; row < glossaryList_->ListCount(); ++row) {
     if (!glossaryList_->Cell(row, 0).startsWith(wanted, Qt::CaseInsensitive)) continue;
@@ -96,8 +104,8 @@ void OutlineWindow::menuCall(CanvasField* f, const QString& item) {
     glossaryList_->scrollTo(glossaryList_->listModel()->index(row, 0));
     return;
   }
-  Methods::showMsgBox(QStringLiteral("Glossary Check Complete"),
-                      QStringLiteral("No definitions were found for that selection."), QString(), 0, QString(), this,
+  Methods::showMsgBox(QStringLiteral("Glossary Check Complete"), QStringLiteral("Glossary Check Complete"),
+                      QStringLiteral("No definitions were found for that selection."), 0, QStringLiteral("&OK"), this,
                       false);
 }
 

@@ -86,54 +86,17 @@ OutlineWindow::~OutlineWindow() {
 }
 
 void OutlineWindow::buildFileMenu() {
-  // The File menu's places are fixed: the recent files go in just before Quit.
-  fileMenu_ = menuBar()->addMenu(QStringLiteral("&File"));
-  auto item = [this](const char* name, const char* text, QKeySequence keys = {}) {
-    QAction* action = fileMenu_->addAction(QString::fromUtf8(text));
-    action->setObjectName(QString::fromLatin1(name));
-    action->setShortcut(keys);
-    action->setEnabled(false);  // each command is enabled once its handler is in place
-    return action;
-  };
-  // The document's own commands are always there. Shortcuts are spelled out: the desktop's
-  // standard keys differ (a bare X session has none for Save As, the offscreen platform none for
-  // Quit).
-  item("FileNew", "New", QKeySequence(Qt::CTRL | Qt::Key_N))->setEnabled(true);
-  item("FileOpen", "Open...", QKeySequence(Qt::CTRL | Qt::Key_O))->setEnabled(true);
-  item("FileSave", "Save", QKeySequence(Qt::CTRL | Qt::Key_S))->setEnabled(true);
-  item("FileSaveAs", "Save As...", QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S))->setEnabled(true);
-  fileMenu_->addSeparator();
-  QMenu* samples = fileMenu_->addMenu(QStringLiteral("Sample Projects"));
-  samples->menuAction()->setObjectName(QStringLiteral("FileSamples"));
-  samples->menuAction()->setEnabled(false);
-  fileMenu_->addSeparator();
-  item("FileOpenFrambrookProject", "Open Frambrook Project...")->setEnabled(true);
-  item("FileSaveAsFrambrookProject", "Save As Frambrook Project...")->setEnabled(true);
-  fileMenu_->addSeparator();
-  item("FileImport", "Import")->setEnabled(true);
-  item("FileExport", "Export");
-  fileMenu_->addSeparator();
-  item("FilePageSetup", "Page Setup...", QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_P));
-  item("FilePrint", "Print...", QKeySequence(Qt::CTRL | Qt::Key_P));
-  fileMenu_->addSeparator();
-  item("FileRegisterScript", "Register Script");
-  item("FileSubmitScript", "Submit Script");
-  fileMenu_->addSeparator();
-  QAction* quit = item("FileQuit", "Quit", QKeySequence(Qt::CTRL | Qt::Key_Q));
-  quit->setEnabled(true);
-  quit->setMenuRole(QAction::QuitRole);
-  connect(quit, &QAction::triggered, this, &QWidget::close);
-  connect(fileMenu_, &QMenu::aboutToShow, this, [this] { Event_EnableMenuItems(); });
+  // The whole menu bar is fixed data; its File menu keeps its places, so the recent files go in
+  // just before Quit.
+  MenuBar1::build(menuBar());
+  fileMenu_ = menuBar()->findChild<QMenu*>(QStringLiteral("File"));
+  connect(FileQuit(), &QAction::triggered, this, &QWidget::close);
 }
 
 void OutlineWindow::buildEditMenu() {
-  editMenu_ = menuBar()->addMenu(QStringLiteral("&Edit"));
-  QAction* undo = editMenu_->addAction(QStringLiteral("Undo"));
-  undo->setObjectName(QStringLiteral("EditUndo"));
-  undo->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Z));
-  QAction* redo = editMenu_->addAction(QStringLiteral("Redo"));
-  redo->setObjectName(QStringLiteral("EditRedo"));
-  redo->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z));
+  editMenu_ = menuBar()->findChild<QMenu*>(QStringLiteral("Edit"));
+  QAction* undo = EditUndo();
+  QAction* redo = EditRedo();
   // Edit > Undo and Redo act on the history of the undo-aware window in front.
   connect(undo, &QAction::triggered, this, [this] {
     UndoWindow* front = UndoWindow::frontWindow();
@@ -143,58 +106,26 @@ void OutlineWindow::buildEditMenu() {
     UndoWindow* front = UndoWindow::frontWindow();
     (front ? front : this)->_EditRedo_Action();
   });
-  editMenu_->addSeparator();
   // Cut, Copy, Paste, Clear and Select All act on the editor that has the keyboard focus.
-  struct EditItem {
-    const char* name;
-    const char* text;
-    QKeySequence keys;
-    bool (CanvasField::*handler)();
-  } const items[] = {
-      {"EditCut", "Cut", QKeySequence(Qt::CTRL | Qt::Key_X), &CanvasField::_EditCut_Action},
-      {"EditCopy", "Copy", QKeySequence(Qt::CTRL | Qt::Key_C), &CanvasField::_EditCopy_Action},
-      {"EditPaste", "Paste", QKeySequence(Qt::CTRL | Qt::Key_V), &CanvasField::_EditPaste_Action},
-      {"EditClear", "Clear", QKeySequence(), &CanvasField::_EditClear_Action},
-      {"EditSelectAll", "Select All", QKeySequence(Qt::CTRL | Qt::Key_A), &CanvasField::_EditSelectAll_Action},
-  };
-  QList<QAction*> editorItems;
-  for (const EditItem& e : items) {
-    QAction* action = editMenu_->addAction(QString::fromLatin1(e.text));
-    action->setObjectName(QString::fromLatin1(e.name));
-    action->setShortcut(e.keys);
-    editorItems.append(action);
-  }
+  const QList<QAction*> editorItems = {EditCut(), EditCopy(), EditPaste(), EditClear(), EditSelectAll()};
+  bool (CanvasField::*const handlers[])() = {&CanvasField::_EditCut_Action, &CanvasField::_EditCopy_Action,
+                                             &CanvasField::_EditPaste_Action, &CanvasField::_EditClear_Action,
+                                             &CanvasField::_EditSelectAll_Action};
   for (int i = 0; i < editorItems.size(); ++i) {
     QAction* action = editorItems[i];
-    const auto handler = items[i].handler;
-    connect(action, &QAction::triggered, this, [action, handler, editorItems] {
+    const auto handler = handlers[i];
+    connect(action, &QAction::triggered, this, [this, action, handler] {
       CanvasField* field = CanvasFieldGlobals::WorkingCanvasField.data();
       if (!field) return;
       // A shortcut fires while the menu is closed: enabling is decided now, as the menu would.
-      field->Event_EnableMenuItems();
-      if (action->isEnabled()) (field->*handler)();
-      for (QAction* a : editorItems) a->setEnabled(true);
+      if (shortcutOffered(action)) (field->*handler)();
     });
   }
   CanvasField::setEditMenuItems(editorItems[0], editorItems[1], editorItems[2], editorItems[3], editorItems[4]);
-  connect(editMenu_, &QMenu::aboutToShow, this, [editorItems] {
-    UndoWindow::refreshMenus(OutlineWindow::instance());
-    if (CanvasField* field = CanvasFieldGlobals::WorkingCanvasField.data())
-      field->Event_EnableMenuItems();
-    else
-      for (QAction* a : editorItems) a->setEnabled(false);
-  });
-  // Closed, the items stay enabled so their shortcuts reach the handlers, which decide afresh.
-  connect(editMenu_, &QMenu::aboutToHide, this, [editorItems] {
-    for (QAction* a : editorItems) a->setEnabled(true);
-  });
-  // File > Save keeps to its own enabling until the save command is in place.
+  // File > Save keeps to its own enabling.
   UndoStack::setMenuItems(undo, redo, nullptr);
   Event_EnableMenuItems();
 }
-
-void OutlineWindow::OutlineWindow_EnableMenuItems() { Methods::buildRecentMenu(); }
-
 
 EditorPort* OutlineWindow::editorPort(EditorRole role) const {
   const auto it = editorPorts_.find(role);
@@ -270,6 +201,8 @@ void OutlineWindow::startUpThread_Run(WindowThread*) {
   setScriptField();
   ProjectSections::setTitlePage(views, QString());
   LoadGlossary();
+  // The tips are read once a run.
+  if (Methods::tipArray.isEmpty()) loadTips();
   if (prefs && prefs->GetBoolean(QStringLiteral("ResetHeaders"))) App::PutHeaderFooterDefaults(*prefs);
   if (prefs && prefs->GetBoolean(QStringLiteral("titleSlug"))) titleField_->SlugFormat = true;
   // The untitled project a writer meets is the one File > New makes: step 1 selected and every
@@ -335,14 +268,7 @@ void OutlineWindow::GlitchTimer_Action(WindowTimer*) {
   }
 }
 
-void OutlineWindow::KeyboardTimer_Action(WindowTimer*) {
-  TW_TRAIL("OutlineWindow.K-Timer");
-  const QString prefs = platform::specialFolder(platform::SpecialFolder::Preferences);
-  if (prefs.isEmpty()) return;
-  const QString signal = QDir(prefs).filePath(QStringLiteral("btf.tmp"));
-  const QFileInfo info(signal);
-  if (info.exists() && info.isWritable() && QFile::remove(signal)) UtilityModule::BringToFront(this);
-}
+// The keyboard timer's tick: ShortcutPoller.cpp.
 
 void OutlineWindow::fillCrashState(CrashReport::ProgramState& s) const {
   s.scenes = sceneList_->ListCount();

@@ -25,10 +25,12 @@
 #include "editor/charProps.h"
 #include "dialogs/ScratchPadWindow.h"
 #include "mainwindow/ScratchPad.h"
+#include "mainwindow/MenuBar.h"
 #include "undo/UndoWindow.h"
 #include "undo/UndoableListbox.h"
 
 class Canvas;
+class QAction;
 class CanvasField;
 class CanvasFieldPort;
 class HPSocket;
@@ -277,12 +279,14 @@ class OutlineWindow : public QMainWindow, public UndoWindow, public CanvasFieldH
   void topToolbar_HelpTagText(KillerToolBar* bar, const QString& text);
   void topToolbar_Action(KillerToolBar* bar, const QString& name, const QString& caption);
   void topToolbar_MouseExit(KillerToolBar* bar);
+  void topToolbar_MouseEnter(KillerToolBar* bar);
   void bottomToolbar_Open(KillerToolBar* bar);
   void bottomToolbar_HelpTagText(KillerToolBar* bar, const QString& text);
   void bottomToolbar_MouseExit(KillerToolBar* bar);
   void ScratchPadToolbar_Open(KillerToolBar* bar);
   void ScratchPadToolbar_HelpTagText(KillerToolBar* bar, const QString& text);
-  // A click on a clickable status bar section.
+  // A click on a clickable status bar section: the element menu or the zoom menu.
+  void StatusBar_MouseClick(StatusBarClass* bar, const QString& label, const QString& helpTag);
   void enableConsole(bool enabled);
   void setColorTB(const QColor& color);
   void setCutCopy(bool selection);
@@ -439,11 +443,35 @@ class OutlineWindow : public QMainWindow, public UndoWindow, public CanvasFieldH
   bool _FileOpenFrambrookProject_Action();
   bool _FileSaveAsFrambrookProject_Action();
   bool _ToolsWordCount_Action();
-  bool _FormatElements_Action();
   bool _EditCopyStep_Action();
   bool _EditPasteStep_Action();
   bool _FormatScriptMode_Action();
-  bool _FileImport_Action();
+#define TW_DECLARE_MENU_COMMAND(name) bool _##name##_Action();
+  TW_MENU_COMMANDS(TW_DECLARE_MENU_COMMAND)
+#undef TW_DECLARE_MENU_COMMAND
+
+  // ---- Menu bar entries by name (MenuCommands.cpp); never null once the window is built ----
+#define TW_DECLARE_MENU_ENTRY(name) QAction* name() const;
+  TW_MENU_ENTRIES(TW_DECLARE_MENU_ENTRY)
+#undef TW_DECLARE_MENU_ENTRY
+  // Brings the menu items to the state the window is in: enabled, checked and captioned (the
+  // undo window's pass, the focused editor's, then the window's own).
+  void refreshMenuItems();
+  // Closed menus leave every command on, so its shortcut reaches the handler, which decides.
+  void releaseMenuItems();
+  // Whether a command's shortcut goes on: the enabling is worked out as for an open menu.
+  bool shortcutOffered(QAction* action);
+  // The key chords no menu carries: moving through the list on show, the view before or after,
+  // the highlight toggle and the user guide (ShortcutPoller.cpp).
+  void bindKeyChords();
+  // Appends the program's tips, one a line, to the tip-of-the-day list.
+  void loadTips();
+  // Windows the menu commands open, by class name ("ImportWindow", "UpdateWindow"; the find
+  // window's Go To page is "FindWindow.GoTo"): each shows its window, modally or not. A window
+  // that is not registered is not opened.
+  std::map<QString, std::function<void()>> commandWindows;
+  // Opens a registered command window; false when none is registered.
+  bool showCommandWindow(const QString& windowName);
 
   // ---- Whole steps: adding, deleting, the step clipboard, highlights ----
   // Adds an empty step after the selected one and selects it ("Add Step"); nothing without one.

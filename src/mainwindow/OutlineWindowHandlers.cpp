@@ -33,42 +33,7 @@ const QColor kBorder(127, 157, 185);
 
 // ---- Menu commands ----
 
-void OutlineWindow::AddMenuHandlers() {
-  const std::pair<const char*, bool (OutlineWindow::*)()> handlers[] = {
-      {"FileSave", &OutlineWindow::_FileSave_Action},
-      {"FileSaveAs", &OutlineWindow::_FileSaveAs_Action},
-      {"FileOpen", &OutlineWindow::_FileOpen_Action},
-      {"FileNew", &OutlineWindow::_FileNew_Action},
-      {"FormatShowRuler", &OutlineWindow::_FormatShowRuler_Action},
-      {"FormatElements", &OutlineWindow::_FormatElements_Action},
-      {"OptionsShowContentIcons", &OutlineWindow::_OptionsShowContentIcons_Action},
-      {"FileOpenFrambrookProject", &OutlineWindow::_FileOpenFrambrookProject_Action},
-      {"FileSaveAsFrambrookProject", &OutlineWindow::_FileSaveAsFrambrookProject_Action},
-      {"ToolsWordCount", &OutlineWindow::_ToolsWordCount_Action},
-      {"EditCopyStep", &OutlineWindow::_EditCopyStep_Action},
-      {"EditPasteStep", &OutlineWindow::_EditPasteStep_Action},
-      {"FileImport", &OutlineWindow::_FileImport_Action},
-  };
-  for (const auto& [name, handler] : handlers) {
-    const auto h = handler;
-    menuHandlers_[QString::fromLatin1(name)] = [this, h] { return (this->*h)(); };
-  }
-  menuHandlers_[QStringLiteral("EditUndo")] = [this] { return _EditUndo_Action(); };
-  menuHandlers_[QStringLiteral("EditRedo")] = [this] { return _EditRedo_Action(); };
-  // Items of the menu bar whose command has a handler here reach it when chosen. Undo, Redo and
-  // the editors' own items are wired by the Edit menu.
-  static const QStringList ownWiring = {QStringLiteral("EditUndo"), QStringLiteral("EditRedo")};
-  for (QAction* action : menuBar()->findChildren<QAction*>()) {
-    const QString name = action->objectName();
-    if (ownWiring.contains(name) || !menuHandlers_.count(name)) continue;
-    connect(action, &QAction::triggered, this, [this, name] { menuHandlers_.at(name)(); });
-  }
-}
-
-std::function<bool()> OutlineWindow::menuHandler(const QString& itemName) const {
-  const auto it = menuHandlers_.find(itemName);
-  return it == menuHandlers_.end() ? std::function<bool()>() : it->second;
-}
+// The handler table and the other commands: MenuCommands.cpp.
 
 bool OutlineWindow::_ToolsWordCount_Action() {
   CanvasFieldGlobals::ACOff();
@@ -106,78 +71,51 @@ void OutlineWindow::bindEditors() {
 
 // ---- Toolbars, console and status bar ----
 
-void OutlineWindow::topToolbar_Open(KillerToolBar* bar) {
-  const char* const buttons[][2] = {
-      {"undo", "Undo"},         {"redo", "Redo"},
-      {"cut", "Cut"},           {"copy", "Copy"},
-      {"paste", "Paste"},       {"bold", "Bold"},
-      {"italic", "Italic"},     {"underline", "Underline"},
-      {"color", "Text Color"},  {"strikeout", "Strikeout"},
-      {"left", "Left Alignment"}, {"center", "Center Alignment"},
-      {"right", "Right Alignment"}, {"justified", "Justified Alignment"},
-      {"highlight", "Highlight"}, {"splitscreen", "Split Screen"}};
-  for (const auto& b : buttons) bar->addButton(QString::fromLatin1(b[0]), QString::fromLatin1(b[1]));
-  for (const char* off : {"undo", "redo", "cut", "copy"}) bar->EnableButton(QString::fromLatin1(off), false, false);
-  bar->setButtonColor(QStringLiteral("color"), ColorTBColor, false);
-  bar->SelectButton(QStringLiteral("splitscreen"), true, false);
-  createHighlightMenu();
-  bar->setButtonMenu(QStringLiteral("highlight"), highlightMenu);
-}
-
-void OutlineWindow::topToolbar_HelpTagText(KillerToolBar* bar, const QString& text) { bar->setToolTip(text); }
-
-void OutlineWindow::topToolbar_Action(KillerToolBar*, const QString& name, const QString&) {
-  if (name == QLatin1String("splitscreen")) {
-    if (windowSplitter_->IsDocked())
-      windowSplitter_->Undock();
-    else
-      windowSplitter_->Dock(false);
-  } else if (name == QLatin1String("undo")) {
-    _EditUndo_Action();
-  } else if (name == QLatin1String("redo")) {
-    _EditRedo_Action();
-  }
-}
-
-void OutlineWindow::topToolbar_MouseExit(KillerToolBar* bar) { bar->setToolTip(QString()); }
-
-void OutlineWindow::bottomToolbar_Open(KillerToolBar* bar) {
-  const char* const buttons[][2] = {{"home", "First Step"},    {"back", "Step Back"},  {"add", "Add Step"},
-                                    {"delete", "Delete Step"}, {"forward", "Step Forward"}, {"end", "Last Step"},
-                                    {"up", "Move Step Up"},    {"down", "Move Step Down"}};
-  for (const auto& b : buttons) bar->addButton(QString::fromLatin1(b[0]), QString::fromLatin1(b[1]));
-}
-
-void OutlineWindow::bottomToolbar_HelpTagText(KillerToolBar* bar, const QString& text) {
-  bar->setToolTip(tabsPanel_->Value() == 4 ? QString() : text);
-}
-
-void OutlineWindow::bottomToolbar_MouseExit(KillerToolBar* bar) { bar->setToolTip(QString()); }
+// The top toolbar and the step console: Toolbars.cpp.
 
 void OutlineWindow::enableConsole(bool enabled) {
+  TW_TRAIL("OutlineWindow.enableConsole");
   if (enabled == consoleEnabled) return;
   consoleEnabled = enabled;
+  // The console shows the change when it next repaints.
   for (const char* name : {"home", "back", "add", "delete", "forward", "end", "up", "down"})
     bottomToolbar_->EnableButton(QString::fromLatin1(name), enabled, false);
   bottomToolbar_->update();
 }
 
 void OutlineWindow::setColorTB(const QColor& color) {
+  TW_TRAIL("OutlineWindow.setColorTB");
   ColorTBColor = color;
   topToolbar_->setButtonColor(QStringLiteral("color"), color, true);
 }
 
+// The clipboard buttons follow the selection as it changes. The Edit menu's items take the same
+// state whenever the menu opens (the editor's own enabling); while it is closed they stay on, so
+// that their shortcuts always reach the editor, which decides for itself.
 void OutlineWindow::setCutCopy(bool selection) {
+  TW_TRAIL("OutlineWindow.setCutCopy");
   SelectedText = selection;
-  topToolbar_->EnableButton(QStringLiteral("cut"), selection, true);
-  topToolbar_->EnableButton(QStringLiteral("copy"), selection, true);
+  const QString cut = QStringLiteral("cut"), copy = QStringLiteral("copy");
+  const bool cutOn = topToolbar_->ButtonEnabled(cut), copyOn = topToolbar_->ButtonEnabled(copy);
+  if (selection && !(cutOn && copyOn)) {
+    // The glossary's definitions are read-only: they can be copied, never cut.
+    if (!cutOn && tabsPanel_->Value() != 3) {
+      topToolbar_->EnableButton(cut, true, true);
+    }
+    if (!copyOn) topToolbar_->EnableButton(copy, true, true);
+  } else if (!selection && (cutOn || copyOn)) {
+    topToolbar_->EnableButton(cut, false, true);
+    topToolbar_->EnableButton(copy, false, true);
+  }
 }
 
 void OutlineWindow::checkClipBoard() {
+  TW_TRAIL("OutlineWindow.checkClipBoard");
   if (tabsPanel_->Value() == 3) return;
   const bool hasText = !QGuiApplication::clipboard()->text().isEmpty();
   const QString paste = QStringLiteral("paste");
-  if (hasText != topToolbar_->ButtonEnabled(paste)) topToolbar_->EnableButton(paste, hasText, true);
+  if (hasText == topToolbar_->ButtonEnabled(paste)) return;
+  topToolbar_->EnableButton(paste, hasText, true);
 }
 
 // ---- Timers and threads ----

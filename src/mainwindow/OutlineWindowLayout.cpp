@@ -298,6 +298,7 @@ void OutlineWindow::_CreateControls0() {
   topToolbar_->HelpTagText = [this](KillerToolBar* b, const QString& t) { topToolbar_HelpTagText(b, t); };
   topToolbar_->Action = [this](KillerToolBar* b, const QString& n, const QString& c) { topToolbar_Action(b, n, c); };
   topToolbar_->MouseExit = [this](KillerToolBar* b) { topToolbar_MouseExit(b); };
+  topToolbar_->MouseEnter = [this](KillerToolBar* b) { topToolbar_MouseEnter(b); };
 
   statusBar_ = new StatusBarClass;
   statusBar_->setObjectName(QStringLiteral("StatusBar"));
@@ -307,6 +308,7 @@ void OutlineWindow::_CreateControls0() {
   // A clickable section's help tag stands in the general label while the mouse is over it.
   statusBar_->HelpTagText = [](StatusBarClass*, const QString& text) { Methods::setStatusBar(text); };
   statusBar_->HelpTagEnd = [](StatusBarClass*) { Methods::ShowStatusBar(true); };
+  statusBar_->MouseClick = [this](StatusBarClass* b, const QString& l, const QString& t) { StatusBar_MouseClick(b, l, t); };
 
   // The two panels sit in the divider's control, which gives each its share of the width.
   windowSplitter_ = new WindowSplitter;

@@ -137,24 +137,8 @@ bool OutlineWindow::_FormatScriptMode_Action() {
 }
 
 void OutlineWindow::bindScriptMode() {
-  // Format > Script Mode sits in the Format menu, which is made here when nothing made it yet.
-  QMenu* format = menuBar()->findChild<QMenu*>(QStringLiteral("FormatMenu1"));
-  if (!format) {
-    format = new QMenu(QStringLiteral("For&mat"), menuBar());
-    format->setObjectName(QStringLiteral("FormatMenu1"));
-    QAction* before = nullptr;
-    for (QAction* a : menuBar()->actions())
-      if (a->menu() && a->menu()->title() == QLatin1String("&Tools")) before = a;
-    menuBar()->insertMenu(before, format);
-  }
-  QAction* scriptMode = format->addAction(QStringLiteral("Script Mode"));
-  scriptMode->setObjectName(QStringLiteral("FormatScriptMode"));
-  scriptMode->setCheckable(true);
-  connect(format, &QMenu::aboutToShow, this, [this, scriptMode] {
-    scriptMode->setEnabled(tabsPanel_->Value() == 1);
-    scriptMode->setChecked(scriptField_->ScriptFormat);
-  });
-  menuHandlers_[QStringLiteral("FormatScriptMode")] = [this] { return _FormatScriptMode_Action(); };
+  // Format > Script Mode is an entry of the menu bar; its state is set by the menu enabling.
+  FormatScriptMode()->setCheckable(true);
 
   // The scene-number column is 25 pixels wide when shown.
   sceneList_->header()->setMinimumSectionSize(0);

@@ -39,27 +39,7 @@ void offerTip() {
 // ---- Wiring ----
 
 void OutlineWindow::buildStepCommands() {
-  editMenu_->addSeparator();
-  QAction* copyStep = editMenu_->addAction(QStringLiteral("Copy Step"));
-  copyStep->setObjectName(QStringLiteral("EditCopyStep"));
-  copyStep->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_D));
-  QAction* pasteStep = editMenu_->addAction(QStringLiteral("Paste Step"));
-  pasteStep->setObjectName(QStringLiteral("EditPasteStep"));
-  pasteStep->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_R));
-  // Open, the menu shows whether there is a step to copy and one to paste; closed, the items stay
-  // enabled so their shortcuts reach the handlers, which check for themselves.
-  connect(editMenu_, &QMenu::aboutToShow, this, [this, copyStep, pasteStep] {
-    const int row = outlineList_->ListIndex();
-    const bool selected = row >= 0 && row < outlineList_->ListCount();
-    const bool fullScript = tabsPanel_->Value() == 1 && scriptField_->FullContentMode;
-    copyStep->setEnabled(selected && !fullScript);
-    pasteStep->setEnabled(selected && !fullScript && !Methods::stepCopyData.isEmpty());
-  });
-  connect(editMenu_, &QMenu::aboutToHide, this, [copyStep, pasteStep] {
-    copyStep->setEnabled(true);
-    pasteStep->setEnabled(true);
-  });
-
+  // Edit > Copy Step and Paste Step are entries of the menu bar, enabled by the menu enabling.
   // The step keys of the window: Command-K adds, Command-L deletes, F8 toggles the highlight.
   const struct {
     const char* name;
@@ -90,26 +70,6 @@ void OutlineWindow::buildStepCommands() {
 bool OutlineWindow::stepViewShowing() const {
   const int view = tabsPanel_->Value();
   return view >= 0 && view <= 2;
-}
-
-void OutlineWindow::bottomToolbar_Action(KillerToolBar*, const QString& name, const QString&) {
-  if (!Methods::Controls) return;
-  SaveData();
-  if (name == QLatin1String("add") || name == QLatin1String("delete")) {
-    if (!stepViewShowing()) return;
-    // Beside the full script the buttons act on its scenes.
-    if (listPanel_->Value() == 2) {
-      if (name == QLatin1String("add"))
-        addScene();
-      else
-        deleteScene(true);
-      return;
-    }
-    if (name == QLatin1String("add"))
-      addStep();
-    else
-      deleteStep();
-  }
 }
 
 void OutlineWindow::stepConsoleKey(bool add) {

@@ -82,9 +82,7 @@ QImage tablePicture(const QSize& size) {
 }  // namespace WordStats
 
 void OutlineWindow::buildToolsMenu() {
-  QMenu* tools = menuBar()->addMenu(QStringLiteral("&Tools"));
-  tools->setObjectName(QStringLiteral("ToolsMenu"));
-  tools->addAction(QStringLiteral("Word Count"))->setObjectName(QStringLiteral("ToolsWordCount"));
+  // Tools > Word Count is built with the menu bar and reaches wordStats through the handler table.
 }
 
 void OutlineWindow::wordStats() {

@@ -271,7 +271,9 @@ TEST_F(FieldEvents, CheckGlossaryFindsTheFirstTermBeginningWithTheSelection) {
   ASSERT_GT(glossary->ListCount(), 2);
   const QString term = glossary->Cell(2, 0);
   QString shown;
-  Methods::msgBoxHook = [&](const Methods::MsgBoxRequest& r) { shown = r.title + '|' + r.message; };
+  Methods::msgBoxHook = [&](const Methods::MsgBoxRequest& r) {
+    shown = r.title + '|' + r.message + '|' + r.explanation + '|' + r.caption;
+  };
   view(1);
   CanvasField* script = main->ScriptField();
   ASSERT_TRUE(script->CustomMenu.contains(QStringLiteral("Check Glossary")));
@@ -287,7 +289,8 @@ TEST_F(FieldEvents, CheckGlossaryFindsTheFirstTermBeginningWithTheSelection) {
   type(QStringLiteral("Zzqx"));
   press(Qt::Key_A, Qt::ControlModifier);
   script->MenuAction(script, QStringLiteral("Check Glossary"));
-  EXPECT_EQ(shown, QStringLiteral("Glossary Check Complete|No definitions were found for that selection."));
+  EXPECT_EQ(shown, QStringLiteral("Glossary Check Complete|Glossary Check Complete|"
+                                  "No definitions were found for that selection.|&OK"));
   EXPECT_EQ(main->TabsPanel()->Value(), 1);
 
   // The term in other letters, with spaces round it and a second line: the term is found.

@@ -141,18 +141,21 @@ TEST_F(KeyboardTest, EveryMenuShortcutReachesItsCommandWhereverTheFocusIs) {
   EXPECT_EQ(quits, 0);
 }
 
-TEST_F(KeyboardTest, ShortcutsOfItemsNotYetInPlaceDoNothing) {
+TEST_F(KeyboardTest, PrintAndPageSetupShortcutsReachTheirWindowsOnlyWhenTheyExist) {
   clickInto(1, main->ScriptField());
-  for (const char* name : {"FilePrint", "FilePageSetup"}) {
+  for (const auto& [name, window] : {std::pair{"FilePrint", "PrintWindow"}, std::pair{"FilePageSetup", "LayoutWindow"}}) {
     QAction* action = item(name);
     ASSERT_NE(action, nullptr);
     EXPECT_FALSE(action->shortcut().isEmpty()) << name;
-    EXPECT_FALSE(action->isEnabled()) << name;
-    int fired = 0;
-    const auto connection = QObject::connect(action, &QAction::triggered, [&fired] { ++fired; });
+    // Without its window the command opens nothing and changes nothing.
+    const QString before = main->ScriptField()->Text;
     press(Qt::Key(action->shortcut()[0].key()), action->shortcut()[0].keyboardModifiers());
-    QObject::disconnect(connection);
-    EXPECT_EQ(fired, 0) << name;
+    EXPECT_EQ(main->ScriptField()->Text, before) << name;
+    int opened = 0;
+    main->commandWindows[QString::fromLatin1(window)] = [&opened] { ++opened; };
+    press(Qt::Key(action->shortcut()[0].key()), action->shortcut()[0].keyboardModifiers());
+    EXPECT_EQ(opened, 1) << name;
+    main->commandWindows.erase(QString::fromLatin1(window));
   }
 }
 

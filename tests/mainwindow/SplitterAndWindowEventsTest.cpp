@@ -41,6 +41,7 @@ class Divider : public ::testing::Test {
     App::destroy();
     Methods::startingUp = false;
     Methods::setTitlePageFromFile = false;
+    Methods::Controls = false;
   }
   PrefContainer& prefs() { return *App::instance()->mPrefs; }
   // Opens the window with the stored divider settings, its content area 780 wide.
@@ -103,6 +104,10 @@ TEST_F(Divider, DockingAndUndockingByDoubleClickAndTheSplitScreenButton) {
   EXPECT_TRUE(main->topToolbar()->ButtonSelected(QStringLiteral("splitscreen")));
   EXPECT_EQ(main->splitterHelpText(), QStringLiteral("Double-Click to collapse or drag to resize"));
 
+  // The toolbar's commands wait for the window's start-up to end.
+  main->topToolbar_Action(main->topToolbar(), QStringLiteral("splitscreen"), QStringLiteral("Split Screen"));
+  EXPECT_FALSE(divider()->IsDocked());
+  Methods::Controls = true;
   main->topToolbar_Action(main->topToolbar(), QStringLiteral("splitscreen"), QStringLiteral("Split Screen"));
   EXPECT_TRUE(divider()->IsDocked());
   main->topToolbar_Action(main->topToolbar(), QStringLiteral("splitscreen"), QStringLiteral("Split Screen"));

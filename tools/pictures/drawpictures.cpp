@@ -18,6 +18,7 @@
 #include <QRadialGradient>
 #include <cstdio>
 #include <functional>
+#include <vector>
 
 namespace {
 
@@ -365,6 +366,19 @@ QImage folder(bool open, bool contents) {
   return image;
 }
 
+// ---- Toolbar icons: 32 by 32, drawn on a see-through ground, shown at 16 ----
+
+QImage icon(const Draw& draw) {
+  QImage image(32, 32, QImage::Format_ARGB32);
+  image.fill(Qt::transparent);
+  QPainter p;
+  begin(p, image);
+  p.setPen(QPen(kInk, 2.2, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+  draw(p);
+  p.end();
+  return image;
+}
+
 // One tile of the note pad's top: a punched hole on a pale strip, tiled across the header.
 QImage sphole() {
   constexpr int w = 24, h = 37;
@@ -383,6 +397,219 @@ QImage sphole() {
   p.drawLine(QPointF(12, 17), QPointF(12, 2));
   p.end();
   return image;
+}
+
+void page(QPainter& p, const QRectF& r) {
+  QPainterPath sheet;
+  sheet.moveTo(r.left(), r.top());
+  sheet.lineTo(r.right() - 7, r.top());
+  sheet.lineTo(r.right(), r.top() + 7);
+  sheet.lineTo(r.right(), r.bottom());
+  sheet.lineTo(r.left(), r.bottom());
+  sheet.closeSubpath();
+  p.setBrush(kPaper);
+  p.drawPath(sheet);
+  p.drawLine(QPointF(r.right() - 7, r.top()), QPointF(r.right() - 7, r.top() + 7));
+  p.drawLine(QPointF(r.right() - 7, r.top() + 7), QPointF(r.right(), r.top() + 7));
+  p.setBrush(Qt::NoBrush);
+}
+
+void arrow(QPainter& p, const QPointF& from, const QPointF& to) {
+  p.drawLine(from, to);
+  const QLineF back(to, from);
+  for (double turn : {-35.0, 35.0}) {
+    QLineF head = back;
+    head.setLength(7);
+    head.setAngle(back.angle() + turn);
+    p.drawLine(head);
+  }
+}
+
+void lines(QPainter& p, const std::vector<std::pair<double, double>>& spans) {
+  double y = 7;
+  for (const auto& [x1, x2] : spans) {
+    p.drawLine(QPointF(x1, y), QPointF(x2, y));
+    y += 6;
+  }
+}
+
+void turnArrow(QPainter& p, bool forward) {
+  QPainterPath path;
+  const double s = forward ? 1 : -1;
+  path.moveTo(16 - 9 * s, 24);
+  path.cubicTo(16 - 12 * s, 12, 16 + 4 * s, 6, 16 + 10 * s, 14);
+  p.drawPath(path);
+  arrow(p, QPointF(16 + 6 * s, 9), QPointF(16 + 11 * s, 15));
+}
+
+const std::vector<std::pair<const char*, Draw>>& toolbarIcons() {
+  static const std::vector<std::pair<const char*, Draw>> all = {
+      {"newdoc", [](QPainter& p) { page(p, QRectF(7, 3, 18, 26)); }},
+      {"opendoc",
+       [](QPainter& p) {
+         QPainterPath folder;
+         folder.moveTo(3, 26);
+         folder.lineTo(3, 8);
+         folder.lineTo(11, 8);
+         folder.lineTo(14, 11);
+         folder.lineTo(25, 11);
+         folder.lineTo(25, 15);
+         p.setBrush(QColor(236, 206, 120));
+         p.drawPath(folder);
+         QPainterPath flap;
+         flap.moveTo(3, 26);
+         flap.lineTo(8, 15);
+         flap.lineTo(29, 15);
+         flap.lineTo(24, 26);
+         flap.closeSubpath();
+         p.drawPath(flap);
+       }},
+      {"savedoc",
+       [](QPainter& p) {
+         p.setBrush(QColor(90, 120, 180));
+         p.drawRoundedRect(QRectF(5, 5, 22, 22), 2, 2);
+         p.setBrush(kPaper);
+         p.drawRect(QRectF(10, 5, 12, 8));
+         p.drawRect(QRectF(9, 18, 14, 9));
+       }},
+      {"printer",
+       [](QPainter& p) {
+         page(p, QRectF(9, 3, 14, 10));
+         p.setBrush(QColor(200, 200, 205));
+         p.drawRoundedRect(QRectF(4, 12, 24, 11), 2, 2);
+         p.setBrush(kPaper);
+         p.drawRect(QRectF(9, 19, 14, 9));
+       }},
+      {"cut",
+       [](QPainter& p) {
+         p.drawEllipse(QRectF(5, 20, 8, 8));
+         p.drawEllipse(QRectF(19, 20, 8, 8));
+         p.drawLine(QPointF(12, 21), QPointF(22, 4));
+         p.drawLine(QPointF(20, 21), QPointF(10, 4));
+       }},
+      {"copy",
+       [](QPainter& p) {
+         page(p, QRectF(4, 3, 15, 20));
+         page(p, QRectF(13, 9, 15, 20));
+       }},
+      {"paste",
+       [](QPainter& p) {
+         p.setBrush(QColor(200, 160, 100));
+         p.drawRoundedRect(QRectF(5, 6, 20, 23), 2, 2);
+         p.setBrush(kInk);
+         p.drawRect(QRectF(11, 3, 8, 5));
+         p.setBrush(Qt::NoBrush);
+         page(p, QRectF(13, 13, 15, 17));
+       }},
+      {"spellcheck",
+       [](QPainter& p) {
+         lines(p, {{4, 20}, {4, 14}});
+         p.setPen(QPen(QColor(40, 140, 60), 3, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+         p.drawPolyline(QPolygonF{QPointF(10, 22), QPointF(16, 28), QPointF(28, 12)});
+       }},
+      {"thesaurus",
+       [](QPainter& p) {
+         p.setBrush(QColor(150, 60, 60));
+         p.drawRoundedRect(QRectF(6, 3, 20, 26), 2, 2);
+         p.setPen(QPen(kPaper, 2));
+         p.drawLine(QPointF(11, 10), QPointF(21, 10));
+         p.drawLine(QPointF(11, 15), QPointF(19, 15));
+       }},
+      {"find",
+       [](QPainter& p) {
+         p.setPen(QPen(kInk, 2.6));
+         p.drawEllipse(QRectF(5, 5, 15, 15));
+         p.setPen(QPen(kInk, 4, Qt::SolidLine, Qt::RoundCap));
+         p.drawLine(QPointF(18, 18), QPointF(27, 27));
+       }},
+      {"undo", [](QPainter& p) { turnArrow(p, false); }},
+      {"redo", [](QPainter& p) { turnArrow(p, true); }},
+      {"bold",
+       [](QPainter& p) {
+         p.setPen(QPen(kInk, 4, Qt::SolidLine, Qt::FlatCap, Qt::MiterJoin));
+         QPainterPath b;
+         b.moveTo(9, 4);
+         b.lineTo(9, 28);
+         b.moveTo(9, 5);
+         b.lineTo(17, 5);
+         b.cubicTo(24, 5, 24, 15, 17, 15);
+         b.lineTo(9, 15);
+         b.moveTo(17, 15);
+         b.cubicTo(26, 15, 26, 27, 17, 27);
+         b.lineTo(9, 27);
+         p.drawPath(b);
+       }},
+      {"italic",
+       [](QPainter& p) {
+         p.drawLine(QPointF(19, 5), QPointF(13, 27));
+         p.drawLine(QPointF(14, 5), QPointF(24, 5));
+         p.drawLine(QPointF(8, 27), QPointF(18, 27));
+       }},
+      {"underline",
+       [](QPainter& p) {
+         QPainterPath u;
+         u.moveTo(9, 4);
+         u.lineTo(9, 16);
+         u.cubicTo(9, 25, 23, 25, 23, 16);
+         u.lineTo(23, 4);
+         p.drawPath(u);
+         p.drawLine(QPointF(6, 28), QPointF(26, 28));
+       }},
+      {"togglecase",
+       [](QPainter& p) {
+         p.drawPolyline(QPolygonF{QPointF(3, 26), QPointF(10, 6), QPointF(17, 26)});
+         p.drawLine(QPointF(6, 19), QPointF(14, 19));
+         p.drawEllipse(QRectF(19, 16, 8, 10));
+         p.drawLine(QPointF(27, 15), QPointF(27, 26));
+       }},
+      {"strikeout",
+       [](QPainter& p) {
+         QPainterPath s;
+         s.moveTo(23, 8);
+         s.cubicTo(19, 2, 8, 4, 9, 10);
+         s.cubicTo(10, 16, 23, 15, 23, 22);
+         s.cubicTo(23, 29, 11, 29, 8, 23);
+         p.drawPath(s);
+         p.setPen(QPen(QColor(200, 40, 40), 2.2));
+         p.drawLine(QPointF(4, 16), QPointF(28, 16));
+       }},
+      {"leftalign", [](QPainter& p) { lines(p, {{4, 28}, {4, 20}, {4, 26}, {4, 16}}); }},
+      {"centeralign", [](QPainter& p) { lines(p, {{4, 28}, {9, 23}, {6, 26}, {11, 21}}); }},
+      {"rightalign", [](QPainter& p) { lines(p, {{4, 28}, {12, 28}, {6, 28}, {16, 28}}); }},
+      {"justifyalign", [](QPainter& p) { lines(p, {{4, 28}, {4, 28}, {4, 28}, {4, 20}}); }},
+      {"splitscreen",
+       [](QPainter& p) {
+         p.setBrush(kPaper);
+         p.drawRect(QRectF(3, 5, 26, 22));
+         p.drawLine(QPointF(19, 5), QPointF(19, 27));
+       }},
+      {"firststep",
+       [](QPainter& p) {
+         p.drawLine(QPointF(7, 6), QPointF(7, 26));
+         p.drawPolyline(QPolygonF{QPointF(24, 6), QPointF(12, 16), QPointF(24, 26)});
+       }},
+      {"stepback", [](QPainter& p) { p.drawPolyline(QPolygonF{QPointF(21, 6), QPointF(10, 16), QPointF(21, 26)}); }},
+      {"addstep",
+       [](QPainter& p) {
+         p.setPen(QPen(kInk, 3.5, Qt::SolidLine, Qt::RoundCap));
+         p.drawLine(QPointF(16, 6), QPointF(16, 26));
+         p.drawLine(QPointF(6, 16), QPointF(26, 16));
+       }},
+      {"deletestep",
+       [](QPainter& p) {
+         p.setPen(QPen(kInk, 3.5, Qt::SolidLine, Qt::RoundCap));
+         p.drawLine(QPointF(6, 16), QPointF(26, 16));
+       }},
+      {"stepforward", [](QPainter& p) { p.drawPolyline(QPolygonF{QPointF(11, 6), QPointF(22, 16), QPointF(11, 26)}); }},
+      {"laststep",
+       [](QPainter& p) {
+         p.drawLine(QPointF(25, 6), QPointF(25, 26));
+         p.drawPolyline(QPolygonF{QPointF(8, 6), QPointF(20, 16), QPointF(8, 26)});
+       }},
+      {"stepup", [](QPainter& p) { arrow(p, QPointF(16, 27), QPointF(16, 5)); }},
+      {"stepdown", [](QPainter& p) { arrow(p, QPointF(16, 5), QPointF(16, 27)); }},
+  };
+  return all;
 }
 
 }  // namespace
@@ -426,6 +653,13 @@ int main(int argc, char** argv) {
       {"sp_folder_open", folder(true, true)},
       {"sphole", sphole()},
   };
+  for (const auto& [name, draw] : toolbarIcons()) {
+    const QString file = out.filePath(QString::fromLatin1(name) + QStringLiteral(".png"));
+    if (!icon(draw).save(file, "PNG")) {
+      std::fprintf(stderr, "cannot write %s\n", qPrintable(file));
+      return 1;
+    }
+  }
   for (const auto& picture : pictures) {
     const QString file = out.filePath(QString::fromLatin1(picture.name) + QStringLiteral(".png"));
     if (!picture.image.save(file, "PNG")) {
