@@ -151,10 +151,10 @@ TEST_F(FocusE2e, AfterEachDialogTheKeyboardIsBackWithCaretToolbarAndShortcuts) {
   expectKeyboardBack(main, "Save As");
   session.key(QStringLiteral("ctrl+v"));
 
-  // A message box over the page: File > Save As Frambrook Project (the menu by the keyboard; the
-  // sample projects item is skipped, being disabled) reports where it saved.
+  // A message box over the page: File > Save As Frambrook Project (the menu by the keyboard, past
+  // the Movie Breakdowns submenu) reports where it saved.
   session.key(QStringLiteral("alt+f"));
-  for (int i = 0; i < 5; ++i) session.key(QStringLiteral("Down"));
+  for (int i = 0; i < 6; ++i) session.key(QStringLiteral("Down"));
   session.key(QStringLiteral("Return"));
   ASSERT_FALSE(session.waitForWindow(QStringLiteral("^Save As Frambrook Project$")).isEmpty());
   session.settle(300);
