@@ -53,10 +53,12 @@ TEST(ElementsE2e, FormatElementsShowsTheDialogWithGeneralSelected) {
   ASSERT_FALSE(main.isEmpty()) << session.output().toStdString();
   session.settle(500);
 
-  // The Format menu by its mnemonic, then its Elements item.
-  session.key(QStringLiteral("alt+o"));
+  // The Format menu by its mnemonic opens on Font & Zoom; in the Outline view the enabled items
+  // between it and Elements are Script View and Auto-Complete.
+  session.key(QStringLiteral("alt+m"));
   session.settle();
-  session.key(QStringLiteral("e"));
+  for (int i = 0; i < 3; ++i) session.key(QStringLiteral("Down"));
+  session.key(QStringLiteral("Return"));
   const QString dialog = session.waitForWindow(QStringLiteral("^Elements$"), 10000);
   ASSERT_FALSE(dialog.isEmpty()) << session.output().toStdString();
   session.settle(500);

@@ -44,10 +44,11 @@ TEST(ImportE2e, APlainTextScriptBecomesStepsThatSurviveSaveAndRestart) {
   session.settle();
 
   // File > Import by the keyboard: the menu by its key, then down past the enabled items above
-  // Import (New, Open..., Save, Save As..., the two Frambrook items) and Return.
+  // Import (the menu opens on New; then Open..., Save, Save As..., Movie Breakdowns, the two
+  // Frambrook items) and Return.
   session.key(QStringLiteral("alt+f"));
   session.settle();
-  for (int i = 0; i < 6; ++i) session.key(QStringLiteral("Down"));
+  for (int i = 0; i < 7; ++i) session.key(QStringLiteral("Down"));
   session.key(QStringLiteral("Return"));
   const QString dialog = session.waitForWindow(QStringLiteral("^Import Options$"));
   ASSERT_FALSE(dialog.isEmpty()) << "File > Import showed no dialog";
