@@ -92,8 +92,10 @@ void applyViews(const ProjectViews& v) {
     w->StyleColor = QColor(0, 0, 0);
   }
   if (w->ACIcon()) w->ACIcon()->update();  // shows the step title's scene-heading switch
-  w->TabsPanel()->setValue(v.TabsPanel);
+  // The list page first: turning to the view then shows the list that view goes with (the scratch
+  // pad's notes, the glossary's terms), which the page the window had before would otherwise cover.
   w->ListPanel()->setValue(panelFromFile(w->ListPanel(), v.ListPanel));
+  w->TabsPanel()->setValue(v.TabsPanel);
   w->ActiveField = v.ActiveField;
   if (v.focusField) v.focusField->setFocus(Qt::OtherFocusReason);
 }

@@ -19,7 +19,7 @@ namespace {
 
 // Places in the main window at its first size, in the window's own coordinates: the view tab
 // strip is 78-pixel tabs from the left under the menu bar; the notes toolbar lies under the list.
-const QPoint kOutlineTab(39, 60), kScratchPadTab(5 * 78 + 39, 60);
+const QPoint kScratchPadTab(5 * 78 + 39, 60);
 const QPoint kAddButton(532 + 4 + 17, 510);
 // The first item of the menu the Add button opens below itself: "General Note".
 const QPoint kFirstMenuItem(532 + 40, 521 + 12);
@@ -118,11 +118,7 @@ TEST(ScratchPadE2e, ANoteAddedFromTheToolbarIsSavedAndComesBack) {
   window = session.waitForWindow(QStringLiteral("Harbour"));
   ASSERT_FALSE(window.isEmpty()) << session.output().toStdString();
   session.settle(500);
-  // The project comes back in the view it was saved in; the list beside it follows a view switch.
-  session.click(window, kOutlineTab.x(), kOutlineTab.y());
-  session.settle(500);
-  session.click(window, kScratchPadTab.x(), kScratchPadTab.y());
-  session.settle(500);
+  // The project comes back in the view it was saved in, its notes list beside it at once.
   const QString again = outputFolder() + QStringLiteral("/scratchpad-reopened.png");
   ASSERT_TRUE(session.screenshot(again));
   const QImage reopened(again);

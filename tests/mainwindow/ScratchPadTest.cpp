@@ -435,6 +435,8 @@ TEST_F(ScratchPadView, NotesComeBackFromTheFileWithOpenAndClosedCategoriesSelect
   Methods::OpenOutline(file, QStringLiteral("Test"));
   settle();
   EXPECT_EQ(rows(), before);
+  EXPECT_EQ(main->TabsPanel()->Value(), 5);
+  EXPECT_EQ(main->ListPanel()->Value(), 3) << "the notes list stands beside the notes, not the step list";
   EXPECT_EQ(pad->ListIndex(), folderRow(5) + 1);
   EXPECT_EQ(title->Text, QStringLiteral("Draft 2"));
   EXPECT_EQ(note->Text, QStringLiteral("Rewrite the end"));
