@@ -203,6 +203,9 @@ CanvasField* OutlineWindow::activeFieldEditor() const {
 
 void OutlineWindow::setFieldFocus() {
   if (CanvasField* field = activeFieldEditor()) field->setFocus(Qt::OtherFocusReason);
+  // A caret left just below the laid-out lines (a text loaded while the view was hidden) would
+  // otherwise leave the editor scrolled past its end.
+  if (CanvasField* working = CanvasFieldGlobals::WorkingCanvasField.data()) working->resetScroll();
 }
 
 void OutlineWindow::setListBoxes() {

@@ -167,10 +167,7 @@ bool OutlineWindow::Event_MouseWheel(int, int, int deltaX, int deltaY) {
   TW_TRAIL("OutlineWindow.MouseWheel");
   if (CanvasField* field = CanvasFieldGlobals::ActiveCanvasField.data()) {
     if (field->myVerticalScrollbar && deltaY != 0) field->verticalScroll(deltaY);
-    if (field->myHorizontalScrollbar && deltaX != 0) {
-      HorizontalScrollBar* bar = field->myHorizontalScrollbar;
-      bar->setValue(bar->value() + deltaX * bar->singleStep());
-    }
+    if (field->myHorizontalScrollbar && deltaX != 0) field->horizontalScroll(deltaX);
   }
   return true;
 }

@@ -54,6 +54,31 @@ TEST_F(Scrolling, TheEndOfTheTextStaysAtTheBottom) {
   EXPECT_EQ(f->firstline, 1);
 }
 
+TEST_F(Scrolling, ResetScrollReturnsToTheTopOnlyForACaretJustBelowTheLaidOutLines) {
+  open(300, 250);
+  loadRows(100);
+  bar->setValue(20);
+  ASSERT_EQ(f->firstline, 20);
+  const int last = f->lastline;
+  for (const int line : {last, last + 2, 5}) {
+    f->currentline = line;
+    f->resetScroll();
+    EXPECT_EQ(bar->value(), 20) << "caret line " << line;
+  }
+  f->currentline = last + 1;
+  f->resetScroll();
+  EXPECT_EQ(bar->value(), 1);
+  EXPECT_EQ(f->firstline, 1);
+
+  // A text that fits has nothing to scroll back.
+  load(QStringLiteral("one\rtwo"));
+  f->scrollCheck(0);
+  ASSERT_LE(bar->maximum(), 1);
+  f->currentline = f->lastline + 1;
+  f->resetScroll();
+  EXPECT_EQ(bar->value(), 1);
+}
+
 TEST_F(Scrolling, TextThatFitsSetsTheBarToOne) {
   open(300, 250);
   load(QStringLiteral("one\rtwo"));
