@@ -70,7 +70,8 @@ class ElementWindowTest : public ::testing::Test {
       QApplication::processEvents();
     }
     ASSERT_EQ(QApplication::focusWidget(), field);
-    QTest::qWait(20);
+    // The dialog's timer selects the text; a loaded machine may fire it late.
+    for (int waited = 0; waited < 2000 && field->SelLength != int(field->Text.size()); waited += 10) QTest::qWait(10);
     ASSERT_EQ(field->SelLength, int(field->Text.size())) << field->Text.toStdString();
   }
   void clickArrow(UpDownArrows* arrows, bool up) {

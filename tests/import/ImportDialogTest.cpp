@@ -145,7 +145,9 @@ TEST_F(ImportDialog, OpensWithItsDefaultsAndRichTextDisablesTheEncodingMenu) {
   // Cancelling the file dialog leaves no file and queues nothing.
   ASSERT_EQ(openRequests.size(), 2u);
   EXPECT_EQ(openRequests[1].filter, QStringLiteral("Plain Text File (*.txt)"));
-  EXPECT_EQ(openRequests[1].folder, QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation));
+  // The desktop's documents folder, or the program's own folder where the desktop has none.
+  const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+  EXPECT_EQ(openRequests[1].folder, QFileInfo(documents).isDir() ? documents : Methods::UserFolder);
   EXPECT_TRUE(ImportModule::importFile.isEmpty());
   EXPECT_EQ(titleOf(main), QStringLiteral("Tellwick - Untitled Project"));
 }

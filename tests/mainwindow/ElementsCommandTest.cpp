@@ -100,7 +100,9 @@ class ElementsCommand : public ScriptViewTest {
     for (int i = 0; i < 12 && QApplication::focusWidget() && QApplication::focusWidget() != w->LMField; ++i)
       QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     ASSERT_EQ(QApplication::focusWidget(), w->LMField);
-    QTest::qWait(20);
+    // The dialog's timer selects the text; a loaded machine may fire it late.
+    for (int waited = 0; waited < 2000 && w->LMField->SelLength != int(w->LMField->Text.size()); waited += 10)
+      QTest::qWait(10);
     ASSERT_EQ(w->LMField->SelLength, int(w->LMField->Text.size()));
     QTest::keyClicks(w->LMField, typed);
     QApplication::processEvents();
