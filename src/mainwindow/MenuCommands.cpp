@@ -15,6 +15,8 @@
 #include "controls/PagePanel.h"
 #include "dialogs/ElementWindow.h"
 #include "dialogs/ImportWindow.h"
+#include "dialogs/LayoutWindow.h"
+#include "dialogs/MoreWindow.h"
 #include "dialogs/SplashWindow.h"
 #include "dialogs/TipWindow.h"
 #include "editor/CanvasField.h"
@@ -87,6 +89,8 @@ void OutlineWindow::AddMenuHandlers() {
     CanvasFieldGlobals::ACOff();
     Methods::showWindow(ImportWindow::instance(), true);
   };
+  commandWindows[QStringLiteral("LayoutWindow")] = [] { Methods::showWindow(LayoutWindow::instance(), true); };
+  commandWindows[QStringLiteral("MoreWindow")] = [] { Methods::showWindow(MoreWindow::instance(), true); };
   using Handler = bool (OutlineWindow::*)();
   const std::map<QString, Handler> own = {
       {latin("FileSave"), &OutlineWindow::_FileSave_Action},

@@ -75,6 +75,7 @@ void OutlineWindow::ScriptRuler_DoubleClickAction(Ruler*) {
   if (!Methods::Controls) return;
   // The page setup works on the project: it gets what the editor shows first.
   SaveData();
+  showCommandWindow(QStringLiteral("LayoutWindow"));
 }
 
 void OutlineWindow::TPRuler_MovedLeftTab(Ruler*, float position, float) {
@@ -92,4 +93,5 @@ void OutlineWindow::TPRuler_MouseUp(Ruler* ruler, int, int) { restartCaret(ruler
 void OutlineWindow::TPRuler_DoubleClickAction(Ruler*) {
   if (!Methods::Controls) return;
   SaveData();
+  showCommandWindow(QStringLiteral("LayoutWindow"));
 }
