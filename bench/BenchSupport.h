@@ -3,11 +3,17 @@
 // 150-page screenplay loaded into one, and a main that runs the benchmarks offscreen.
 #include <QApplication>
 #include <QFontDatabase>
+#include <QStandardPaths>
 #include <benchmark/benchmark.h>
 
 #include "ScriptGenerator.h"
+#include "app/App.h"
+#include "app/Methods.h"
 #include "editor/CanvasField.h"
 #include "editor/EditorScrollBars.h"
+#include "mainwindow/OutlineWindow.h"
+#include "platform/ScopedFlag.h"
+#include "undo/UndoableListbox.h"
 
 namespace benchsupport {
 
@@ -49,6 +55,35 @@ inline void load150Pages(CanvasField& f, bool scrollBar) {
   f.Event_Open();
   testsupport::loadScript(f, testsupport::generateScript(150, 1));
   if (scrollBar) f.myVerticalScrollbar->setMaximum(f.lines);
+}
+
+// The real main window, shown, with the generated 150-page screenplay as its one step's script;
+// made once per program.
+inline OutlineWindow* mainWindowWith150Pages() {
+  static OutlineWindow* main = [] {
+    // Dialogs' OK may write the preference file: a test location, never the user's own.
+    QStandardPaths::setTestModeEnabled(true);
+    addScreenFonts();
+    App::instance()->mPrefs = App::instance()->MakePreferences();
+    Methods::startingUp = false;
+    OutlineWindow* w = OutlineWindow::instance();
+    w->setControls();
+    w->NewFile();
+    w->show();
+    const testsupport::GeneratedScript script = testsupport::generateScript(150, 1);
+    UndoableListbox* steps = w->OutlineList();
+    {
+      ScopedFlag bulk(Methods::ProcessingData);
+      steps->setCell(0, StepRow::Script, script.text);
+      steps->setCell(0, StepRow::ScriptStyle, script.style);
+      steps->setListIndex(0);
+    }
+    w->setFieldsData(true, true);
+    w->resetFieldsData();
+    QCoreApplication::processEvents();
+    return w;
+  }();
+  return main;
 }
 
 inline int runBenchmarks(int argc, char** argv) {

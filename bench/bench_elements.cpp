@@ -15,32 +15,7 @@
 
 namespace {
 
-OutlineWindow* windowWith150Pages() {
-  static OutlineWindow* main = [] {
-    // OK writes the preference file: a test location, never the user's own.
-    QStandardPaths::setTestModeEnabled(true);
-    benchsupport::addScreenFonts();
-    App::instance()->mPrefs = App::instance()->MakePreferences();
-    Methods::startingUp = false;
-    OutlineWindow* w = OutlineWindow::instance();
-    w->setControls();
-    w->NewFile();
-    w->show();
-    const testsupport::GeneratedScript script = testsupport::generateScript(150, 1);
-    UndoableListbox* steps = w->OutlineList();
-    {
-      ScopedFlag bulk(Methods::ProcessingData);
-      steps->setCell(0, StepRow::Script, script.text);
-      steps->setCell(0, StepRow::ScriptStyle, script.style);
-      steps->setListIndex(0);
-    }
-    w->setFieldsData(true, true);
-    w->resetFieldsData();
-    QCoreApplication::processEvents();
-    return w;
-  }();
-  return main;
-}
+OutlineWindow* windowWith150Pages() { return benchsupport::mainWindowWith150Pages(); }
 
 // OK with Dialogue's left margin moved by an eighth, taking turns so that every OK changes it.
 void pressOk(bool wider) {

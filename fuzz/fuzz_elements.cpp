@@ -5,6 +5,7 @@
 #include <QStandardPaths>
 #include <cstdlib>
 
+#include "MainWindowHarness.h"
 #include "app/App.h"
 #include "app/ElementSettings.h"
 #include "app/Methods.h"
@@ -31,29 +32,7 @@ void codesInRange(const CanvasField* editor) {
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
-  qputenv("QT_QPA_PLATFORM", "offscreen");
-  QStandardPaths::setTestModeEnabled(true);
-  // Never destroyed: the fuzzer leaves through exit(), after which no Qt object may go.
-  new QApplication(*argc, *argv);
-  App::instance()->mPrefs = App::instance()->MakePreferences();
-  Methods::startingUp = false;
-  Methods::msgBoxHook = [](const Methods::MsgBoxRequest&) {};
-  window = OutlineWindow::instance();
-  window->setControls();
-  window->NewFile();
-  UndoableListbox* steps = window->OutlineList();
-  {
-    ScopedFlag bulk(Methods::ProcessingData);
-    const QString text = QStringLiteral("INT. ROOM - DAY\rBOB\rHello.\r(aside)\rCUT TO:");
-    const QString style = QStringLiteral(
-        "1|000000000000011000000.000.00\u00AC17|000000000000031000000.000.00\u00AC21|000000000000051000002.502.25\u00AC"
-        "28|000000000000041000000.000.00\u00AC36|000000000000261000000.000.00\u00AC");
-    steps->setCell(0, StepRow::Script, text);
-    steps->setCell(0, StepRow::ScriptStyle, style);
-    steps->setListIndex(0);
-  }
-  window->setFieldsData(true, true);
-  window->resetFieldsData();
+  window = fuzzharness::startMainWindow(argc, argv);
   return 0;
 }
 

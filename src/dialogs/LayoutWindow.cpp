@@ -258,7 +258,11 @@ void LayoutWindow::OKButton_Action() {
     prefs->PutString(key, typed);
   }
   prefs->PutBoolean(QStringLiteral("USLetter"), USRadioButton->isChecked());
+  // Laying the text out anew changes no word of the project: the editors' change reports of the
+  // new layout must not mark it modified.
+  const bool modified = Methods::ProjectModified;
   applyToEditors();
+  Methods::ProjectModified = modified;
   if (changed) {
     Methods::ProjectModified = true;
     Methods::setProxyIcon(false);
@@ -317,6 +321,13 @@ void LayoutWindow::selectionTimer_Action() {
 }
 
 void LayoutWindow::PaperButton_GotFocus() { FormatFields(nullptr); }
+
+bool LayoutWindow::event(QEvent* event) {
+  // Back in the dialog from another window: the field that takes the focus again is normalised
+  // anew, and its whole text is selected as on opening.
+  if (event->type() == QEvent::WindowActivate) selectionTimer->start();
+  return PaletteHidingDialog::event(event);
+}
 
 bool LayoutWindow::eventFilter(QObject* watched, QEvent* event) {
   if (event->type() == QEvent::FocusIn && (watched == USRadioButton || watched == UKRadioButton))

@@ -88,6 +88,7 @@ class LayoutWindow : public PaletteHidingDialog {
 
  protected:
   bool focusNextPrevChild(bool next) override;
+  bool event(QEvent* event) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:

@@ -4,6 +4,7 @@
 #include <QFrame>
 #include <QLabel>
 #include <QPushButton>
+#include <utility>
 
 #include "app/App.h"
 #include "app/Methods.h"
@@ -177,7 +178,12 @@ void MoreWindow::setValues() {
                               SContinuedCheckbox};
   for (int i = 0; i < 5; ++i) boxes[i]->setChecked(prefs->GetBoolean(key(kSwitchKeys[i])));
   CanvasField* const fields[] = {DBottomField, DTopField, SBottomField, STopField};
-  for (int i = 0; i < 4; ++i) fields[i]->setText(prefs->GetString(key(kLabelKeys[i])), false);
+  // A stored label is shown whole, also one longer than typing may make it: OK must not cut it.
+  for (int i = 0; i < 4; ++i) {
+    const int limit = std::exchange(fields[i]->Limit, 0);
+    fields[i]->setText(prefs->GetString(key(kLabelKeys[i])), false);
+    fields[i]->Limit = limit;
+  }
 }
 
 void MoreWindow::setFonts() {
@@ -234,7 +240,10 @@ void MoreWindow::updateField() {
 
 void MoreWindow::OKButton_Action() {
   savePrefs();
+  // The new layout changes no word of the project; savePrefs alone says whether it changed.
+  const bool modified = Methods::ProjectModified;
   updateField();
+  Methods::ProjectModified = modified;
   accept();
 }
 
