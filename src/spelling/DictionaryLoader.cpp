@@ -4,6 +4,7 @@
 
 #include "app/Methods.h"
 #include "spelling/SpellingModule.h"
+#include "spelling/Thesaurus.h"
 
 DictionaryLoader::DictionaryLoader(QObject* parent) : QObject(parent) {}
 
@@ -24,12 +25,38 @@ bool DictionaryLoader::start() {
     QMetaObject::invokeMethod(
         qApp,
         [self, built]() mutable {
-          const bool ok = built ? SpellingModule::install(std::make_unique<SpellingModule::LoadedDictionary>(std::move(*built)))
-                                : false;
-          Methods::gotDictionary = ok;
           if (!self) return;
-          self->running_ = false;
+          bool ok = false;
+          try {
+            ok = built && SpellingModule::install(std::make_unique<SpellingModule::LoadedDictionary>(std::move(*built)));
+          } catch (...) {
+            ok = false;
+          }
+          Methods::gotDictionary = ok;
           Q_EMIT self->finished(ok);
+        },
+        Qt::QueuedConnection);
+
+    std::shared_ptr<SpellingModule::LoadedThesaurus> thesaurus;
+    try {
+      thesaurus = SpellingModule::buildThesaurus(settings);
+    } catch (...) {
+      thesaurus.reset();
+    }
+    QMetaObject::invokeMethod(
+        qApp,
+        [self, thesaurus]() mutable {
+          if (!self) return;
+          bool ok = false;
+          try {
+            ok = thesaurus &&
+                 SpellingModule::installThesaurus(std::make_unique<SpellingModule::LoadedThesaurus>(std::move(*thesaurus)));
+          } catch (...) {
+            ok = false;
+          }
+          Methods::gotThesaurus = ok;
+          self->running_ = false;
+          Q_EMIT self->thesaurusFinished(ok);
         },
         Qt::QueuedConnection);
   });

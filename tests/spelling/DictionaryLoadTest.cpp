@@ -1,5 +1,6 @@
 // Loading "EnglishUS.dic": its three sections, and files that are missing, empty, damaged or
 // written under another key.
+#include <QCoreApplication>
 #include <QFile>
 #include <QSignalSpy>
 #include <QTest>
@@ -141,4 +142,37 @@ TEST_F(SpellingTest, TheBritishSettingChangedDuringTheLoadHolds) {
   EXPECT_TRUE(SpellingModule::gotWord(QStringLiteral("color")));
   EXPECT_FALSE(SpellingModule::gotWord(QStringLiteral("colour")));
   EXPECT_EQ(SpellingModule::additions.count(), SpellingModule::generalWords().size());
+}
+
+TEST_F(SpellingTest, TheThesaurusFollowsTheDictionaryAndOnlyThenIsTheLoadOver) {
+  writeDictionary({"night"});
+  Methods::gotThesaurus = true;  // a stale value the load must overwrite
+  DictionaryLoader loader;
+  QStringList order;
+  QObject::connect(&loader, &DictionaryLoader::finished, [&](bool ok) {
+    order << QStringLiteral("dictionary %1").arg(ok);
+    EXPECT_TRUE(loader.running()) << "the thesaurus is still to come";
+  });
+  QSignalSpy over(&loader, &DictionaryLoader::thesaurusFinished);
+  ASSERT_TRUE(loader.start());
+  ASSERT_TRUE(over.wait(20000));
+  EXPECT_EQ(order, QStringList{QStringLiteral("dictionary 1")});
+  EXPECT_FALSE(over.takeFirst().at(0).toBool()) << "there is no thesaurus file reader yet";
+  EXPECT_FALSE(loader.running());
+  EXPECT_TRUE(Methods::gotDictionary);
+  EXPECT_FALSE(Methods::gotThesaurus);
+  EXPECT_TRUE(SpellingModule::thesDict.isEmpty());
+}
+
+TEST_F(SpellingTest, ALoaderDroppedBeforeItsResultsArriveInstallsNothing) {
+  writeDictionary({"night"});
+  {
+    DictionaryLoader loader;
+    ASSERT_TRUE(loader.start());
+    loader.wait();  // built, but the results still wait in the event queue
+  }
+  QCoreApplication::processEvents();
+  QCoreApplication::sendPostedEvents();
+  EXPECT_FALSE(Methods::gotDictionary);
+  EXPECT_TRUE(SpellingModule::dictWords.isEmpty());
 }
