@@ -266,15 +266,12 @@ TW_WINDOW_COMMAND(FileImport, "ImportWindow")
 TW_WINDOW_COMMAND(FileExport, "ExportWindow")
 TW_WINDOW_COMMAND(FilePageSetup, "LayoutWindow")
 TW_WINDOW_COMMAND(FilePrint, "PrintWindow")
-TW_WINDOW_COMMAND(EditFind, "FindWindow")
-TW_WINDOW_COMMAND(EditGoTo, "FindWindow.GoTo")
 TW_WINDOW_COMMAND(EditInsertSymbol, "SymbolWindow")
 TW_WINDOW_COMMAND(EditMergeSteps, "MergeWindow")
 TW_WINDOW_COMMAND(FormatFontZoom, "FontWindow")
 TW_WINDOW_COMMAND(FormatAutoComplete, "ACWindow")
 TW_WINDOW_COMMAND(FormatElements, "ElementWindow")
 TW_WINDOW_COMMAND(FormatMoresContinueds, "MoreWindow")
-TW_WINDOW_COMMAND(ToolsThesaurus, "ThesaurusWindow")
 #undef TW_WINDOW_COMMAND
 
 namespace {

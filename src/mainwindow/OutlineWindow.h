@@ -26,6 +26,7 @@
 #include "dialogs/ScratchPadWindow.h"
 #include "mainwindow/ScratchPad.h"
 #include "mainwindow/MenuBar.h"
+#include "mainwindow/StyledReplace.h"
 #include "undo/UndoWindow.h"
 #include "undo/UndoableListbox.h"
 
@@ -46,6 +47,7 @@ class StatusBarClass;
 class VerticalScrollbar;
 class WindowSplitter;
 class WindowThread;
+class DictionaryLoader;
 class WindowTimer;
 struct ProjectViews;
 
@@ -433,6 +435,31 @@ class OutlineWindow : public QMainWindow, public UndoWindow, public CanvasFieldH
   void ReplaceAllScratchPad(const QString& find, const QString& replace, bool wholeWord, bool matchCase,
                             const QString& caller, const QString& scope);
 
+  // ---- Project-wide find and replace (ProjectFind.cpp, ProjectReplace.cpp) ----
+  // Finds the next occurrence in the texts of the view searched (Methods::SearchField) from row
+  // Methods::SearchStartIndex on, never wrapping, and selects it in the editor that shows it.
+  void Find(const QString& findText, bool wholeWord, bool matchCase);
+  // Replaces every occurrence in every step's texts of the view searched as one undoable
+  // "Replace All" (the title page through its editor); caller "Find" or "Spell".
+  void ReplaceAll(const QString& find, const QString& replace, bool wholeWord, bool matchCase, const QString& caller);
+  // One stored text and style string rewritten, the records left in styleProps.
+  StyledReplace::Result replaceStyledText(const QString& text, const QString& style, ReplaceRun& run);
+  // styleProps from a text and its style string, and back.
+  void setProps(const QString& text, const QString& style);
+  QString getStyle() const;
+  // The editor a view's search runs in (the Glossary's is the Outline's), and the view that shows
+  // a searchable editor (-1 for any other).
+  CanvasField* viewSearchField(int view) const;
+  int searchFieldView(const CanvasField* field) const;
+
+  // ---- Tool windows (ToolWindows.cpp) ----
+  // Opens the Find window on its Find / Replace pane (0) or its Go To pane (1).
+  void showFind(int pane);
+  // Opens the spelling window on the view shown, or says the dictionary is loading or missing.
+  void showSpell();
+  // Looks up the word at the caret in the thesaurus window, or says it is loading or missing.
+  void showThesaurus();
+
   // ---- Menu commands (each answers false) ----
   bool _FileSave_Action();
   bool _FileSaveAs_Action();
@@ -634,6 +661,11 @@ class OutlineWindow : public QMainWindow, public UndoWindow, public CanvasFieldH
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
+  // Find's hit: the row selected (a closed category opened first), the occurrence selected in the
+  // editor that shows it, the find window's buttons.
+  void showOccurrence(int row, int column, int note, int position, int length);
+  // Where a step's text begins in the full script, less one.
+  int stepOffsetInScript(int row) const;
   OutlineWindow();
   ~OutlineWindow() override;
 
@@ -721,6 +753,7 @@ class OutlineWindow : public QMainWindow, public UndoWindow, public CanvasFieldH
   WindowThread* startUpThread_ = nullptr;
   WindowSplitter* windowSplitter_ = nullptr;
   WindowThread* spellThread_ = nullptr;
+  DictionaryLoader* spellLoader_ = nullptr;
   HPSocket* hpSocket_ = nullptr;
   WindowThread* sceneListThread_ = nullptr;
   WindowTimer* sceneListTimer_ = nullptr;

@@ -132,12 +132,6 @@ void OutlineWindow::stopTimers() {
   GlitchAction.clear();
 }
 
-void OutlineWindow::spellThread_Run(WindowThread*) {
-  // The dictionary and the thesaurus load off the GUI thread once the spelling engine exists;
-  // until then there is nothing to wait for.
-  loadingDictionary = false;
-}
-
 void OutlineWindow::SceneListThread_Run(WindowThread*) {
   TW_TRAIL("OutlineWindow.SceneListThread");
   if (doubleClickModeChange) return;

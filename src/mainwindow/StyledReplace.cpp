@@ -105,7 +105,8 @@ void progress(ReplaceRun& run) {
 
 }  // namespace
 
-Result replaceStyledText(const QString& text, const QString* style, ReplaceRun& run, bool repairWhenStyled) {
+Result replaceStyledText(const QString& text, const QString* style, ReplaceRun& run, bool repairWhenStyled,
+                         charPropsArray* working) {
   charPropsArray props;
   int alignment = 0, element = 0;
   QString LM, RM;
@@ -160,6 +161,7 @@ Result replaceStyledText(const QString& text, const QString* style, ReplaceRun& 
       r.bold = r.italic = r.underline = r.strikeout = r.hasStyle = false;
       r.textcolor = QColor(0, 0, 0);
       r.isLineBreak = true;
+      r.linenum = 1;
     };
     if (props.size() <= 1) {
       charPropsRef r = newCharProps();
@@ -169,7 +171,9 @@ Result replaceStyledText(const QString& text, const QString* style, ReplaceRun& 
       firstParagraph(*props[1]);
     }
   }
-  return {out, getStyle(props)};
+  Result result{out, getStyle(props)};
+  if (working) *working = std::move(props);
+  return result;
 }
 
 }  // namespace StyledReplace

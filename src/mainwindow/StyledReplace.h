@@ -37,7 +37,9 @@ struct Result {
 
 // Rewrites one text. With `style` null the text has no formats (a note's title): only the new
 // text comes back. `repairWhenStyled` repairs the first paragraph when the given style string is
-// not empty (the scratch pad's notes) instead of when the new text is not empty.
-Result replaceStyledText(const QString& text, const QString* style, ReplaceRun& run, bool repairWhenStyled = false);
+// not empty (the scratch pad's notes) instead of when the new text is not empty. `working`, when
+// given, receives the records of the new text (the main window's working array).
+Result replaceStyledText(const QString& text, const QString* style, ReplaceRun& run, bool repairWhenStyled = false,
+                         charPropsArray* working = nullptr);
 
 }  // namespace StyledReplace

@@ -177,11 +177,11 @@ void OutlineWindow::topToolbar_Action(KillerToolBar* bar, const QString& name, c
     else
       editor->Paste();
   } else if (is("spellcheck")) {
-    _ToolsSpelling_Action();
+    showSpell();
   } else if (is("thesaurus")) {
-    showCommandWindow(QStringLiteral("ThesaurusWindow"));
+    showThesaurus();
   } else if (is("find")) {
-    showCommandWindow(QStringLiteral("FindWindow"));
+    showFind(0);
   } else if (is("undo")) {
     uMgr.Undo();
   } else if (is("redo")) {

@@ -9,6 +9,7 @@
 #include "app/PrefContainer.h"
 #include "controls/PagePanel.h"
 #include "mainwindow/OutlineWindow.h"
+#include "mainwindow/ToolWindows.h"
 #include "undo/UndoableListbox.h"
 
 namespace mainwindowtest {
@@ -47,6 +48,8 @@ void MainWindowTest::startWindow(const Start& start) {
       App::instance()->mPrefs->PutBoolean(QStringLiteral("OpenLastProject"), false);
       main->startUpThread_Run();
       settle();
+      // The dictionary and the thesaurus load aside; the test begins once that is over.
+      QTest::qWaitFor([this] { return !main->loadingDictionary; }, 20000);
       // The start-up keeps the tip for the first step added; the tests say when they want it.
       Methods::TipsDone = true;
       break;
@@ -73,6 +76,15 @@ void MainWindowTest::TearDown() {
   Methods::startingUp = false;
   Methods::searching = false;
   Methods::FindOpen = false;
+  Methods::SearchField = nullptr;
+  Methods::SearchStartIndex = 0;
+  Methods::NewSearch = false;
+  Methods::FoundWord = false;
+  Methods::gotDictionary = false;
+  Methods::gotThesaurus = false;
+  Methods::thesOpen = false;
+  Methods::thesWord.clear();
+  ToolWindows::reset();
   Methods::TipsDone = false;
   Methods::msgBoxHook = nullptr;
   Methods::setViews.clear();

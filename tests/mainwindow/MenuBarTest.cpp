@@ -163,6 +163,7 @@ TEST_F(MenuBar, ShortcutsTypedReachTheirCommands) {
   QStringList windows;
   for (const char* w : {"ThesaurusWindow", "SymbolWindow", "FindWindow", "FindWindow.GoTo", "NamesWindow"})
     main->commandWindows[QString::fromLatin1(w)] = [&windows, w] { windows.append(QString::fromLatin1(w)); };
+  Methods::gotThesaurus = true;  // the thesaurus window opens only once there is one
   Methods::NamesDB.DatabaseFile = folders->root() + QStringLiteral("/names.dat");
   QFile names(Methods::NamesDB.DatabaseFile);
   ASSERT_TRUE(names.open(QIODevice::WriteOnly));
@@ -231,6 +232,7 @@ TEST_F(MenuBar, EachCommandReachesItsHandler) {
     return QString();
   };
   Methods::gotDictionary = true;
+  Methods::gotThesaurus = true;
   Methods::NamesDB.DatabaseFile = folders->root() + QStringLiteral("/names.dat");
   QFile names(Methods::NamesDB.DatabaseFile);
   ASSERT_TRUE(names.open(QIODevice::WriteOnly));

@@ -1,0 +1,26 @@
+#pragma once
+// Helpers of project-wide find and replace that need no window.
+
+#include <QString>
+
+class CanvasField;
+
+namespace ProjectSearch {
+
+// The first position at or after `from` (1-based) where `find` occurs in `text`, 0 when none:
+// compared without regard to letter case unless `matchCase`; with `wholeWord` the occurrence must
+// stand between word breaks or the ends of the text. An empty `find` occurs nowhere.
+int nextOccurrence(const QString& text, const QString& find, int from, bool wholeWord, bool matchCase);
+
+// The report of a replace-all over the find window, or the spelling window for the caller "Spell".
+void reportReplaceAll(const QString& find, const QString& replace, int count, const QString& caller);
+// Replace-all inside one editor as one undoable "Replace All", with the same report.
+void fieldReplaceAll(CanvasField* field, const QString& find, const QString& replace, bool wholeWord, bool matchCase,
+                     const QString& caller);
+
+// The first position of the word at a position of the field (0: its caret), 0 when none; and the
+// position of the first word break at or after a position (one past the word).
+int wordStart(const CanvasField& field, int position);
+int wordEnd(const CanvasField& field, int position);
+
+}  // namespace ProjectSearch
