@@ -3,7 +3,6 @@
 #include "mainwindow/ToolWindows.h"
 
 #include "app/Methods.h"
-#include "app/UtilityModule.h"
 #include "controls/PagePanel.h"
 #include "editor/CanvasField.h"
 #include "editor/CanvasFieldGlobals.h"
@@ -34,14 +33,14 @@ void note(const QString& message, const QString& explanation, QWidget* parent) {
   Methods::showMsgBox(message, message, explanation, 0, QStringLiteral("&OK"), parent, false);
 }
 
-bool isBreak(const QString& text, int position) { return UtilityModule::isWordSplit(text.at(position - 1)); }
+bool isBreak(const QString& text, int position) { return CanvasField::isBreak(QString(text.at(position - 1))); }
 
 }  // namespace
 
 namespace ProjectSearch {
 
-// The bounds of the word at a position of a field's text, by its word breaks; these stand in for
-// the field's own CanvasField::getWordStart and getWordEnd.
+// The bounds of the word at a position of a field's text, by the field's break characters (the
+// apostrophe is none); these stand in for the field's own getWordStart and getWordEnd.
 int wordStart(const CanvasField& field, int position) {
   const QString& text = field.Text;
   const int n = int(text.size());

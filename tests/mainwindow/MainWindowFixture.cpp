@@ -10,6 +10,7 @@
 #include "controls/PagePanel.h"
 #include "mainwindow/OutlineWindow.h"
 #include "mainwindow/ToolWindows.h"
+#include "mainwindow/WindowMembers.h"
 #include "undo/UndoableListbox.h"
 
 namespace mainwindowtest {
@@ -49,7 +50,8 @@ void MainWindowTest::startWindow(const Start& start) {
       main->startUpThread_Run();
       settle();
       // The dictionary and the thesaurus load aside; the test begins once that is over.
-      QTest::qWaitFor([this] { return !main->loadingDictionary; }, 20000);
+      ASSERT_TRUE(
+          QTest::qWaitFor([this] { return main->spellThread()->runs() > 0 && !main->loadingDictionary; }, 20000));
       // The start-up keeps the tip for the first step added; the tests say when they want it.
       Methods::TipsDone = true;
       break;

@@ -33,13 +33,15 @@ class ProjectFind : public mainwindowtest::MainWindowTest {
   void SetUp() override {
     MainWindowTest::SetUp();
     Methods::msgBoxHook = [this](const Methods::MsgBoxRequest& r) { boxes << r; };
-    ToolWindows::findField = [this] { return &findField; };
+    findField = std::make_unique<CanvasField>();
+    ToolWindows::findField = [this] { return findField.get(); };
     ToolWindows::setReplaceButtonEnabled = [this](bool on) { replaceEnabled = on; };
     ToolWindows::setStartOverButtonEnabled = [this](bool on) { startOverEnabled = on; };
-    findField.setText(QStringLiteral("find text"), true);
+    findField->setText(QStringLiteral("find text"), true);
   }
   void TearDown() override {
     ToolWindows::reset();
+    findField.reset();
     MainWindowTest::TearDown();
   }
   // The steps, loaded as a bulk operation loads them, step 1 selected, an empty history; a new
@@ -94,7 +96,7 @@ class ProjectFind : public mainwindowtest::MainWindowTest {
   }
 
   QList<Methods::MsgBoxRequest> boxes;
-  CanvasField findField;
+  std::unique_ptr<CanvasField> findField;
   bool replaceEnabled = false;
   bool startOverEnabled = false;
 };
@@ -156,7 +158,7 @@ TEST_F(ProjectFind, OutlineSearchWalksTitlesThenOutlineTextsStepByStepAndNeverWr
   EXPECT_EQ(boxes.last().message, QStringLiteral("Search Complete."));
   EXPECT_EQ(boxes.last().caption, QStringLiteral("&OK"));
   EXPECT_TRUE(replaceEnabled) << "the selection is still the find text";
-  EXPECT_EQ(findField.SelLength, findField.Text.size()) << "the find text is selected for the next try";
+  EXPECT_EQ(findField->SelLength, findField->Text.size()) << "the find text is selected for the next try";
   EXPECT_EQ(find("cat"), QStringLiteral("No more occurrences of \"cat\" in the text."));
   EXPECT_EQ(list->ListIndex(), 2);
   // Each move of the row was the user's own kind of step change.
@@ -268,6 +270,7 @@ TEST_F(ProjectFind, ReplaceAllRewritesTheViewsTextsOnlyAsOneUndoableStep) {
     newSearch(nullptr);
     main->ResetUndo();
     Methods::ProjectModified = false;
+    main->SaveData();  // the rows as the editors hold them
     QList<QStringList> before;
     for (int col = 0; col < StepRow::ColumnCount; ++col) before << column(col);
     boxes.clear();
@@ -300,33 +303,33 @@ TEST_F(ProjectFind, ReplaceAllRewritesTheViewsTextsOnlyAsOneUndoableStep) {
 
 TEST_F(ProjectFind, ReplaceAllKeepsFormatsAndWhatIsBeingTyped) {
   steps({{"", "", "", ""}, {"", "", "", ""}});
-  // Step 2's script: "a night" with "night" bold, stored with its style string.
+  // Step 2's notes: "a night" with "night" bold, stored with its style string.
   const QString text = QStringLiteral("a night");
   charPropsArray props = StyledReplace::setProps(text, QString());
   for (int p = 3; p <= 7; ++p) props[p]->bold = true;
-  list->setCell(1, StepRow::Script, text);
-  list->setCell(1, StepRow::ScriptStyle, StyledReplace::getStyle(props));
-  view(1);
-  // The writer types into step 1's script; it is not in its row yet.
-  CanvasField* script = main->ScriptField();
-  script->setFocus();
+  list->setCell(1, StepRow::Notes, text);
+  list->setCell(1, StepRow::NotesStyle, StyledReplace::getStyle(props));
+  view(2);
+  // The writer types into step 1's notes; they are not in their row yet.
+  CanvasField* notes = main->NotesField();
+  notes->setFocus();
   settle();
-  QTest::keyClicks(script, QStringLiteral("Night falls"));
+  QTest::keyClicks(notes, QStringLiteral("Night falls"));
   settle();
   newSearch(nullptr);
   main->ReplaceAll(QStringLiteral("night"), QStringLiteral("day"), false, false, QStringLiteral("Find"));
   settle();
   EXPECT_EQ(boxes.last().explanation, QStringLiteral("\"night\" was replaced by \"day\" 2 times."));
-  EXPECT_EQ(list->Cell(0, StepRow::Script).toLower(), QStringLiteral("day falls"));
-  EXPECT_EQ(script->Text.toLower(), QStringLiteral("day falls")) << "the editor shows its rewritten row";
-  EXPECT_EQ(list->Cell(1, StepRow::Script), QStringLiteral("a day"));
-  const charPropsArray after = StyledReplace::setProps(list->Cell(1, StepRow::Script), list->Cell(1, StepRow::ScriptStyle));
+  EXPECT_EQ(list->Cell(0, StepRow::Notes), QStringLiteral("Day falls"));
+  EXPECT_EQ(notes->Text, QStringLiteral("Day falls")) << "the editor shows its rewritten row";
+  EXPECT_EQ(list->Cell(1, StepRow::Notes), QStringLiteral("a day"));
+  const charPropsArray after = StyledReplace::setProps(list->Cell(1, StepRow::Notes), list->Cell(1, StepRow::NotesStyle));
   EXPECT_FALSE(after[1]->bold);
   for (int p = 3; p <= 5; ++p) EXPECT_TRUE(after[p]->bold) << p;
   // Undo brings back what was typed, too.
   undo();
-  EXPECT_EQ(list->Cell(0, StepRow::Script).toLower(), QStringLiteral("night falls"));
-  EXPECT_EQ(list->Cell(1, StepRow::Script), text);
+  EXPECT_EQ(list->Cell(0, StepRow::Notes), QStringLiteral("Night falls"));
+  EXPECT_EQ(list->Cell(1, StepRow::Notes), text);
 }
 
 TEST_F(ProjectFind, ReplaceAllThatChangesNothingLeavesNoTrace) {

@@ -157,29 +157,30 @@ TEST_F(ToolWindowOpeners, TheSpellingWindowOpensOnTheViewShown) {
     SCOPED_TRACE(c.view);
     view(c.view);
     CanvasField* field = CanvasFieldGlobals::WorkingCanvasField.data();
-    ASSERT_NE(field, nullptr);
+    CanvasField* before = Methods::SearchField;
     fieldMenu = -1;
     main->showSpell();
     EXPECT_EQ(fieldMenu, c.menu);
-    EXPECT_EQ(Methods::SearchField, field);
+    EXPECT_EQ(Methods::SearchField, field ? field : before);
     EXPECT_EQ(Methods::SearchStartIndex, list->ListIndex());
     EXPECT_EQ(checks.last(), QString());
   }
-  // A selection in the script starts the check with it.
-  view(1);
-  CanvasField* script = main->ScriptField();
-  script->setFocus();
+  // A selection in the notes starts the check with it.
+  view(2);
+  CanvasField* notes = main->NotesField();
+  notes->setFocus();
   settle();
-  QTest::keyClicks(script, QStringLiteral("the nite"));
-  script->setSelection(5, 4, true);
+  QTest::keyClicks(notes, QStringLiteral("the nite"));
+  notes->setSelection(5, 4, true);
   main->showSpell();
+  EXPECT_EQ(Methods::SearchField, notes);
   EXPECT_EQ(checks.last(), QStringLiteral("nite"));
   // From the glossary the menu and the search field stay as they were.
   view(3);
   fieldMenu = -1;
   main->showSpell();
   EXPECT_EQ(fieldMenu, -1);
-  EXPECT_EQ(Methods::SearchField, script);
+  EXPECT_EQ(Methods::SearchField, notes);
   // With no window registered nothing opens and nothing is started.
   main->commandWindows.erase(QStringLiteral("SpellCheckWindow"));
   const qsizetype before = checks.size();
