@@ -3,61 +3,235 @@
 #include <QFontMetrics>
 #include <QLabel>
 #include <QListWidget>
+#include <QPainter>
 #include <QPointer>
+#include <QStyledItemDelegate>
 #include <QVBoxLayout>
 
+#include "app/App.h"
+#include "app/Methods.h"
+#include "app/UtilityModule.h"
+#include "editor/CanvasField.h"
 #include "editor/CanvasFieldGlobals.h"
+#include "platform/Keyboard.h"
 #include "platform/RuntimeException.h"
+#include "platform/ScopedFlag.h"
+
+using namespace CanvasFieldGlobals;
 
 namespace {
+
+namespace Char = Keyboard::Char;
+
 QPointer<AutoCompleteWindow> theWindow;
+
 void hideWindow() {
   if (theWindow) theWindow->hide();
 }
+
+// The selected row in the program's blue gradient with white text; the list draws no highlight
+// of its own.
+class ChoiceDelegate : public QStyledItemDelegate {
+ public:
+  using QStyledItemDelegate::QStyledItemDelegate;
+  void paint(QPainter* g, const QStyleOptionViewItem& option, const QModelIndex& index) const override {
+    QStyleOptionViewItem o = option;
+    initStyleOption(&o, index);
+    const bool selected = o.state & QStyle::State_Selected;
+    o.state &= ~(QStyle::State_Selected | QStyle::State_HasFocus | QStyle::State_MouseOver);
+    if (selected) {
+      g->save();
+      g->translate(o.rect.topLeft());
+      g->setClipRect(QRect(QPoint(0, 0), o.rect.size()));
+      UtilityModule::DrawGradient(*g, 0, o.rect.height(), QColor(80, 171, 233), QColor(0, 117, 215),
+                                  QColor(15, 145, 224), -1, o.rect.width() + 1);
+      g->restore();
+      o.palette.setColor(QPalette::Text, Qt::white);
+    }
+    QStyledItemDelegate::paint(g, o, index);
+  }
+};
+
 }  // namespace
 
 AutoCompleteWindow::AutoCompleteWindow()
     : QFrame(nullptr, Qt::ToolTip | Qt::FramelessWindowHint | Qt::WindowDoesNotAcceptFocus) {
   setAttribute(Qt::WA_ShowWithoutActivating);
   setFrameShape(QFrame::Box);
+  setWindowTitle(QStringLiteral(" Auto-Complete"));
   auto* layout = new QVBoxLayout(this);
-  layout->setContentsMargins(2, 2, 2, 2);
-  layout->setSpacing(2);
-  title = new QLabel(this);
+  layout->setContentsMargins(1, 1, 1, 1);
+  layout->setSpacing(1);
+  title = new QLabel(QStringLiteral(" Auto-Complete"), this);
   ACListbox = new QListWidget(this);
   ACListbox->setFocusPolicy(Qt::NoFocus);
   ACListbox->setSelectionMode(QAbstractItemView::SingleSelection);
+  ACListbox->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  ACListbox->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  ACListbox->setItemDelegate(new ChoiceDelegate(ACListbox));
+  QFont font = ACListbox->font();
+  font.setBold(true);
+  font.setPointSize(12);
+  ACListbox->setFont(font);
   layout->addWidget(title);
   layout->addWidget(ACListbox);
+  connect(ACListbox, &QListWidget::currentRowChanged, this, [this](int row) { rowChanged(row); });
+  connect(ACListbox, &QListWidget::itemClicked, this, [this](QListWidgetItem* item) {
+    settingAC = true;
+    complete(ACListbox->row(item));
+  });
 }
 
 AutoCompleteWindow* AutoCompleteWindow::instance() {
   if (!theWindow) {
     theWindow = new AutoCompleteWindow;
-    CanvasFieldGlobals::closeACWindow = hideWindow;
+    closeACWindow = hideWindow;
   }
   return theWindow;
 }
 
-void CanvasFieldGlobals::showACWin(int x, int y, int width, bool keep) {
+bool AutoCompleteWindow::exists() { return !theWindow.isNull(); }
+
+void AutoCompleteWindow::rowChanged(int row) {
+  if (!ACElements && !settingAC && row >= 0) updateAC(row);
+}
+
+void AutoCompleteWindow::checkField() {
+  TW_TRAIL("AutoCompleteWindow.checkField");
+  if (!ACField && defaultACField) ACField = defaultACField();
+}
+
+void AutoCompleteWindow::applyElement(int k) {
+  CanvasField* field = ACField.data();
+  if (!field || k < 0 || k > 7) return;
+  if (k != field->SelElement || (k == 4 && field->Text.isEmpty())) field->setElement(k);
+}
+
+void AutoCompleteWindow::complete(int index) {
+  TW_TRAIL("AutoCompleteWindow.complete");
+  checkField();
+  CanvasField* field = ACField.data();
+  if (!field || index < 0 || index >= ACListbox->count()) return;
+  if (ACElements) {
+    applyElement(index);
+    ACOff();
+    return;
+  }
+  ACText = ACListbox->item(index)->text().mid(std::max(ACLength, 1) - 1);
+  field->tabAC();
+  if (!field->Multiline && field->SlugFormat) {
+    if (ACBreak >= 0) field->callFieldChange();
+    ACOff();
+  }
+}
+
+void AutoCompleteWindow::updateAC(int index) {
+  TW_TRAIL("AutoCompleteWindow.updateAC");
+  checkField();
+  if (!ACField || index < 0 || index >= ACListbox->count()) return;
+  ACText = ACListbox->item(index)->text().mid(std::max(ACLength, 1) - 1);
+  ACField->refreshField(false);
+}
+
+void AutoCompleteWindow::setIndex(const QString& key) {
+  TW_TRAIL("AutoCompleteWindow.setIndex");
+  const int element = getElementIndex(key);
+  checkField();
+  CanvasField* field = ACField.data();
+  auto focusBack = [field] {
+    if (field && field->focusPolicy() != Qt::NoFocus) field->setFocus(Qt::OtherFocusReason);
+  };
+  const ushort c = key.size() == 1 ? key.at(0).unicode() : 0;
+  const int row = ACListbox->currentRow();
+  const int rows = ACListbox->count();
+  if (c == Char::Return) {
+    if (ACElements) {
+      // No highlighted row names no element: nothing changes.
+      applyElement(row);
+      ACOff();
+    } else if (field) {
+      field->enterAC();
+    }
+  } else if (c == Char::Tab) {
+    if (ACElements)
+      ACOff();
+    else if (field)
+      field->tabAC();
+  } else if (ACElements && element >= 0) {
+    applyElement(element);
+    Methods::ShowStatusBar(true);
+    ACOff();
+  } else if (c == Char::Up || c == Char::PageUp) {
+    if (row - 1 >= 0)
+      ACListbox->setCurrentRow(row - 1);
+    else
+      focusBack();
+  } else if (c == Char::Down || c == Char::PageDown) {
+    if (row + 1 <= rows - 1)
+      ACListbox->setCurrentRow(row + 1);
+    else
+      focusBack();
+  } else if (ACElements) {
+    ACOff();
+  } else {
+    focusBack();
+  }
+}
+
+void CanvasFieldGlobals::showACWin(int x, int y, int preferredWidth, bool moveOnly) {
   TW_TRAIL("CanvasFieldGlobals.showACWin");
   AutoCompleteWindow* w = AutoCompleteWindow::instance();
-  if (!keep) {
-    w->ACListbox->clear();
-    w->ACListbox->addItems(ACList);
-    w->ACListbox->setCurrentRow(ACList.isEmpty() ? -1 : 0);
+  QListWidget* list = w->ACListbox;
+  const QFontMetrics fm(list->font());
+  int widest = 0;
+  if (!moveOnly) {
+    list->clear();
+    for (const QString& row : ACList) {
+      list->addItem(row);
+      widest = std::max(widest, fm.horizontalAdvance(row));
+    }
+    ScopedFlag programmatic(settingAC);
+    list->setCurrentRow(ACList.isEmpty() ? -1 : 0);
   }
-  w->title->setText(ACElements ? QStringLiteral(" Element Choices") : QStringLiteral(" Character Choices"));
-  if (width <= 0) {
-    const QFontMetrics fm(w->ACListbox->font());
-    for (const QString& row : ACList) width = std::max(width, fm.horizontalAdvance(row) + 24);
-    width = std::clamp(width, 150, 300);
+  // Offsets from the top-left corner of the owning editor's window, never left of its left edge.
+  QWidget* host = ACField ? ACField->window() : nullptr;
+  const QPoint origin = host ? host->mapToGlobal(QPoint(0, 0)) : QPoint(0, 0);
+  w->move(origin.x() + std::max(x, 0), origin.y() + y);
+  if (moveOnly) return;
+
+  const int h = int(std::max<qsizetype>(ACList.size() - 1, 0)) * fm.height() + 20;
+  if (h <= 100) {
+    list->setFixedHeight(h);
+  } else {
+    list->setFixedHeight(100);
+    list->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
   }
-  const int rowHeight = std::max(w->ACListbox->sizeHintForRow(0), 1);
-  w->ACListbox->setFixedHeight(rowHeight * int(std::max<qsizetype>(ACList.size(), 1)) + 4);
+  const int wide = widest + 50;
+  int width = 150;
+  if (preferredWidth >= 150 && preferredWidth <= 300)
+    width = preferredWidth;
+  else if (wide >= 150 && wide <= 300)
+    width = wide;
+  else if (preferredWidth > 300 || wide > 300)
+    width = 300;
   w->setFixedWidth(width);
+  if (ACElements)
+    w->title->setText(QStringLiteral(" Element Choices"));
+  else if (ACCharacterNames)
+    w->title->setText(QStringLiteral(" Character Choices"));
+  else
+    w->title->setText(QStringLiteral(" Auto-Complete"));  // as a freshly opened window reads
+  w->setWindowTitle(w->title->text());
   w->adjustSize();
-  w->move(x, y);
-  w->show();
-  ACOpen = true;
+
+  CanvasField* field = ACField.data();
+  if (field && width <= field->width()) {
+    // Opening (again): a close still waiting for its turn must not take this window away.
+    if (cancelCloseAC) cancelCloseAC();
+    if (!w->isVisible()) w->show();
+    ACOpen = true;
+  } else if (field) {
+    w->hide();
+    ACOpen = false;
+  }
 }

@@ -5,17 +5,47 @@
 
 #include "app/App.h"
 #include "app/UtilityModule.h"
+#include "editor/CanvasField.h"
+#include "platform/RuntimeException.h"
 
 namespace CanvasFieldGlobals {
 
 void ACOff() {
+  TW_TRAIL("CanvasFieldGlobals.ACOff");
+  wasAutoCompleting = autoCompleting;
+  wasElements = ACElements;
   autoCompleting = false;
   ACActive = false;
-  ACElements = false;
   ACText.clear();
   ACBreak = -1;
-  ACOpen = false;
-  if (closeACWindow) closeACWindow();
+  ACElements = false;
+  ACCharacterNames = false;
+  if (ACOpen) {
+    ACOpen = false;
+    if (!queueCloseAC || !queueCloseAC()) closeAC();
+  } else if (wasAutoCompleting && ACField) {
+    // The suggestion drawn after the caret goes at once.
+    ACField->refreshField(false);
+    if (ACField->isVisible() && ACField->focusPolicy() != Qt::NoFocus) ACField->setFocus(Qt::OtherFocusReason);
+  }
+}
+
+void closeAC() {
+  TW_TRAIL("CanvasFieldGlobals.closeAC");
+  // A completion that took the window over since this close was asked for keeps it.
+  if (!ACOpen && closeACWindow) closeACWindow();
+  settingAC = false;
+  CanvasField* field = ACField.data();
+  if (!field) return;
+  if (wasAutoCompleting) {
+    field->refreshField(false);
+  } else if (wasElements) {
+    field->setCaret();
+    field->SetPic();
+  } else {
+    return;
+  }
+  if (field->isVisible() && field->focusPolicy() != Qt::NoFocus) field->setFocus(Qt::OtherFocusReason);
 }
 
 void resetClipboard() {

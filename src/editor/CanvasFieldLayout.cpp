@@ -151,7 +151,11 @@ void CanvasField::changeParagraphElements(int element) {
     }
     ScopedFlag numbers(updateSceneNumbers, sceneNumberLeft || sceneNumberRight || updateSceneNumbers);
     scrollCheck(0);
-    ACOff();
+    // A Character paragraph started on a blank line is offered the likely next speaker.
+    if (ACGuessCharacter && element == 3 && textOnline.value(currentline).trimmed().isEmpty() && !ACElements)
+      setCharacterAC();
+    else
+      ACOff();
     renderText(true);
     setCaret();
     raise(FieldModified);

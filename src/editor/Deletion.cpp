@@ -44,7 +44,7 @@ void CanvasField::Backspace() {
     wrapText(QStringLiteral("backspace"), QString(), true, 0);
   else
     wrapText(QStringLiteral("delete"), QString(), false, 0);
-  redrawAfterEdit();
+  redrawAfterEdit(true, "backspace");
 }
 
 void CanvasField::Delete() {
@@ -100,5 +100,5 @@ void CanvasField::Delete() {
   const bool emptyJoin =
       !selection && isCR(C0) && ((charPos == 1 && Text.size() >= 2) || (charPos >= 2 && isCR(C1)));
   wrapText(QStringLiteral("delete"), QString(), emptyJoin && Multiline, 0);
-  redrawAfterEdit();
+  redrawAfterEdit(true, "delete");
 }

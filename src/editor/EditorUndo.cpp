@@ -93,6 +93,8 @@ void CanvasField::Undo(const UndoableActionRef& given) {
       undoModeSwitch(*change);
     else
       undoChange(*change, false);
+    // An undo that leaves the caret in an emptied cue offers the character names.
+    showACCharacters();
   } else if (const auto drag = std::dynamic_pointer_cast<DragAction>(action)) {
     undoDrag(*drag);
   } else if (const auto style = std::dynamic_pointer_cast<StyleAction>(action)) {

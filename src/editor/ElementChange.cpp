@@ -236,7 +236,12 @@ void CanvasField::showNewParagraph(int bp, bool parentheses) {
   if (ScriptFormat && (sceneNumberLeft || sceneNumberRight)) updateSceneNumbers = true;
   scrollCheck(0);
 
-  ACOff();
+  // The finished paragraph feeds the completion lists; a new cue is offered the next speaker.
+  addAC();
+  if (ACGuessCharacter && getCurrentElement() == 3)
+    setCharacterAC();
+  else
+    ACOff();
   renderText(true);
   if (returnPreference()) resetStyle = true;
   ForcesetStyle = true;
@@ -263,22 +268,16 @@ void CanvasField::tabElement() {
       changeElement(QString(QChar(Char::Tab)));
     return;
   }
-  // Extension and scene-heading completion come with autocomplete; until then Tab starts the
-  // next paragraph as it does with those completions off.
-  changeElement(QString(QChar(Char::Tab)));
+  const bool selected = TextSelected && SelLength > 0;
+  if (cur == 3 && ACExtension && !selected)
+    setExtensionAC();
+  else if (cur == 1 && ACSlug && !selected)
+    setTimeAC();
+  else
+    changeElement(QString(QChar(Char::Tab)));
 }
 
 // ---- The element chooser ----
-
-QPoint CanvasField::popupPoint() const {
-  return mapToGlobal(QPoint(std::max(XPos - XPageOffset + 3, 0), YPos + CaretHeight + 4));
-}
-
-void CanvasField::rePosAC() {
-  TW_TRAIL("CanvasField.rePosAC");
-  if (!ACOpen || ACField != this) return;
-  AutoCompleteWindow::instance()->move(popupPoint());
-}
 
 void CanvasField::elementChooser(bool wanted) {
   TW_TRAIL("CanvasField.elementChooser");
@@ -293,9 +292,11 @@ void CanvasField::elementChooser(bool wanted) {
               QStringLiteral("[T] Transition"),    QStringLiteral("[H] Shot")};
     ACLength = 1;
     ACText.clear();
-    const QPoint at = popupPoint();
-    showACWin(at.x(), at.y(), 0, false);
-    if (SelElement >= 0 && SelElement < window->ACListbox->count()) window->ACListbox->setCurrentRow(SelElement);
+    showACChoices();
+    if (SelElement >= 0 && SelElement < window->ACListbox->count()) {
+      ScopedFlag programmatic(settingAC);
+      window->ACListbox->setCurrentRow(SelElement);
+    }
     setFocus(Qt::OtherFocusReason);
     return;
   }
@@ -311,34 +312,21 @@ void CanvasField::elementChooser(bool wanted) {
 bool CanvasField::elementChooserKey(const QString& key) {
   TW_TRAIL("CanvasField.elementChooserKey");
   if (!ACOpen || !ACElements || ACField != this || key.size() != 1) return false;
-  QListWidget* list = AutoCompleteWindow::instance()->ACListbox;
-  const int rows = list->count();
   const ushort c = key.at(0).unicode();
-  ACActive = true;  // the popup stays open after this key
-  switch (c) {
-    case Char::Return:
-      elementChooser(true);
-      return true;
-    case Char::Up:  // up
-      list->setCurrentRow(std::max(list->currentRow() - 1, 0));
-      return true;
-    case Char::Down:  // down
-      list->setCurrentRow(std::min(list->currentRow() + 1, rows - 1));
-      return true;
-    case Char::PageUp:  // page up
-      list->setCurrentRow(0);
-      return true;
-    case Char::PageDown:  // page down
-      list->setCurrentRow(rows - 1);
-      return true;
-    case Char::Escape:  // escape
-      ACOff();
-      return true;
-    default:
-      break;
+  if (c == Char::Return) {
+    ACActive = true;
+    elementChooser(true);
+    return true;
   }
-  if (const int row = getElementIndex(key.toUpper()); row >= 0 && row < rows) {
-    list->setCurrentRow(row);
+  if (c == Char::Escape) {
+    ACOff();
+    return true;
+  }
+  const bool listKey = c == Char::Up || c == Char::Down || c == Char::PageUp || c == Char::PageDown;
+  if (listKey || getElementIndex(key) >= 0) {
+    // The popup stays open after this key unless the key picks an element.
+    ACActive = true;
+    AutoCompleteWindow::instance()->setIndex(key);
     return true;
   }
   ACOff();

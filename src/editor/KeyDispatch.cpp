@@ -2,15 +2,13 @@
 // autocapitalisation, the digit-only and read-only filters, function keys and Command keys, Shift
 // selection, autocomplete, element switching, the deletion and typing rules, undo grouping, and
 // last to the caret keys, deletion or typing. The dispatcher changes no text itself.
-//
-// Element switching, which the dispatcher asks for Return and Tab, answers here with its plain
-// behaviour until it exists.
 #include <QKeyEvent>
 #include <QPainter>
 
 #include "app/App.h"
 #include "app/Methods.h"
 #include "app/UtilityModule.h"
+#include "editor/AutoCompleteWindow.h"
 #include "editor/CanvasField.h"
 #include "editor/ChangeAction.h"
 #include "editor/StyleAction.h"
@@ -151,18 +149,19 @@ void CanvasField::oneLineFieldKeys(KeyStroke& K) {
   if (!Multiline && AutoCompletable && !TextSelected) {
     noFieldChange = false;
     if (K.isReturn || K.isTab) {
-      if (autoCompleting) {
-        // Accepting a suggestion belongs to autocomplete, which is not built in yet.
-      } else if (K.isTab && SlugFormat) {
-        // Time completion likewise.
-      }
+      if (autoCompleting)
+        tabAC();
+      else if (K.isTab && SlugFormat)
+        setTimeAC();
       K.handled = true;
       if ((ACBreak >= 0 && !noFieldChange) || K.isReturn || (K.isTab && !SlugFormat)) {
         ACOff();
+        if (SlugFormat) addAC();
         raise(ChangeField);
       }
-    } else if (ACOpen && listKey(K.key)) {
+    } else if (ACOpen && ACField == this && listKey(K.key)) {
       ACActive = true;
+      AutoCompleteWindow::instance()->setIndex(K.key);
       K.handled = true;
     }
   } else if (!Multiline && (K.isReturn || K.isTab)) {
@@ -180,7 +179,14 @@ void CanvasField::scriptKeyRules(KeyStroke& K) {
     if (parenthetical && (K.backspace || K.forwardDelete)) K.handled = true;
   }
   if (K.handled) return;
-  if (K.isReturn) {
+  if ((K.isReturn || K.isTab) && CanvasFieldGlobals::autoCompleting) {
+    // A pending suggestion takes the key: accepted, ending its paragraph on Return.
+    if (K.isReturn)
+      enterAC();
+    else
+      tabAC();
+    K.handled = true;
+  } else if (K.isReturn) {
     changeElement(K.key);
     K.handled = true;
   } else if (K.isTab) {
@@ -217,8 +223,9 @@ bool CanvasField::scriptRulesTakeKey(const KeyStroke& K, bool parenthetical) {
     // A bracket is handed over as typed: the rules give it its extension space themselves.
     return true;
   }
-  if (ACOpen && (listKey(K.key) || (ACElements && getElementIndex(K.key) >= 0))) {
+  if (ACOpen && ACField == this && listKey(K.key)) {
     ACActive = true;
+    AutoCompleteWindow::instance()->setIndex(K.key);
     return true;
   }
   return false;
@@ -529,7 +536,6 @@ void CanvasField::updatePic(bool force) {
 
 // ---- Rules of other parts of the editor, in their plain form ----
 
-QString CanvasField::checkSpace() { return QStringLiteral(" "); }
 
 
 

@@ -4,6 +4,7 @@
 // one block at the caret, so no step disappears and every step keeps its number.
 #include "app/UtilityModule.h"
 #include "editor/CanvasField.h"
+#include "editor/CanvasFieldGlobals.h"
 #include "editor/EditText.h"
 #include "platform/ScopedFlag.h"
 #include "platform/RuntimeException.h"
@@ -128,7 +129,6 @@ void CanvasField::addStepMarkers(const ChangeActionRef& editAction, bool caretBa
                                  const QString& followingText, int caretPos, int newParagraphIndex,
                                  const charPropsRef& newParagraphProps) {
   TW_TRAIL("CanvasField.addStepMarkers");
-  Q_UNUSED(restartAutoComplete);  // completion as the writer types is not part of this editor yet
   if (!FullContentMode || stepBreakProps.isEmpty()) return;
   ScopedFlag keepOverType(OverType, false, OverType);
   const int m = int(stepBreakProps.size());
@@ -205,6 +205,11 @@ void CanvasField::addStepMarkers(const ChangeActionRef& editAction, bool caretBa
     setCharPos();
     wrapText(QString(), QString(), false, getBreakAfter(insertionPoint + blockLength));
     showCaretAfterEdit();
+    if (restartAutoComplete) {
+      // The markers moved the text the completion looked at: it looks again.
+      autoComplete(QString());
+      if (CanvasFieldGlobals::autoCompleting) refreshField(false);
+    }
   }
 
   stepBreakText.clear();

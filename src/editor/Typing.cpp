@@ -193,7 +193,7 @@ void CanvasField::insertAddedText(const AddedText& A) {
 }
 
 void CanvasField::showAddedText() {
-  redrawAfterEdit(!std::exchange(noRenderAction, false));
+  redrawAfterEdit(!std::exchange(noRenderAction, false), "");
 }
 
 // ---- Taking a refused key back out of its typing record ----

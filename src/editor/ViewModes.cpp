@@ -94,6 +94,7 @@ void CanvasField::setZoom(float zoom) {
     myRuler->renderRuler();
   }
   if (focusPolicy() != Qt::NoFocus) setFocus();
+  rePosAC();  // the open choices follow the caret's new place
 }
 
 void CanvasField::setPadding(int padding) {

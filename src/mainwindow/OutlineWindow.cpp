@@ -55,6 +55,7 @@ OutlineWindow::OutlineWindow() {
   registerDocumentActions();
   setDeferredAction(QStringLiteral("WordCount"), [this] { wordStats(); });
   setDeferredAction(QStringLiteral("Import"), [] { ImportModule::Import(); });
+  hookCompletion();
   EnableMenuItems = [this] { OutlineWindow_EnableMenuItems(); };
   Close = [this] { OutlineWindow_Close(); };
   CancelClose = [this](bool quitting) { return OutlineWindow_CancelClose(quitting); };
@@ -79,6 +80,7 @@ OutlineWindow::OutlineWindow() {
 }
 
 OutlineWindow::~OutlineWindow() {
+  unhookCompletion();
   MainWindowHost::remove(this);
   if (theWindow == this) theWindow = nullptr;
   // The views and lists go first, while the toolbars their handlers reach still exist.

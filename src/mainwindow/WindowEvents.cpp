@@ -10,7 +10,6 @@
 #include "controls/KillerToolBar.h"
 #include "controls/PagePanel.h"
 #include "controls/WindowSplitter.h"
-#include "editor/AutoCompleteWindow.h"
 #include "editor/CanvasField.h"
 #include "editor/CanvasFieldGlobals.h"
 #include "editor/EditorScrollBars.h"
@@ -91,7 +90,6 @@ void OutlineWindow::wheelEvent(QWheelEvent* event) {
 
 void OutlineWindow::Event_Minimize() {
   // Hidden windows stay open; restoring the main window shows them again.
-  if (CanvasFieldGlobals::ACOpen) AutoCompleteWindow::instance()->hide();
   if (showToolWindows) showToolWindows(false);
 }
 
@@ -103,14 +101,6 @@ void OutlineWindow::Event_Deactivate() {
 
 void OutlineWindow::Event_Restore() {
   TW_TRAIL("OutlineWindow.Restore");
-  if (CanvasFieldGlobals::ACOpen) {
-    // The choices come back only where they still belong: no selection, the caret line in view.
-    AutoCompleteWindow* choices = AutoCompleteWindow::instance();
-    const CanvasField* owner = CanvasFieldGlobals::ACField.data();
-    if (!choices->isVisible() && owner && !owner->TextSelected && owner->firstline <= owner->currentline &&
-        owner->currentline <= owner->lastline)
-      choices->show();
-  }
   if (showToolWindows) showToolWindows(true);
   if (PrefContainer* p = prefs()) p->PutBoolean(QStringLiteral("maximized"), false);
   if (askAutoSave) {

@@ -363,11 +363,11 @@ TEST_F(ElementSwitching, ElementChooserOpensOnAnEmptyScriptAndAppliesTheHighligh
   EXPECT_EQ(f->props[1]->element, 3);
   EXPECT_EQ(lastMenuText(), QStringLiteral("Element Change"));
 
-  // A letter picks its row; Parenthetical on an empty text gives "()".
+  // A letter applies its element at once; Parenthetical on an empty text gives "()".
   key(Qt::Key_Return);
+  ASSERT_TRUE(CanvasFieldGlobals::ACOpen);
   QTest::keyClicks(f, QStringLiteral("p"));
-  EXPECT_EQ(list->currentRow(), 4);
-  key(Qt::Key_Return);
+  EXPECT_FALSE(CanvasFieldGlobals::ACOpen);
   EXPECT_EQ(f->Text, QStringLiteral("()"));
 }
 
