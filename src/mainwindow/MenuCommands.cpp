@@ -13,6 +13,7 @@
 #include "app/Methods.h"
 #include "app/PrefContainer.h"
 #include "controls/PagePanel.h"
+#include "dialogs/ACWindow.h"
 #include "dialogs/ElementWindow.h"
 #include "dialogs/ImportWindow.h"
 #include "dialogs/LayoutWindow.h"
@@ -91,6 +92,7 @@ void OutlineWindow::AddMenuHandlers() {
   };
   commandWindows[QStringLiteral("LayoutWindow")] = [] { Methods::showWindow(LayoutWindow::instance(), true); };
   commandWindows[QStringLiteral("MoreWindow")] = [] { Methods::showWindow(MoreWindow::instance(), true); };
+  commandWindows[QStringLiteral("ACWindow")] = [] { Methods::showWindow(ACWindow::instance(), true); };
   using Handler = bool (OutlineWindow::*)();
   const std::map<QString, Handler> own = {
       {latin("FileSave"), &OutlineWindow::_FileSave_Action},
