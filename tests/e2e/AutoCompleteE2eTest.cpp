@@ -1,0 +1,76 @@
+// Completion on the real program with real keys: a scene heading typed once completes the next
+// time from its first letters; Tab takes the location and offers the times, Return takes the time
+// and starts the Action that follows. The picture with the suggestion and its popup is kept for
+// people to look at, and the saved file holds both headings whole.
+#include <QDir>
+#include <QFileInfo>
+#include <gtest/gtest.h>
+#include <iostream>
+
+#include "../project/ProjectTestSupport.h"
+#include "E2eSupport.h"
+#include "project/ProjectReader.h"
+
+namespace {
+
+// Places in the main window at its first size, in the window's own coordinates.
+const QPoint kScriptTab(117, 60);
+
+QString outputFolder() {
+  QString folder = qEnvironmentVariable("TEST_OUTPUT_DIR");
+  if (folder.isEmpty()) folder = QStringLiteral(TELLWICK_BUILD_RESOURCES "/../Testing/screenshots");
+  QDir().mkpath(folder);
+  return QDir(folder).absolutePath();
+}
+
+// Step 1's script paragraphs in a project file, each as "element:text".
+QStringList scriptOf(const QString& file) {
+  App::instance()->mPrefs = App::instance()->MakePreferences();
+  projecttest::Project p;
+  QStringList out;
+  if (ProjectReader::open(file, QStringLiteral("Menu"), p.v) != ProjectReader::Result::Opened) return out;
+  if (p.outline->ListCount() < 1) return out;
+  CanvasField& script = *p.script;
+  script.setTextAndStyle(p.outline->Cell(0, 6), p.outline->Cell(0, 7));
+  int position = 1;
+  for (const QString& text : script.Text.split(QChar(13))) {
+    const auto& record = position <= script.propsUBound() ? script.props.at(position) : nullptr;
+    out << QString::number(record ? record->element : -1) + QLatin1Char(':') + text;
+    position += int(text.size()) + 1;
+  }
+  return out;
+}
+
+TEST(AutoCompleteE2e, ALearnedHeadingCompletesWithTabAndReturn) {
+  e2e::Session session;
+  ASSERT_TRUE(session.ready()) << session.why().toStdString();
+  ASSERT_TRUE(session.launch());
+  const QString window = session.waitForWindow(QStringLiteral("^Tellwick - Untitled Project$"));
+  ASSERT_FALSE(window.isEmpty()) << session.output().toStdString();
+  session.click(window, kScriptTab.x(), kScriptTab.y());
+  session.type(QStringLiteral("INT. KITCHEN - DAY"));
+  session.key(QStringLiteral("Return"));
+  session.type(QStringLiteral("Mary waits."));
+  session.key(QStringLiteral("Return"));
+  session.type(QStringLiteral("INT. KIT"));
+  session.settle(500);
+
+  const QString file = QDir(outputFolder()).filePath(QStringLiteral("autocomplete-heading.png"));
+  ASSERT_TRUE(session.screenshot(file));
+  std::cout << "The suggestion and its popup: " << file.toStdString() << std::endl;
+
+  session.key(QStringLiteral("Tab"));
+  session.key(QStringLiteral("Return"));
+  session.type(QStringLiteral("She sits."));
+  session.settle(300);
+  const QString saved = session.saveAs(QStringLiteral("Kitchen"));
+  ASSERT_TRUE(QFileInfo(saved).isFile()) << session.output().toStdString();
+  session.key(QStringLiteral("ctrl+q"));
+  ASSERT_TRUE(session.waitForExit()) << "Ctrl+Q did not end the program";
+
+  const QStringList expected = {QStringLiteral("1:INT. KITCHEN - DAY"), QStringLiteral("2:Mary waits."),
+                                QStringLiteral("1:INT. KITCHEN - DAY"), QStringLiteral("2:She sits.")};
+  EXPECT_EQ(scriptOf(saved), expected);
+}
+
+}  // namespace
