@@ -9,6 +9,7 @@
 #include <QPushButton>
 #include <QShortcut>
 #include <QStyledItemDelegate>
+#include <QTabBar>
 #include <QTabWidget>
 
 #include "app/App.h"
@@ -293,6 +294,7 @@ void ACWindow::buildControls() {
       deselect(f);
     };
   }
+  ACPanel->tabBar()->installEventFilter(this);
   connect(ACPanel, &QTabWidget::currentChanged, this, [this](int page) {
     showPage(page);
     setButtons();
@@ -312,6 +314,15 @@ void ACWindow::buildControls() {
 bool ACWindow::eventFilter(QObject* watched, QEvent* event) {
   if (event->type() == QEvent::Enter)
     if (auto* b = qobject_cast<QPushButton*>(watched)) b->setToolTip(helpTag(b));
+  if (event->type() == QEvent::FocusIn && watched == ACPanel->tabBar()) {
+    // The panel passes the keyboard on to its page's field; on the two-field pages to the one
+    // used last.
+    const int page = ACPanel->currentIndex();
+    CanvasField* target = fieldOf(page);
+    if (page == 2 && activeField != 1) target = IntroSepField;
+    if (page == 4 && activeField != 1) target = TimeSepField;
+    if (target) target->setFocus(Qt::OtherFocusReason);
+  }
   return PaletteHidingDialog::eventFilter(watched, event);
 }
 

@@ -76,10 +76,14 @@ AutoCompleteWindow::AutoCompleteWindow()
   layout->addWidget(title);
   layout->addWidget(ACListbox);
   connect(ACListbox, &QListWidget::currentRowChanged, this, [this](int row) { rowChanged(row); });
-  connect(ACListbox, &QListWidget::itemClicked, this, [this](QListWidgetItem* item) {
-    settingAC = true;
-    complete(ACListbox->row(item));
-  });
+  // A click completes once the list has finished with it: completing refills the very list.
+  connect(
+      ACListbox, &QAbstractItemView::clicked, this,
+      [this](const QModelIndex& index) {
+        settingAC = true;
+        complete(index.row());
+      },
+      Qt::QueuedConnection);
 }
 
 AutoCompleteWindow* AutoCompleteWindow::instance() {
@@ -185,12 +189,13 @@ void CanvasFieldGlobals::showACWin(int x, int y, int preferredWidth, bool moveOn
   const QFontMetrics fm(list->font());
   int widest = 0;
   if (!moveOnly) {
+    // The program moves the highlight here: the suggestion stays as its routine made it.
+    ScopedFlag programmatic(settingAC);
     list->clear();
     for (const QString& row : ACList) {
       list->addItem(row);
       widest = std::max(widest, fm.horizontalAdvance(row));
     }
-    ScopedFlag programmatic(settingAC);
     list->setCurrentRow(ACList.isEmpty() ? -1 : 0);
   }
   // Offsets from the top-left corner of the owning editor's window, never left of its left edge.
