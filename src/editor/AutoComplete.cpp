@@ -7,6 +7,7 @@
 // found in a text, a text never ends with it, and splitting at it gives the whole text.
 #include "app/Methods.h"
 #include "app/UtilityModule.h"
+#include "editor/AutoComplete.h"
 #include "editor/AutoCompleteWindow.h"
 #include "editor/CanvasField.h"
 #include "editor/CanvasFieldGlobals.h"
@@ -77,6 +78,30 @@ enum class HeadingPart { Intro, Location, Time };
 
 namespace {
 
+// The editor's inner state that completion works on.
+struct Inner : CanvasField {
+  using CanvasField::changeElement;
+  using CanvasField::charPos;
+  using CanvasField::EndCurrentAction;
+  using CanvasField::ForcesetStyle;
+  using CanvasField::getCurrentElement;
+  using CanvasField::getLine;
+  using CanvasField::KeyPress;
+  using CanvasField::noRenderAction;
+  using CanvasField::pasting;
+  using CanvasField::scrollCheck;
+  using CanvasField::setCharPos;
+  using CanvasField::styleCopies;
+  using CanvasField::undoStack;
+  using CanvasField::Undoable;
+  using CanvasField::wrapText;
+  using CanvasField::XPageOffset;
+  using CanvasField::YPos;
+};
+static_assert(sizeof(Inner) == sizeof(CanvasField), "a view of the editor, never more");
+Inner& in(CanvasField& field) { return static_cast<Inner&>(field); }
+
+
 // The start of the caret paragraph: the character after the nearest break record at or before
 // the caret's left neighbour (position 1 for a first paragraph that does not begin with a break).
 int paragraphStart(const CanvasField& f) {
@@ -104,9 +129,10 @@ bool breakAt(const CanvasField& f, int i) {
 
 }  // namespace
 
-void CanvasField::showACChoices() {
-  const QPoint at = window() == this ? QPoint(0, 0) : mapTo(window(), QPoint(0, 0));
-  showACWin(at.x() + getXOffset(SelStart) - XPageOffset + 3, at.y() + YPos + 35, 0, false);
+void AutoComplete::showACChoices(CanvasField& field) {
+  Inner& f = in(field);
+  const QPoint at = f.window() == &f ? QPoint(0, 0) : f.mapTo(f.window(), QPoint(0, 0));
+  showACWin(at.x() + f.getXOffset(f.SelStart) - f.XPageOffset + 3, at.y() + f.YPos + 35, 0, false);
 }
 
 void CanvasField::rePosAC() {
@@ -120,7 +146,7 @@ void CanvasField::rePosAC() {
 
 // The steps of one completion, over the editor's inner state.
 struct AutoCompleter {
-  CanvasField& f;
+  Inner& f;
   QString key;
 
   int returnOf(const char* name) const { return f.elementDict.value(QString::fromLatin1(name)).toInt(); }
@@ -142,7 +168,7 @@ struct AutoCompleter {
       ACList.clear();
       for (const QString& e : found) ACList.append(e + rowSuffix);
       ACLength = int(prefix.size()) + 1;
-      f.showACChoices();
+      AutoComplete::showACChoices(f);
     }
     return true;
   }
@@ -263,38 +289,53 @@ struct AutoCompleter {
   // is laid out and before the field is drawn. The pasting and smart-replace switches come back
   // whatever happens.
   template <typename Between>
-  static void insert(CanvasField& f, const QString& text, int breakElement, Between between);
+  static void insert(Inner& f, const QString& text, int breakElement, Between between);
 };
 
-void CanvasField::autoComplete(const QString& key) {
+void AutoComplete::autoComplete(CanvasField& field, const QString& key) {
   TW_TRAIL("CanvasField.autoComplete");
-  ACField = this;
+  Inner& f = in(field);
+  ACField = &field;
   ACBreak = -1;
-  const int length = int(Text.size());
-  const bool paragraphEnd = SelStart > length || (SelStart >= 1 && Text.at(SelStart - 1) == CR);
-  AutoCompleter c{*this, key};
-  if (ScriptFormat && paragraphEnd) {
-    const int e = getCurrentElement();
+  const int length = int(f.Text.size());
+  const bool paragraphEnd = f.SelStart > length || (f.SelStart >= 1 && f.Text.at(f.SelStart - 1) == CR);
+  AutoCompleter c{f, key};
+  if (f.ScriptFormat && paragraphEnd) {
+    const int e = f.getCurrentElement();
     if (e == 1 && ACSlug)
       c.heading(false);
     else if (e == 6 && ACTransition)
-      c.offer(ltrim(textToCaret(*this)), ACTransitions, QString(), QString(), c.returnOf("TransitionReturn"));
+      c.offer(ltrim(textToCaret(f)), ACTransitions, QString(), QString(), c.returnOf("TransitionReturn"));
     else if (e == 3 && ACCharacter)
       c.character();
     else
       ACOff();
     if (!autoCompleting && !ACOpen) c.switchElement();
-  } else if (!Multiline && AutoCompletable && SlugFormat && SelStart > length) {
+  } else if (!f.Multiline && f.AutoCompletable && f.SlugFormat && f.SelStart > length) {
     c.heading(true);
   } else {
     ACOff();
   }
 }
 
+void AutoComplete::afterKeyEdit(CanvasField& field, const QString& key) {
+  Inner& f = in(field);
+  if (!f.KeyPress) return;
+  f.currentline = f.getLine(f.SelStart);
+  f.setCharPos();
+  // The edit has replaced any selection; the caller clears it when it draws.
+  const bool selected = std::exchange(f.TextSelected, false);
+  const int length = std::exchange(f.SelLength, 0);
+  autoComplete(field, key);
+  if (!key.isEmpty()) showACCharacters(field);
+  f.TextSelected = selected;
+  f.SelLength = length;
+}
+
 // ---- Accepting a suggestion ----
 
 template <typename Between>
-void AutoCompleter::insert(CanvasField& f, const QString& text, int breakElement, Between between) {
+void AutoCompleter::insert(Inner& f, const QString& text, int breakElement, Between between) {
   if (f.Undoable) f.EndCurrentAction();
   const int start = f.SelStart;
   ScopedFlag pasting(f.pasting, true, f.pasting);
@@ -363,62 +404,60 @@ bool introOnly(const QString& heading) {
 
 }  // namespace
 
-void CanvasField::enterAC() {
+void AutoComplete::enterAC(CanvasField& field) {
   TW_TRAIL("CanvasField.enterAC");
-  const int e = getCurrentElement();
-  if (e == 1)
-    ACBreak = elementDict.value(QStringLiteral("SlugReturn")).toInt();
-  else if (e == 3)
-    ACBreak = elementDict.value(QStringLiteral("CharacterReturn")).toInt();
-  else if (e == 6)
-    ACBreak = elementDict.value(QStringLiteral("TransitionReturn")).toInt();
-  tabAC();
+  const int e = in(field).getCurrentElement();
+  const char* key = e == 1 ? "SlugReturn" : e == 3 ? "CharacterReturn" : e == 6 ? "TransitionReturn" : nullptr;
+  if (key) ACBreak = field.elementDict.value(QString::fromLatin1(key)).toInt();
+  tabAC(field);
 }
 
-void CanvasField::tabAC() {
+void AutoComplete::tabAC(CanvasField& field) {
   TW_TRAIL("CanvasField.tabAC");
+  Inner& f = in(field);
   bool offered = false;
-  if (!ReadOnly && !ACText.isEmpty()) {
+  if (!f.ReadOnly && !ACText.isEmpty()) {
     QString text = UtilityModule::convertText(ACText);
     if (!text.isEmpty()) {
       autoCompleting = false;
-      if (ScriptFormat && ACBreak >= 0) text += CR;
-      AutoCompleter::insert(*this, text, ACBreak, [] {});
-      if (FullContentMode)
-        if (CanvasFieldHost* host = CanvasFieldHost::of(this)) host->sceneListOutOfDate();
+      if (f.ScriptFormat && ACBreak >= 0) text += CR;
+      AutoCompleter::insert(f, text, ACBreak, [] {});
+      if (f.FullContentMode)
+        if (CanvasFieldHost* host = CanvasFieldHost::of(&f)) host->sceneListOutOfDate();
     }
     if (ACBreak >= 0) {
-      addAC();
-    } else if (showACWindow && getCurrentElement() == 1 && ACSlug) {
-      const QString heading = wholeParagraph(*this);
+      addAC(f);
+    } else if (f.showACWindow && f.getCurrentElement() == 1 && ACSlug) {
+      const QString heading = wholeParagraph(f);
       const bool intro = introOnly(heading);
       if (!intro && heading.endsWith(ACText, Qt::CaseInsensitive)) {
-        setTimeAC();
+        setTimeAC(f);
         return;
       }
       const bool locations = intro && !ACLocations.isEmpty();
       const bool times = !intro && !ACTimes.isEmpty() && endsWithSep(heading, ACTimeSeparator);
       if (locations || times) {
-        setUpChoices(*this, locations ? ACLocations : ACTimes, times);
-        renderText(true);
-        showACChoices();
+        setUpChoices(f, locations ? ACLocations : ACTimes, times);
+        f.renderText(true);
+        showACChoices(f);
         offered = true;
       }
     }
   }
-  if (ScriptFormat && !offered) ACOff();
-  giveFocus(*this);
+  if (f.ScriptFormat && !offered) ACOff();
+  giveFocus(f);
 }
 
 // ---- Time completion ----
 
-void CanvasField::setTimeAC() {
+void AutoComplete::setTimeAC(CanvasField& field) {
   TW_TRAIL("CanvasField.setTimeAC");
-  if (ReadOnly) {
-    giveFocus(*this);
+  Inner& f = in(field);
+  if (f.ReadOnly) {
+    giveFocus(f);
     return;
   }
-  const QString heading = wholeParagraph(*this);
+  const QString heading = wholeParagraph(f);
   const QString IS = ACIntroSeparator, TS = ACTimeSeparator;
   QString add;
   bool intro = false;
@@ -443,7 +482,7 @@ void CanvasField::setTimeAC() {
   if (!intro) {
     if (endsWithSep(heading, TS)) {
       add.clear();
-      timesOffered = showACWindow && !ACTimes.isEmpty();
+      timesOffered = f.showACWindow && !ACTimes.isEmpty();
     } else if (endsWithSep(heading, rtrim(TS))) {
       add = QStringLiteral(" ");
     } else if (heading.endsWith(QLatin1Char(' ')) && TS.startsWith(QLatin1Char(' '))) {
@@ -452,56 +491,62 @@ void CanvasField::setTimeAC() {
       add = TS;
     }
   }
-  const bool locationsOffered = intro && showACWindow && !ACLocations.isEmpty();
-  auto fields = [&] { return findSep(heading, IS) < 0 ? 1 : int(heading.split(IS, Qt::KeepEmptyParts, Qt::CaseInsensitive).size()); };
+  const bool locationsOffered = intro && f.showACWindow && !ACLocations.isEmpty();
+  // A heading that holds its time gets no second separator; with both separators alike, a
+  // heading of intro and location still has room for one.
+  auto fields = [&] {
+    return findSep(heading, IS) < 0 ? 1 : int(heading.split(IS, Qt::KeepEmptyParts, Qt::CaseInsensitive).size());
+  };
   const bool insert = !add.isEmpty() && !endsWithSep(heading, IS) &&
                       (findSep(heading, TS) < 0 || (same(IS, TS) && !IS.isEmpty() && fields() <= 2));
   const QStringList& offeredList = intro ? ACLocations : ACTimes;
 
   if (insert) {
-    const bool choices = showACWindow && !offeredList.isEmpty();
-    AutoCompleter::insert(*this, UtilityModule::convertText(add), -1, [&] {
+    const bool choices = f.showACWindow && !offeredList.isEmpty();
+    AutoCompleter::insert(f, UtilityModule::convertText(add), -1, [&] {
       if (choices) {
-        setUpChoices(*this, offeredList, !intro);
-        noFieldChange = true;
+        setUpChoices(f, offeredList, !intro);
+        f.noFieldChange = true;
       } else {
         ACOff();
       }
     });
-    if (choices) showACChoices();
-    if (FullContentMode)
-      if (CanvasFieldHost* host = CanvasFieldHost::of(this)) host->sceneListOutOfDate();
+    if (choices) showACChoices(f);
+    if (f.FullContentMode)
+      if (CanvasFieldHost* host = CanvasFieldHost::of(&f)) host->sceneListOutOfDate();
   } else if (timesOffered || locationsOffered) {
-    setUpChoices(*this, offeredList, !intro);
-    noFieldChange = true;
-    renderText(true);
-    showACChoices();
-  } else if (ScriptFormat) {
-    changeElement(QString(QChar(Keyboard::Char::Tab)));
-  } else if (!Multiline && SlugFormat) {
+    setUpChoices(f, offeredList, !intro);
+    f.noFieldChange = true;
+    f.renderText(true);
+    showACChoices(f);
+  } else if (f.ScriptFormat) {
+    f.changeElement(QString(QChar(Keyboard::Char::Tab)));
+  } else if (!f.Multiline && f.SlugFormat) {
     ACBreak = 1;
   }
-  giveFocus(*this);
+  giveFocus(f);
 }
 
 // ---- Characters and extensions ----
 
-void CanvasField::setCharacterAC() {
+void AutoComplete::setCharacterAC(CanvasField& field) {
   TW_TRAIL("CanvasField.setCharacterAC");
+  Inner& f = in(field);
   if (ACCharacters.isEmpty()) {
     ACOff();
     return;
   }
   ACText.clear();
-  int i = SelStart > 2 ? SelStart - 2 : SelStart;
-  if (i > propsUBound()) return;
+  int i = f.SelStart > 2 ? f.SelStart - 2 : f.SelStart;
+  if (i > f.propsUBound()) return;
   QString name;
   int seen = 0;
   for (; i >= 1; --i) {
-    if (!props.at(i) || !props.at(i)->isLineBreak || props.at(i)->element != 3) continue;
-    if (++seen < 2) continue;
-    int p = i > 1 || Text.startsWith(CR) ? i + 1 : i;
-    while (p <= Text.size() && Text.at(p - 1) != CR && Text.at(p - 1) != QLatin1Char('(')) name += Text.at(p++ - 1);
+    if (!f.props.at(i) || !f.props.at(i)->isLineBreak || f.props.at(i)->element != 3) continue;
+    if (++seen < 2) continue;  // the cue just before this paragraph is the last speaker
+    int p = i > 1 || f.Text.startsWith(CR) ? i + 1 : i;
+    while (p <= f.Text.size() && f.Text.at(p - 1) != CR && f.Text.at(p - 1) != QLatin1Char('('))
+      name += f.Text.at(p++ - 1);
     break;
   }
   name = trim(name);
@@ -512,7 +557,7 @@ void CanvasField::setCharacterAC() {
         break;
       }
   if (!ACText.isEmpty()) {
-    ACField = this;
+    ACField = &field;
     autoCompleting = true;
     ACActive = true;
   } else {
@@ -520,18 +565,20 @@ void CanvasField::setCharacterAC() {
   }
 }
 
-void CanvasField::setExtensionAC() {
+void AutoComplete::setExtensionAC(CanvasField& field) {
   TW_TRAIL("CanvasField.setExtensionAC");
-  if (!ReadOnly) {
-    const QString G = wholeParagraph(*this);
+  Inner& f = in(field);
+  if (!f.ReadOnly) {
+    const QString G = wholeParagraph(f);
     if (G.contains(QLatin1Char('('))) {
-      changeElement(QString(QChar(Keyboard::Char::Tab)));
+      f.changeElement(QString(QChar(Keyboard::Char::Tab)));
     } else {
-      const QString H = UtilityModule::convertText(G.endsWith(QLatin1Char(' ')) ? QStringLiteral("(") : QStringLiteral(" ("));
-      AutoCompleter::insert(*this, H, -1, [this] { autoComplete(QString()); });
+      const QString H =
+          UtilityModule::convertText(G.endsWith(QLatin1Char(' ')) ? QStringLiteral("(") : QStringLiteral(" ("));
+      AutoCompleter::insert(f, H, -1, [&field] { autoComplete(field, QString()); });
     }
   }
-  giveFocus(*this);
+  giveFocus(f);
 }
 
 // ---- Choices before anything is typed ----
@@ -557,51 +604,54 @@ QString CanvasField::checkSpace() {
   autoCompleting = true;
   ACActive = true;
   renderText(true);
-  showACChoices();
+  AutoComplete::showACChoices(*this);
   giveFocus(*this);
   return QString();
 }
 
-void CanvasField::showACCharacters() {
+void AutoComplete::showACCharacters(CanvasField& field) {
   TW_TRAIL("CanvasField.showACCharacters");
-  const QString a = edittext::charAt(Text, SelStart), b = edittext::charAt(Text, SelStart - 1);
-  if (getCurrentElement() != 3) return;
-  if (!(a == QString(CR) || SelStart > Text.size())) return;
-  if (!(SelStart == 1 || b == QString(CR))) return;
-  if (!AutoCompletable || autoCompleting || !ACCharacter || !showACWindow || ACOpen || ACCharacters.isEmpty()) return;
+  Inner& f = in(field);
+  const QString a = edittext::charAt(f.Text, f.SelStart), b = edittext::charAt(f.Text, f.SelStart - 1);
+  if (f.getCurrentElement() != 3) return;
+  if (!(a == QString(CR) || f.SelStart > f.Text.size())) return;
+  if (!(f.SelStart == 1 || b == QString(CR))) return;
+  if (!f.AutoCompletable || autoCompleting || !ACCharacter || !f.showACWindow || ACOpen || ACCharacters.isEmpty())
+    return;
   ACOpen = true;
   // A close queued by the completion that just ended must not take these choices away.
   if (cancelCloseAC) cancelCloseAC();
-  ACField = this;
+  ACField = &field;
   ACCharacterNames = true;
   ACActive = true;
   ACList = ACCharacters;
   ACText = ACList.first();
   ACLength = 1;
   autoCompleting = true;
-  renderText(true);
-  setCaret();
-  SetPic();
-  showACChoices();
+  f.renderText(true);
+  f.setCaret();
+  f.SetPic();
+  showACChoices(f);
 }
 
 // ---- Learning ----
 
-void CanvasField::addAC() {
+void AutoComplete::addAC(CanvasField& field) {
   TW_TRAIL("CanvasField.addAC");
-  const bool headingField = SlugFormat && !Multiline;
-  if (!ScriptFormat && !headingField) return;
-  const int s = SelStart > 1 ? SelStart - 1 : 1;
+  const Inner& f = in(field);
+  const bool headingField = f.SlugFormat && !f.Multiline;
+  if (!f.ScriptFormat && !headingField) return;
+  const int s = f.SelStart > 1 ? f.SelStart - 1 : 1;
   int from = 1, e = -1;
-  for (int q = std::min(s, propsUBound()); q >= 1; --q) {
+  for (int q = std::min(s, f.propsUBound()); q >= 1; --q) {
     if (q == s && s != 1) continue;  // a break just typed before the caret belongs to the next paragraph
-    if (props.at(q) && props.at(q)->isLineBreak) {
+    if (f.props.at(q) && f.props.at(q)->isLineBreak) {
       from = q;
-      e = props.at(q)->element;
+      e = f.props.at(q)->element;
       break;
     }
   }
-  QString T = trim(SelStart > from ? Text.mid(from - 1, SelStart - from) : QString()).toUpper();
+  QString T = trim(f.SelStart > from ? f.Text.mid(from - 1, f.SelStart - from) : QString()).toUpper();
   if ((e == 1 || headingField) && ACSlug) {
     const QString IS = ACIntroSeparator, TS = ACTimeSeparator;
     QString intro, time;

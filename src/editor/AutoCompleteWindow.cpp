@@ -11,6 +11,7 @@
 #include "app/App.h"
 #include "app/Methods.h"
 #include "app/UtilityModule.h"
+#include "editor/AutoComplete.h"
 #include "editor/CanvasField.h"
 #include "editor/CanvasFieldGlobals.h"
 #include "platform/Keyboard.h"
@@ -122,7 +123,7 @@ void AutoCompleteWindow::complete(int index) {
     return;
   }
   ACText = ACListbox->item(index)->text().mid(std::max(ACLength, 1) - 1);
-  field->tabAC();
+  AutoComplete::tabAC(*field);
   if (!field->Multiline && field->SlugFormat) {
     if (ACBreak >= 0) field->callFieldChange();
     ACOff();
@@ -154,13 +155,13 @@ void AutoCompleteWindow::setIndex(const QString& key) {
       applyElement(row);
       ACOff();
     } else if (field) {
-      field->enterAC();
+      AutoComplete::enterAC(*field);
     }
   } else if (c == Char::Tab) {
     if (ACElements)
       ACOff();
     else if (field)
-      field->tabAC();
+      AutoComplete::tabAC(*field);
   } else if (ACElements && element >= 0) {
     applyElement(element);
     Methods::ShowStatusBar(true);

@@ -65,7 +65,6 @@ class CanvasField : public QWidget, public UndoProvider {
   friend class VerticalScrollbar;
   friend class HorizontalScrollBar;
   friend class Ruler;
-  friend struct AutoCompleter;
 
  public:
   explicit CanvasField(QWidget* parent = nullptr);
@@ -328,8 +327,7 @@ class CanvasField : public QWidget, public UndoProvider {
   void showCaretAfterEdit();
   // After an insertion or removal has been wrapped: the caret at SelStart with nothing selected,
   // scrolled into view and drawn unless `render` is off, and the change raised.
-  // `completionKey` (keystrokes only): "backspace", "delete" or "" for typed text.
-  void redrawAfterEdit(bool render = true, const char* completionKey = nullptr);
+  void redrawAfterEdit(bool render = true);
   // SelStart from currentline and charPos.
   void GetSelStart();
   void createFontArrays();
@@ -357,28 +355,6 @@ class CanvasField : public QWidget, public UndoProvider {
   PageContents pageContents(int page);
   // Moves this editor's open completion list under its caret; nothing when another owns it.
   void rePosAC();
-
-  // ---- Autocomplete ----
-  // After a keystroke changed the text: offers the completion of the caret paragraph's heading
-  // part, transition, character name or extension (the key: "backspace", "delete" or empty), and
-  // switches the element of a paragraph that names one.
-  void autoComplete(const QString& key);
-  // Takes the pending suggestion into the text as one "Auto-Complete" step; Return's form first
-  // makes a heading, cue or transition suggestion end its paragraph.
-  void tabAC();
-  void enterAC();
-  // A new Character paragraph is offered the speaker before the last one.
-  void setCharacterAC();
-  // Tab in a Character paragraph opens an extension.
-  void setExtensionAC();
-  // Tab in a scene heading adds the separator its next part needs and offers that part.
-  void setTimeAC();
-  // Adds what the paragraph ending at the caret holds to the completion lists.
-  void addAC();
-  // An emptied Character paragraph offers every character name.
-  void showACCharacters();
-  // Opens (or refills) the choices window under the caret line from ACList.
-  void showACChoices();
 
   // ---- Width tables, page geometry and view modes ----
   // Width of the character at a position in its own style; 0 outside the text. `upper` measures
@@ -1027,6 +1003,8 @@ class CanvasField : public QWidget, public UndoProvider {
   // Tab: cycles the element of an empty paragraph, turns a lone "()" into Dialogue, else
   // starts the next paragraph.
   void tabElement();
+  // Where a completion list opens: just under the caret, in global coordinates.
+  QPoint popupPoint() const;
   // The element chooser: opens the popup of the eight elements, or applies its highlighted row.
   void elementChooser(bool wanted);
   // The chooser's keys while it is open for this editor; true when the key was taken.

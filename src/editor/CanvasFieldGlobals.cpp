@@ -5,6 +5,7 @@
 
 #include "app/App.h"
 #include "app/UtilityModule.h"
+#include "editor/AutoComplete.h"
 #include "editor/CanvasField.h"
 #include "platform/RuntimeException.h"
 
@@ -59,7 +60,7 @@ void resetClipboard() {
 
 int getElementIndex(const QString& letter) {
   static const QString letters = QStringLiteral("GSACPDTH");
-  return letter.size() == 1 ? int(letters.indexOf(letter.at(0))) : -1;
+  return letter.size() == 1 ? int(letters.indexOf(letter.at(0).toUpper())) : -1;
 }
 
 const QStringList& fontArray() {

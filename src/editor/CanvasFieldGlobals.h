@@ -37,19 +37,13 @@ inline bool breakRight = false;
 // Empties the styled clipboard; breakLeft and breakRight stay as they are.
 void resetClipboard();
 
-// The completion in progress; one at a time in the whole program.
-// -1, or the element of the paragraph that accepting the suggestion starts.
+// Autocomplete state: -1 when no completion is active, else the position it works from.
 inline int ACBreak = -1;
-inline bool ACOpen = false;          // the choices window is open (not waiting for its close)
-inline bool autoCompleting = false;  // a suggestion is showing in ACField
+inline bool ACOpen = false;          // the choices window is open
+inline bool autoCompleting = false;  // a suggestion is showing in an editor
 inline bool ACActive = false;        // something during the current key kept or opened a suggestion
 inline bool ACElements = false;      // the choices window lists element names
-inline bool ACCharacterNames = false;  // the choices window lists every character name
-inline bool settingAC = false;         // the program, not the writer, moves the choices' highlight
-// autoCompleting and ACElements as they were before the last ACOff, for the deferred close.
-inline bool wasAutoCompleting = false;
-inline bool wasElements = false;
-inline QPointer<CanvasField> ACField;  // the editor that owns the suggestion and the choices
+inline QPointer<CanvasField> ACField;  // the editor that shows the suggestion
 inline QString ACText;                 // the suggested text not yet accepted
 inline QColor ACColor{128, 128, 128};  // colour of the suggested text
 
@@ -72,26 +66,15 @@ void resetAC();
 int tickCount();
 inline std::function<int()> tickSource;
 
-// Ends any completion: the state goes back to idle and an open choices window is closed through
-// the main window's deferred action "closeAC" (at once where no main window takes it), so that
-// ACOff may run inside the window's own handlers.
+// Ends autocompletion: no completion active and the choices window closed.
 void ACOff();
-// The deferred close: hides the choices window and gives the editor back its drawing and focus.
-void closeAC();
 // Hides the choices window; set by the window when it is first made.
 inline void (*closeACWindow)() = nullptr;
-// Set by the main window: queue "closeAC" on its deferred-action queue (false when it cannot),
-// and take a queued "closeAC" out of the queue again.
-inline std::function<bool()> queueCloseAC;
-inline std::function<void()> cancelCloseAC;
-// Set by the main window: the editor the choices window serves before any completion named one
-// (the step title in the Outline view, else the script).
-inline std::function<CanvasField*()> defaultACField;
 // The rows the choices window shows and the completion length.
 inline QStringList ACList;
 inline int ACLength = 0;
-// The completion switches of the preferences: Tab after a character name opens its extension;
-// scene headings complete.
+// Whether Tab after a character name offers its extensions and scene headings complete; the
+// completion that would act on them is not built yet.
 inline bool ACExtension = false;
 inline bool ACSlug = false;
 // The other completion switches of the preferences: transitions, character names, guessing the

@@ -3,6 +3,7 @@
 #include <QFontMetricsF>
 #include <QPainter>
 
+#include "editor/AutoComplete.h"
 #include "editor/CanvasField.h"
 #include "editor/CanvasFieldGlobals.h"
 #include "editor/LayoutUnits.h"
@@ -153,7 +154,7 @@ void CanvasField::changeParagraphElements(int element) {
     scrollCheck(0);
     // A Character paragraph started on a blank line is offered the likely next speaker.
     if (ACGuessCharacter && element == 3 && textOnline.value(currentline).trimmed().isEmpty() && !ACElements)
-      setCharacterAC();
+      AutoComplete::setCharacterAC(*this);
     else
       ACOff();
     renderText(true);

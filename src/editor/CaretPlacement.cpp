@@ -39,19 +39,13 @@ void CanvasField::showCaretAfterEdit() {
   setCaret();
 }
 
-void CanvasField::redrawAfterEdit(bool render, const char* completionKey) {
+void CanvasField::redrawAfterEdit(bool render) {
   currentline = getLine(SelStart);
   setCharPos();
   if (TextSelected) DeselectText();
   TextSelected = false;
   SelLength = 0;
   SelText.clear();
-  if (render && completionKey && KeyPress) {
-    // A keystroke renews or ends the completion before the field is drawn.
-    const QString key = QString::fromLatin1(completionKey);
-    autoComplete(key);
-    if (!key.isEmpty()) showACCharacters();
-  }
   if (render) {
     scrollCheck(0);
     renderText(true);

@@ -1,6 +1,7 @@
 // Backspace and Delete: the two low-level removals of the editor, and the removal of a selection
 // by Cut, Clear and word deletion. Removing a paragraph break drops the second paragraph's break
 // record, so the joined paragraph keeps the first one's format.
+#include "editor/AutoComplete.h"
 #include "editor/CanvasField.h"
 #include "editor/EditText.h"
 #include "editor/CanvasFieldGlobals.h"
@@ -44,7 +45,8 @@ void CanvasField::Backspace() {
     wrapText(QStringLiteral("backspace"), QString(), true, 0);
   else
     wrapText(QStringLiteral("delete"), QString(), false, 0);
-  redrawAfterEdit(true, "backspace");
+  AutoComplete::afterKeyEdit(*this, QStringLiteral("backspace"));
+  redrawAfterEdit();
 }
 
 void CanvasField::Delete() {
@@ -100,5 +102,6 @@ void CanvasField::Delete() {
   const bool emptyJoin =
       !selection && isCR(C0) && ((charPos == 1 && Text.size() >= 2) || (charPos >= 2 && isCR(C1)));
   wrapText(QStringLiteral("delete"), QString(), emptyJoin && Multiline, 0);
-  redrawAfterEdit(true, "delete");
+  AutoComplete::afterKeyEdit(*this, QStringLiteral("delete"));
+  redrawAfterEdit();
 }

@@ -11,6 +11,7 @@
 #include "app/Methods.h"
 #include "app/PrefContainer.h"
 #include "controls/ListBox.h"
+#include "editor/AutoComplete.h"
 #include "editor/CanvasField.h"
 #include "editor/CanvasFieldGlobals.h"
 #include "editor/CanvasFieldHost.h"
@@ -94,7 +95,7 @@ void CanvasField::Undo(const UndoableActionRef& given) {
     else
       undoChange(*change, false);
     // An undo that leaves the caret in an emptied cue offers the character names.
-    showACCharacters();
+    AutoComplete::showACCharacters(*this);
   } else if (const auto drag = std::dynamic_pointer_cast<DragAction>(action)) {
     undoDrag(*drag);
   } else if (const auto style = std::dynamic_pointer_cast<StyleAction>(action)) {

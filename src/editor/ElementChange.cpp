@@ -5,6 +5,7 @@
 
 #include "app/App.h"
 #include "app/PrefContainer.h"
+#include "editor/AutoComplete.h"
 #include "editor/AutoCompleteWindow.h"
 #include "editor/CanvasField.h"
 #include "editor/CanvasFieldGlobals.h"
@@ -237,9 +238,9 @@ void CanvasField::showNewParagraph(int bp, bool parentheses) {
   scrollCheck(0);
 
   // The finished paragraph feeds the completion lists; a new cue is offered the next speaker.
-  addAC();
+  AutoComplete::addAC(*this);
   if (ACGuessCharacter && getCurrentElement() == 3)
-    setCharacterAC();
+    AutoComplete::setCharacterAC(*this);
   else
     ACOff();
   renderText(true);
@@ -270,14 +271,18 @@ void CanvasField::tabElement() {
   }
   const bool selected = TextSelected && SelLength > 0;
   if (cur == 3 && ACExtension && !selected)
-    setExtensionAC();
+    AutoComplete::setExtensionAC(*this);
   else if (cur == 1 && ACSlug && !selected)
-    setTimeAC();
+    AutoComplete::setTimeAC(*this);
   else
     changeElement(QString(QChar(Char::Tab)));
 }
 
 // ---- The element chooser ----
+
+QPoint CanvasField::popupPoint() const {
+  return mapToGlobal(QPoint(std::max(XPos - XPageOffset + 3, 0), YPos + CaretHeight + 4));
+}
 
 void CanvasField::elementChooser(bool wanted) {
   TW_TRAIL("CanvasField.elementChooser");
@@ -292,7 +297,7 @@ void CanvasField::elementChooser(bool wanted) {
               QStringLiteral("[T] Transition"),    QStringLiteral("[H] Shot")};
     ACLength = 1;
     ACText.clear();
-    showACChoices();
+    AutoComplete::showACChoices(*this);
     if (SelElement >= 0 && SelElement < window->ACListbox->count()) {
       ScopedFlag programmatic(settingAC);
       window->ACListbox->setCurrentRow(SelElement);

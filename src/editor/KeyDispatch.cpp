@@ -8,6 +8,7 @@
 #include "app/App.h"
 #include "app/Methods.h"
 #include "app/UtilityModule.h"
+#include "editor/AutoComplete.h"
 #include "editor/AutoCompleteWindow.h"
 #include "editor/CanvasField.h"
 #include "editor/ChangeAction.h"
@@ -150,13 +151,13 @@ void CanvasField::oneLineFieldKeys(KeyStroke& K) {
     noFieldChange = false;
     if (K.isReturn || K.isTab) {
       if (autoCompleting)
-        tabAC();
+        AutoComplete::tabAC(*this);
       else if (K.isTab && SlugFormat)
-        setTimeAC();
+        AutoComplete::setTimeAC(*this);
       K.handled = true;
       if ((ACBreak >= 0 && !noFieldChange) || K.isReturn || (K.isTab && !SlugFormat)) {
         ACOff();
-        if (SlugFormat) addAC();
+        if (SlugFormat) AutoComplete::addAC(*this);
         raise(ChangeField);
       }
     } else if (ACOpen && ACField == this && listKey(K.key)) {
@@ -182,9 +183,9 @@ void CanvasField::scriptKeyRules(KeyStroke& K) {
   if ((K.isReturn || K.isTab) && CanvasFieldGlobals::autoCompleting) {
     // A pending suggestion takes the key: accepted, ending its paragraph on Return.
     if (K.isReturn)
-      enterAC();
+      AutoComplete::enterAC(*this);
     else
-      tabAC();
+      AutoComplete::tabAC(*this);
     K.handled = true;
   } else if (K.isReturn) {
     changeElement(K.key);

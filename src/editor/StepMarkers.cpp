@@ -3,6 +3,7 @@
 // that removes a selection across steps keeps the markers inside it aside and puts them back as
 // one block at the caret, so no step disappears and every step keeps its number.
 #include "app/UtilityModule.h"
+#include "editor/AutoComplete.h"
 #include "editor/CanvasField.h"
 #include "editor/CanvasFieldGlobals.h"
 #include "editor/EditText.h"
@@ -207,7 +208,7 @@ void CanvasField::addStepMarkers(const ChangeActionRef& editAction, bool caretBa
     showCaretAfterEdit();
     if (restartAutoComplete) {
       // The markers moved the text the completion looked at: it looks again.
-      autoComplete(QString());
+      AutoComplete::autoComplete(*this, QString());
       if (CanvasFieldGlobals::autoCompleting) refreshField(false);
     }
   }

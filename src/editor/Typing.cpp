@@ -2,6 +2,7 @@
 // replaces the selection or overwrites the character at the caret, gives pasted text its smart
 // spaces, keeps typed text within the field's limit, makes the new characters' records, re-wraps
 // the paragraph, moves the caret behind the text, redraws and raises TextChange.
+#include "editor/AutoComplete.h"
 #include "editor/CanvasField.h"
 #include "editor/EditText.h"
 #include "editor/CanvasFieldGlobals.h"
@@ -193,7 +194,10 @@ void CanvasField::insertAddedText(const AddedText& A) {
 }
 
 void CanvasField::showAddedText() {
-  redrawAfterEdit(!std::exchange(noRenderAction, false), "");
+  const bool render = !std::exchange(noRenderAction, false);
+  // A keystroke renews or ends the completion before the field is drawn.
+  if (render) AutoComplete::afterKeyEdit(*this, QString());
+  redrawAfterEdit(render);
 }
 
 // ---- Taking a refused key back out of its typing record ----

@@ -2,7 +2,9 @@
 // deferred-action queue, the editor it serves before any completion named one, and its hiding
 // and showing with the window's minimising and restoring.
 #include "controls/PagePanel.h"
+#include "editor/AutoComplete.h"
 #include "editor/AutoCompleteWindow.h"
+#include "mainwindow/CompletionHooks.h"
 #include "editor/CanvasField.h"
 #include "editor/CanvasFieldGlobals.h"
 #include "mainwindow/OutlineWindow.h"
@@ -26,26 +28,27 @@ void followWindow(bool show) {
 
 }  // namespace
 
-void OutlineWindow::hookCompletion() {
-  setDeferredAction(QStringLiteral("closeAC"), [] { CanvasFieldGlobals::closeAC(); });
-  CanvasFieldGlobals::queueCloseAC = [this] {
-    if (!glitchTimer_ || closing_) return false;
-    runGlitchTimer(QStringLiteral("closeAC"));
+void hookCompletion(OutlineWindow& main) {
+  main.setDeferredAction(QStringLiteral("closeAC"), [] { CanvasFieldGlobals::closeAC(); });
+  OutlineWindow* window = &main;
+  CanvasFieldGlobals::queueCloseAC = [window] {
+    if (!window->GlitchTimer()) return false;
+    window->runGlitchTimer(QStringLiteral("closeAC"));
     return true;
   };
-  // A completion that opens the popup again takes a close still waiting in the queue back out.
-  CanvasFieldGlobals::cancelCloseAC = [this] {
-    if (glitchQueue_.removeAll(QStringLiteral("closeAC")) > 0)
-      GlitchAction = glitchQueue_.isEmpty() ? QString() : glitchQueue_.last();
+  // A completion that opens the popup again keeps it: the waiting close finds it open and leaves
+  // it (CanvasFieldGlobals::closeAC), so nothing needs taking out of the queue.
+  CanvasFieldGlobals::cancelCloseAC = nullptr;
+  CanvasFieldGlobals::defaultACField = [window] {
+    return window->TabsPanel()->Value() == 0 ? window->TitleField() : window->ScriptField();
   };
-  CanvasFieldGlobals::defaultACField = [this] { return tabsPanel_->Value() == 0 ? titleField_ : scriptField_; };
-  showToolWindows = [others = std::move(showToolWindows)](bool show) {
+  main.showToolWindows = [others = std::move(main.showToolWindows)](bool show) {
     followWindow(show);
     if (others) others(show);
   };
 }
 
-void OutlineWindow::unhookCompletion() {
+void unhookCompletion() {
   CanvasFieldGlobals::queueCloseAC = nullptr;
   CanvasFieldGlobals::cancelCloseAC = nullptr;
   CanvasFieldGlobals::defaultACField = nullptr;

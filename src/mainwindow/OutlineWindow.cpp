@@ -22,6 +22,7 @@
 #include "editor/CanvasFieldGlobals.h"
 #include "import/ImportModule.h"
 #include "mainwindow/CanvasFieldPort.h"
+#include "mainwindow/CompletionHooks.h"
 #include "mainwindow/WindowMembers.h"
 #include "platform/Folders.h"
 #include "platform/ModalFocus.h"
@@ -55,7 +56,7 @@ OutlineWindow::OutlineWindow() {
   registerDocumentActions();
   setDeferredAction(QStringLiteral("WordCount"), [this] { wordStats(); });
   setDeferredAction(QStringLiteral("Import"), [] { ImportModule::Import(); });
-  hookCompletion();
+  hookCompletion(*this);
   EnableMenuItems = [this] { OutlineWindow_EnableMenuItems(); };
   Close = [this] { OutlineWindow_Close(); };
   CancelClose = [this](bool quitting) { return OutlineWindow_CancelClose(quitting); };

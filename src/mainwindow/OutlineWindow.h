@@ -188,9 +188,6 @@ class OutlineWindow : public QMainWindow, public UndoWindow, public CanvasFieldH
   // Hides (false) or shows again (true) the open tool windows when the window is minimised or
   // restored; the completion popup is among them.
   std::function<void(bool show)> showToolWindows;
-  // Ties the completion popup to this window (CompletionHooks.cpp), and unties it.
-  void hookCompletion();
-  void unhookCompletion();
   // The Find window's Go To panel refills its step or page list through it while it shows.
   std::function<void()> refreshGotoList;
 

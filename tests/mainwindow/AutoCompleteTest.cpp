@@ -6,6 +6,7 @@
 #include <QTest>
 
 #include "ScriptViewFixture.h"
+#include "editor/AutoComplete.h"
 #include "editor/AutoCompleteWindow.h"
 #include "editor/CanvasFieldGlobals.h"
 #include "editor/ShotList.h"
@@ -222,7 +223,7 @@ TEST_F(AutoComplete, AnEmptySeparatorIsNeverFoundInAHeading) {
   EXPECT_EQ(paragraphs().size(), 2) << "Tab switched the element instead";
   // Learning splits nothing at an empty separator.
   start({{Heading, QStringLiteral("INT. BEACH - DAY")}});
-  scriptField->addAC();
+  ::AutoComplete::addAC(*scriptField);
   EXPECT_EQ(G::ACLocations, QStringList{QStringLiteral("BEACH - DAY")});
   EXPECT_EQ(G::ACTimes.size(), 15);
 }
@@ -253,8 +254,8 @@ TEST_F(AutoComplete, FinishedParagraphsAreLearnedOnce) {
     const QStringList times = G::ACTimes, extensions = G::ACExtensions, transitions = G::ACTransitions,
                       intros = G::ACIntros;
     start({{c.element, QString::fromLatin1(c.text)}});
-    scriptField->addAC();
-    scriptField->addAC();  // twice: nothing doubles
+    ::AutoComplete::addAC(*scriptField);
+    ::AutoComplete::addAC(*scriptField);  // twice: nothing doubles
     EXPECT_EQ(G::ACLocations, c.locations) << c.text;
     EXPECT_EQ(G::ACTimes, times + c.times) << c.text;
     EXPECT_EQ(G::ACCharacters, c.characters) << c.text;
@@ -446,7 +447,7 @@ TEST_F(AutoComplete, AcceptingRestoresTheInsertionSwitches) {
   scriptField->ReadOnly = true;
   G::ACText = QStringLiteral("Y");
   G::autoCompleting = true;
-  scriptField->tabAC();
+  ::AutoComplete::tabAC(*scriptField);
   EXPECT_EQ(paragraphs().first().text, QStringLiteral("INX"));
   EXPECT_FALSE(G::autoCompleting);
   scriptField->ReadOnly = false;
