@@ -49,6 +49,12 @@ class ToolWindowOpeners : public mainwindowtest::MainWindowTest {
                                          QString::fromLatin1(SpellingModule::kDefaultSpellingKey)));
   }
   void waitForLoad() { ASSERT_TRUE(QTest::qWaitFor([this] { return !main->loadingDictionary; }, 30000)); }
+  // The caret before character `position`, put there with the keys.
+  void caretTo(CanvasField* field, int position) {
+    QTest::keyClick(field, Qt::Key_Home, Qt::ControlModifier);
+    for (int i = 1; i < position; ++i) QTest::keyClick(field, Qt::Key_Right);
+    ASSERT_EQ(field->SelStart, position);
+  }
   QString lastBox() const { return boxes.isEmpty() ? QString() : boxes.last().title + QLatin1Char('|') + boxes.last().explanation; }
 
   QTemporaryDir dir;
@@ -212,7 +218,7 @@ TEST_F(ToolWindowOpeners, TheThesaurusTakesTheWordAtTheCaret) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.text);
     notes->setText(QString::fromUtf8(c.text), true);
-    notes->setSelection(c.caret, 0, true);
+    caretTo(notes, c.caret);
     notes->spellSelStart = 0;
     opened.clear();
     main->showThesaurus();
@@ -232,7 +238,7 @@ TEST_F(ToolWindowOpeners, TheThesaurusTakesTheWordAtTheCaret) {
   ToolWindows::lookUpSynonyms = [&](const QString& word) { looked << word; };
   Methods::thesOpen = true;
   notes->setText(QStringLiteral("dark night"), true);
-  notes->setSelection(7, 0, true);
+  caretTo(notes, 7);
   opened.clear();
   main->showThesaurus();
   EXPECT_TRUE(opened.isEmpty());

@@ -8,6 +8,7 @@
 #include "SpellingFixture.h"
 #include "editor/CanvasField.h"
 #include "spelling/DictionaryLoader.h"
+#include "spelling/Thesaurus.h"
 
 using spellingtest::SpellingTest;
 
