@@ -31,7 +31,9 @@ class AutoComplete : public ScriptViewTest {
   void SetUp() override {
     ScriptViewTest::SetUp();
     if (HasFatalFailure()) return;
-    G::resetAC();
+    // The script editor's settings as the start-up applies them: the built-in lists and the
+    // completion switches of fresh preferences (all on).
+    main->setScriptField();
   }
   void TearDown() override {
     G::ACOff();
@@ -168,7 +170,9 @@ TEST_F(AutoComplete, IntrosCompleteAndTabOnAnIntroOffersTheLocations) {
   EXPECT_EQ(G::ACText, QStringLiteral("T. ")) << "the entry's own case, with the intro separator";
   EXPECT_EQ(rowTexts(), QStringList{QStringLiteral("INT. ")});
   key(Qt::Key_Tab);
-  EXPECT_EQ(paragraphs().last().text, QStringLiteral("inT. "));
+  // The typed letters keep their case (the first one capitalised as a sentence's start).
+  EXPECT_EQ(paragraphs().last().text.toUpper(), QStringLiteral("INT. "));
+  EXPECT_TRUE(paragraphs().last().text.endsWith(QStringLiteral("nT. ")));
   EXPECT_EQ(G::ACText, QStringLiteral("HOUSE"));
   EXPECT_EQ(rowTexts(), G::ACLocations);
   // The highlight moves with the arrow keys and the suggestion follows it.
@@ -180,7 +184,7 @@ TEST_F(AutoComplete, IntrosCompleteAndTabOnAnIntroOffersTheLocations) {
   EXPECT_EQ(rows()->currentRow(), 1);
   EXPECT_TRUE(G::autoCompleting);
   key(Qt::Key_Tab);
-  EXPECT_EQ(paragraphs().last().text, QStringLiteral("inT. HARBOUR - "));
+  EXPECT_EQ(paragraphs().last().text.toUpper(), QStringLiteral("INT. HARBOUR - "));
 }
 
 TEST_F(AutoComplete, TabOnAHeadingAddsTheSeparatorItNeedsNext) {
@@ -224,7 +228,7 @@ TEST_F(AutoComplete, AnEmptySeparatorIsNeverFoundInAHeading) {
   // Learning splits nothing at an empty separator.
   start({{Heading, QStringLiteral("INT. BEACH - DAY")}});
   ::AutoComplete::addAC(*scriptField);
-  EXPECT_EQ(G::ACLocations, QStringList{QStringLiteral("BEACH - DAY")});
+  EXPECT_EQ(G::ACLocations, (QStringList{"HOUSE", "BEACH - DAY"})) << "the first heading was learned whole too";
   EXPECT_EQ(G::ACTimes.size(), 15);
 }
 
@@ -266,7 +270,7 @@ TEST_F(AutoComplete, FinishedParagraphsAreLearnedOnce) {
 }
 
 TEST_F(AutoComplete, CharacterNamesCompleteAndANewCueIsOfferedTheSpeakerBeforeTheLast) {
-  start({{Character, ""}});
+  start({{Action, QStringLiteral("They sit.")}, {Character, ""}});
   type(QStringLiteral("MARY"));
   key(Qt::Key_Return);  // a cue with no suggestion: Dialogue follows, the name is learned
   EXPECT_EQ(G::ACCharacters, QStringList{QStringLiteral("MARY")});
@@ -298,7 +302,7 @@ TEST_F(AutoComplete, CharacterNamesCompleteAndANewCueIsOfferedTheSpeakerBeforeTh
   ASSERT_TRUE(G::autoCompleting);
   EXPECT_EQ(G::ACText, QStringLiteral("HN"));
   key(Qt::Key_Return);
-  EXPECT_EQ(paragraphs().at(paragraphs().size() - 2).text, QStringLiteral("joHN"));
+  EXPECT_EQ(paragraphs().at(paragraphs().size() - 2).text, QStringLiteral("JoHN")) << "typed letters keep their case";
   EXPECT_EQ(paragraphs().last().element, Dialogue);
 }
 
@@ -327,19 +331,25 @@ TEST_F(AutoComplete, TabOnACueOpensTheExtensionAndOffersTheExtensions) {
 }
 
 TEST_F(AutoComplete, ATypedTransitionOrFadeInSwitchesTheParagraph) {
-  start({{Action, ""}});
+  start({{Action, QStringLiteral("x")}, {Action, ""}});
   type(QStringLiteral("CUT TO:"));
   QList<Para> p = paragraphs();
-  ASSERT_EQ(p.size(), 2);
-  EXPECT_EQ(p.first(), (Para{Transition, QStringLiteral("CUT TO:")}));
+  ASSERT_EQ(p.size(), 3);
+  EXPECT_EQ(p.at(1), (Para{Transition, QStringLiteral("CUT TO:")}));
   EXPECT_EQ(p.last().element, Heading) << "a Transition's Return element";
 
-  start({{General, ""}});
+  start({{Action, QStringLiteral("x")}, {General, ""}});
   type(QStringLiteral("fade in:"));
   p = paragraphs();
-  ASSERT_EQ(p.size(), 2);
-  EXPECT_EQ(p.first(), (Para{Shot, QStringLiteral("fade in:")}));
+  ASSERT_EQ(p.size(), 3);
+  EXPECT_EQ(p.at(1).element, Shot);
+  EXPECT_EQ(p.at(1).text.toLower(), QStringLiteral("fade in:"));
   EXPECT_EQ(p.last().element, Action);
+
+  // The same text typed in a Transition changes nothing.
+  start({{Action, QStringLiteral("x")}, {Transition, ""}});
+  type(QStringLiteral("CUT TO:"));
+  EXPECT_EQ(paragraphs().size(), 2);
 
   // Reached by deleting, the same text stays where it is.
   start({{General, QStringLiteral("Fade In:x")}});
