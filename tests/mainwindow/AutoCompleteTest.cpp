@@ -419,6 +419,8 @@ TEST_F(AutoComplete, ThePopupStandsUnderTheCaretLineAndClosesOnTheDeferredQueue)
   EXPECT_TRUE(main->pendingActions().contains(QStringLiteral("closeAC")));
   main->runGlitchTimer(QStringLiteral("nothing to run"));
   settle();
+  // A loaded machine may run the queue late: wait for it to be empty.
+  for (int i = 0; i < 400 && !main->pendingActions().isEmpty(); ++i) QTest::qWait(5);
   EXPECT_FALSE(popup->isVisible());
 
   // A completion that opens again before the close has run keeps its popup.
