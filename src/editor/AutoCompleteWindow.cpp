@@ -64,6 +64,7 @@ AutoCompleteWindow::AutoCompleteWindow()
   layout->setContentsMargins(1, 1, 1, 1);
   layout->setSpacing(1);
   title = new QLabel(QStringLiteral(" Auto-Complete"), this);
+  title->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
   ACListbox = new QListWidget(this);
   ACListbox->setFocusPolicy(Qt::NoFocus);
   ACListbox->setSelectionMode(QAbstractItemView::SingleSelection);
@@ -228,7 +229,8 @@ void CanvasFieldGlobals::showACWin(int x, int y, int preferredWidth, bool moveOn
   else
     w->title->setText(QStringLiteral(" Auto-Complete"));  // as a freshly opened window reads
   w->setWindowTitle(w->title->text());
-  w->adjustSize();
+  // As tall as the title and the rows: nothing stretches the title.
+  w->setFixedHeight(w->layout()->sizeHint().height());
 
   CanvasField* field = ACField.data();
   if (field && width <= field->width()) {
