@@ -119,6 +119,34 @@ class CanvasField : public QWidget, public UndoProvider {
   void EndCurrentAction() override;
   QString ClassName() const override { return QStringLiteral("UndoableCanvasField"); }
 
+  // ---- Search and live spelling ----
+  // Replaces every occurrence of `find` in the text as one undo step "Replace All" and tells the
+  // writer how many were replaced or that there were none. The replacement takes the character
+  // style of the first character it replaces and the letter case of what it replaces. `caller`
+  // ("Find" or "Spell") chooses the window the result box stands over.
+  void replaceAll(const QString& find, const QString& replacement, bool wholeWord, bool matchCase,
+                  const QString& caller);
+  // The first position of the word at `position` (0: the caret) by the break characters; when the
+  // caret stands before a break inside the text, the next word's. 0 when none follows.
+  int getWordStart(int position);
+  // The first break character at or after `position`; the text's length plus one when none.
+  int getWordEnd(int position);
+  // Marks the words of one display line (`text`, starting at `first`) that the spelling engine
+  // does not know; called as the line is drawn.
+  void checkSpelling(const QString& text, int first);
+  // Re-checks the visible lines (and the line above) after the word lists changed; draws nothing.
+  void spellUpdate();
+  // Finds the word at the caret for the contextual menu: true when the engine does not know it,
+  // its suggestions then worked out. setWord only finds it.
+  bool isMisspelled();
+  void setWord();
+  // A chosen suggestion in the letter case of the selected word it replaces.
+  QString getReplace(const QString& replacement);
+  // The whole text replaced for styling by its caller, without drawing; updateText then shows it
+  // from the first line.
+  void setTextForStyle(const QString& text);
+  void updateText();
+
   // ---- Text model ----
   // Highest index of props (-1 before the first createProps).
   int propsUBound() const { return int(props.size()) - 1; }

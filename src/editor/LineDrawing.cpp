@@ -124,6 +124,8 @@ void CanvasField::drawLine(QImage& pic, int startPos, int lineNo, int baseline, 
   TW_TRAIL("CanvasField.drawLine");
   LineDrawState D(pic, startPos, lineNo, baseline, forSelection);
   D.T = textOnline.value(lineNo);
+  // The line's marks are worked out afresh each time it is drawn.
+  if (liveSpell) checkSpelling(D.T, startPos);
   D.geo = lineGeometry(startPos, lineNo, D.T);
   const charPropsRef record = props.value(D.geo.par);
   D.P = record ? *record : charProps();

@@ -47,32 +47,26 @@ bool isBreak(const QString& text, int position) {
   return UtilityModule::isWordSplit(text.at(position - 1));
 }
 
-// The letters of the replacement follow the occurrence: all capitals, or a capital first.
-QString adaptCase(const QString& candidate, const QString& replacement) {
-  const QString upper = candidate.toUpper();
-  if (candidate == upper) return replacement.toUpper();
-  if (!candidate.isEmpty() && candidate.at(0) == upper.at(0) && !replacement.isEmpty())
-    return replacement.left(1).toUpper() + replacement.mid(1);
-  return replacement;
-}
-
 // The records of one occurrence at q of the new text become the replacement's.
 void adjustFormats(charPropsArray& props, int q, int L, int R, bool& firstRemoved) {
   if (q < 1 || q >= props.size()) return;
   charPropsRef templ = newCharProps();
   copyCharStyle(*templ, *props.at(q));
+  templ->stepNumber = props.at(q)->stepNumber;
   templ->LM = templ->RM = QStringLiteral("0.00");
   auto take = [&](int m) {
     if (m >= props.size()) return;
     charProps& r = *props[m];
     if (r.isLineBreak) return;
     copyCharStyle(r, *templ);
+    r.stepNumber = templ->stepNumber;
     r.isLineBreak = false;
     r.LM = r.RM = QStringLiteral("0.00");
   };
   auto copyOfTemplate = [&] {
     charPropsRef r = newCharProps();
     copyCharStyle(*r, *templ);
+    r->stepNumber = templ->stepNumber;
     r->LM = r->RM = QStringLiteral("0.00");
     return r;
   };
@@ -105,26 +99,21 @@ void progress(ReplaceRun& run) {
 
 }  // namespace
 
-Result replaceStyledText(const QString& text, const QString* style, ReplaceRun& run, bool repairWhenStyled,
-                         charPropsArray* working) {
-  charPropsArray props;
-  int alignment = 0, element = 0;
-  QString LM, RM;
-  if (style) {
-    props = setProps(text, *style);
-    if (props.size() > 1) {
-      alignment = props.at(1)->alignment;
-      element = props.at(1)->element;
-      LM = props.at(1)->LM;
-      RM = props.at(1)->RM;
-    }
-  }
+QString followCase(const QString& found, const QString& replacement) {
+  const QString upper = found.toUpper();
+  if (found == upper) return replacement.toUpper();
+  if (!found.isEmpty() && found.at(0) == upper.at(0) && !replacement.isEmpty())
+    return replacement.left(1).toUpper() + replacement.mid(1);
+  return replacement;
+}
+
+Walk replaceInText(const QString& text, charPropsArray* props, ReplaceRun& run) {
   const Qt::CaseSensitivity cs = run.matchCase ? Qt::CaseSensitive : Qt::CaseInsensitive;
   const int n = int(text.size());
-  QString out;
+  Walk walk;
+  QString& out = walk.text;
   out.reserve(text.size());
   int resume = 1, copyFrom = 1, replaced = 0;
-  bool firstRemoved = false;
   for (int p = 1; p <= n; ++p) {
     progress(run);
     if (p < resume) continue;
@@ -139,16 +128,35 @@ Result replaceStyledText(const QString& text, const QString* style, ReplaceRun& 
     }
     Methods::FoundWord = true;
     out += text.mid(copyFrom - 1, p - copyFrom);
-    out += adaptCase(candidate, run.replaceText);
-    if (style)
-      adjustFormats(props, p + replaced * (run.replaceLength - run.findLength), run.findLength, run.replaceLength,
-                    firstRemoved);
+    out += followCase(candidate, run.replaceText);
+    walk.lastStart = p + replaced * (run.replaceLength - run.findLength);
+    if (props) adjustFormats(*props, walk.lastStart, run.findLength, run.replaceLength, walk.firstRemoved);
     ++replaced;
     ++run.count;
     resume = p + run.findLength;
     copyFrom = resume;
   }
   if (resume <= n) out += text.mid(copyFrom - 1);
+  return walk;
+}
+
+Result replaceStyledText(const QString& text, const QString* style, ReplaceRun& run, bool repairWhenStyled,
+                         charPropsArray* working) {
+  charPropsArray props;
+  int alignment = 0, element = 0;
+  QString LM, RM;
+  if (style) {
+    props = setProps(text, *style);
+    if (props.size() > 1) {
+      alignment = props.at(1)->alignment;
+      element = props.at(1)->element;
+      LM = props.at(1)->LM;
+      RM = props.at(1)->RM;
+    }
+  }
+  const Walk walk = replaceInText(text, style ? &props : nullptr, run);
+  const QString& out = walk.text;
+  const bool firstRemoved = walk.firstRemoved;
   if (!style) return {out, QString()};
 
   const bool repair = repairWhenStyled ? !style->isEmpty() : !out.isEmpty();

@@ -35,6 +35,22 @@ struct Result {
   QString style;
 };
 
+// The walk over one text: every occurrence replaced from left to right, never overlapping, and
+// text a replacement put in never searched again. `props`, when given (1-based, one record per
+// character), is edited in place: each replacement takes the character style of the first
+// character it replaces, further characters get records of their own, dropped characters lose
+// theirs.
+struct Walk {
+  QString text;
+  int lastStart = 0;          // the position of the last replacement in the new text; 0 for none
+  bool firstRemoved = false;  // the record of position 1 went
+};
+Walk replaceInText(const QString& text, charPropsArray* props, ReplaceRun& run);
+
+// The replacement in the letter case of the text it replaces: all capitals when that holds no
+// small letter, a capital first when it begins with a capital or a character without case.
+QString followCase(const QString& found, const QString& replacement);
+
 // Rewrites one text. With `style` null the text has no formats (a note's title): only the new
 // text comes back. `repairWhenStyled` repairs the first paragraph when the given style string is
 // not empty (the scratch pad's notes) instead of when the new text is not empty. `working`, when
