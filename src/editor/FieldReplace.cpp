@@ -104,6 +104,11 @@ void CanvasField::replaceAll(const QString& find, const QString& replacement, bo
         firstParagraph(*aside[1]);
       }
 
+      // A found text or a replacement that holds paragraph breaks: every paragraph break has a
+      // paragraph record and no other character claims one.
+      for (int p = 2; p < aside.size() && p <= walk.text.size(); ++p)
+        aside[p]->isLineBreak = walk.text.at(p - 1) == QChar(13);
+
       auto action = std::make_shared<ChangeAction>(this, 1, QVariant(Text));
       action->menuText = QStringLiteral("Replace All");
       action->newStartPos = SelStart;

@@ -86,6 +86,9 @@ TEST_F(FieldReplace, WhichOccurrencesAreTaken) {
       {"whole word inside words", "cats bobcat cat\tx", "cat", "dog", true, false, "cats bobcat cat\tx", 0},
       {"whole word at both ends", "cat and cat", "cat", "dog", true, false, "dog and dog", 2},
       {"whole word is the text", "cat", "cat", "dog", true, false, "dog", 1},
+      {"a paragraph break replaced", "one\rtwo", "e\rt", "E T", false, true, "onE Two", 1},
+      {"a paragraph break kept", "one\rtwo", "e\rt", "e\rT", false, true, "one\rTwo", 1},
+      {"a paragraph break added", "one two", " ", "\r", false, false, "one\rtwo", 1},
       {"whole word after curly quote", "\u201Ccat\u201D", "cat", "dog", true, false, "\u201Cdog\u201D", 1},
   };
   open();
