@@ -84,12 +84,15 @@ void CanvasField::replaceAll(const QString& find, const QString& replacement, bo
     progress.finish();
     count = run.count;
     if (count > 0) {
-      // The first paragraph keeps its format when the walk took its record away.
+      // The first paragraph keeps its format, its spacing included, when the walk took its
+      // record away.
       auto firstParagraph = [&kept](charProps& r) {
         r.alignment = kept.alignment;
         r.element = kept.element;
         r.LM = kept.LM;
         r.RM = kept.RM;
+        r.spacebefore = kept.spacebefore;
+        r.linespacing = kept.linespacing;
         r.bold = r.italic = r.underline = r.strikeout = r.hasStyle = false;
         r.textcolor = QColor(0, 0, 0);
         r.isLineBreak = true;

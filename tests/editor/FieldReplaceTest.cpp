@@ -153,6 +153,8 @@ TEST_F(FieldReplace, TheFirstParagraphKeepsItsFormatWhenItsFirstCharactersGo) {
     f->props[1]->alignment = 1;
     f->props[1]->LM = QStringLiteral("1.00");
     f->props[1]->RM = QStringLiteral("0.50");
+    f->props[1]->spacebefore = 1;
+    f->props[1]->linespacing = 2;
     f->props[1]->bold = f->props[1]->hasStyle = true;
     replace(QStringLiteral("cat"), QString());
     EXPECT_EQ(f->Text, QString::fromUtf8(text).mid(3));
@@ -162,6 +164,8 @@ TEST_F(FieldReplace, TheFirstParagraphKeepsItsFormatWhenItsFirstCharactersGo) {
     EXPECT_EQ(first.alignment, 1);
     EXPECT_EQ(first.LM, QStringLiteral("1.00"));
     EXPECT_EQ(first.RM, QStringLiteral("0.50"));
+    EXPECT_EQ(first.spacebefore, 1);
+    EXPECT_EQ(first.linespacing, 2.0f);
     EXPECT_FALSE(first.bold) << "a plain paragraph start";
     expectModelInvariant(*f);
   }
