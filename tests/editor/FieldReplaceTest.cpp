@@ -183,6 +183,7 @@ TEST_F(FieldReplace, NothingFoundChangesNothingAndKeepsTheRedoStep) {
   const int caret = f->SelStart;
   const auto entries = history().actions.size();
   Methods::ProjectModified = false;
+  Methods::FoundWord = true;  // left over from an earlier search: the run counts for itself
   replace(QStringLiteral("three"), QStringLiteral("four"));
   EXPECT_EQ(f->Text, QStringLiteral("one two"));
   EXPECT_EQ(recordsOf(*f), records);
