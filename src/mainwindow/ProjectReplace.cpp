@@ -31,12 +31,6 @@ struct StatusBarBack {
   ~StatusBarBack() { Methods::ShowStatusBar(true); }
 };
 
-charPropsArray styleCopies(const CanvasField& f) {
-  charPropsArray copies;
-  for (int p = 1; p <= f.propsUBound(); ++p) copies.append(ChangeAction::styleCopy(f.props.at(p)));
-  return copies;
-}
-
 }  // namespace
 
 namespace ProjectSearch {
@@ -53,33 +47,6 @@ void reportReplaceAll(const QString& find, const QString& replace, int count, co
                         QStringLiteral("The text ") + quoted(find) + QStringLiteral(" could not be found."), 0,
                         QStringLiteral("&OK"), parent, false);
   }
-}
-
-// Stands in for the editor's own replace-all (CanvasField::replaceAll) on the title page until
-// that lands: the same replacement on the editor's text and style string, one undoable
-// "Replace All", the same report.
-void fieldReplaceAll(CanvasField* field, const QString& find, const QString& replace, bool wholeWord, bool matchCase,
-                     const QString& caller) {
-  ReplaceRun run(find, replace, wholeWord, matchCase);
-  const QString style = field->getStyle();
-  const charPropsArray oldStyle = styleCopies(*field);
-  const QString oldText = field->Text;
-  const int oldCaret = field->SelStart;
-  const auto result = StyledReplace::replaceStyledText(oldText, &style, run);
-  if (run.count > 0) {
-    field->setTextAndStyle(result.text, result.style);
-    auto record = std::make_shared<ChangeAction>(field, 1, oldText, result.text);
-    record->oldStyle = oldStyle;
-    record->newStyle = styleCopies(*field);
-    record->menuText = QStringLiteral("Replace All");
-    // Undo puts the caret back where it stood before (newStartPos), redo where it went.
-    record->newStartPos = oldCaret;
-    record->oldStartPos = field->SelStart;
-    if (UndoWindow* host = dynamic_cast<UndoWindow*>(field->window())) host->uMgr.Record(record, QString());
-    Methods::ProjectModified = true;
-  }
-  Methods::FoundWord = false;
-  reportReplaceAll(find, replace, run.count, caller);
 }
 
 }  // namespace ProjectSearch
@@ -117,7 +84,7 @@ void OutlineWindow::ReplaceAll(const QString& find, const QString& replace, bool
   }
 
   if (field == tpField_) {
-    ProjectSearch::fieldReplaceAll(tpField_, find, replace, wholeWord, matchCase, caller);
+    tpField_->replaceAll(find, replace, wholeWord, matchCase, caller);
     return;
   }
 

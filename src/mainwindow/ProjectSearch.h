@@ -14,13 +14,5 @@ int nextOccurrence(const QString& text, const QString& find, int from, bool whol
 
 // The report of a replace-all over the find window, or the spelling window for the caller "Spell".
 void reportReplaceAll(const QString& find, const QString& replace, int count, const QString& caller);
-// Replace-all inside one editor as one undoable "Replace All", with the same report.
-void fieldReplaceAll(CanvasField* field, const QString& find, const QString& replace, bool wholeWord, bool matchCase,
-                     const QString& caller);
-
-// The first position of the word at a position of the field (0: its caret), 0 when none; and the
-// position of the first word break at or after a position (one past the word).
-int wordStart(const CanvasField& field, int position);
-int wordEnd(const CanvasField& field, int position);
 
 }  // namespace ProjectSearch

@@ -33,37 +33,8 @@ void note(const QString& message, const QString& explanation, QWidget* parent) {
   Methods::showMsgBox(message, message, explanation, 0, QStringLiteral("&OK"), parent, false);
 }
 
-bool isBreak(const QString& text, int position) { return CanvasField::isBreak(QString(text.at(position - 1))); }
 
 }  // namespace
-
-namespace ProjectSearch {
-
-// The bounds of the word at a position of a field's text, by the field's break characters (the
-// apostrophe is none); these stand in for the field's own getWordStart and getWordEnd.
-int wordStart(const CanvasField& field, int position) {
-  const QString& text = field.Text;
-  const int n = int(text.size());
-  if (position == 0) position = field.SelStart;
-  if (position < 1 || n == 0) return 0;
-  if (position <= n && isBreak(text, position) && position < n) {
-    for (int p = position + 1; p <= n; ++p)
-      if (!isBreak(text, p)) return p;
-    return 0;
-  }
-  for (int p = std::min(position, n); p >= 1; --p)
-    if (isBreak(text, p)) return p + 1;
-  return isBreak(text, 1) ? 0 : 1;
-}
-
-int wordEnd(const CanvasField& field, int position) {
-  const QString& text = field.Text;
-  for (int p = std::max(position, 1); p <= text.size(); ++p)
-    if (isBreak(text, p)) return p;
-  return int(text.size()) + 1;
-}
-
-}  // namespace ProjectSearch
 
 // ---- Openers ----
 
@@ -107,8 +78,8 @@ void OutlineWindow::showThesaurus() {
   }
   if (CanvasField* working = CanvasFieldGlobals::WorkingCanvasField.data()) Methods::SearchField = working;
   if (CanvasField* f = Methods::SearchField) {
-    int start = ProjectSearch::wordStart(*f, f->SelStart);
-    int end = ProjectSearch::wordEnd(*f, start + 1);
+    int start = f->getWordStart(f->SelStart);
+    int end = f->getWordEnd(start + 1);
     if (start > 0 && start <= f->Text.size()) {
       // A word in straight single quotes is looked up without them.
       if (f->Text.at(start - 1) == QLatin1Char('\'') && start + 1 < end - 2 && f->Text.at(end - 2) == QLatin1Char('\'')) {
