@@ -1,0 +1,227 @@
+// The status bar's element and zoom sections on the real main window, clicked as a person clicks
+// them: the menus they offer, what a choice changes (the caret's paragraph, undoably; the view's
+// zoom and its setting), and a menu closed without a choice.
+#include <QAction>
+#include <QApplication>
+#include <QMenu>
+#include <QTest>
+#include <gtest/gtest.h>
+
+#include "MainWindowFixture.h"
+#include "app/App.h"
+#include "app/Methods.h"
+#include "app/PrefContainer.h"
+#include "app/UtilityModule.h"
+#include "controls/StatusBarClass.h"
+#include "editor/CanvasField.h"
+#include "editor/EditText.h"
+#include "editor/charProps.h"
+#include "mainwindow/MenuCommands.h"
+#include "mainwindow/OutlineWindow.h"
+
+namespace {
+
+using mainwindowtest::MainWindowTest;
+
+enum Element { General, Heading, Action, Character, Parenthetical, Dialogue, Transition, Shot };
+
+// The element of each paragraph: its format sits on the break before it, record 1 for the first.
+QList<int> paragraphElements(const CanvasField* f) {
+  QList<int> out{f->props.at(1)->element};
+  for (int i = 1; i < f->Text.size(); ++i)
+    if (f->Text.at(i - 1) == edittext::CR) out.append(f->props.at(i)->element);
+  return out;
+}
+
+// A menu item as the person saw it.
+struct Offered {
+  QString caption;
+  bool checked;
+  bool operator==(const Offered&) const = default;
+};
+
+class StatusBarMenus : public MainWindowTest {
+ protected:
+  void TearDown() override {
+    MenuCommands::popupMenuHook = nullptr;
+    MainWindowTest::TearDown();
+  }
+  // The status bar section with the help tag; 0 when the bar has none.
+  int sectionOf(const QString& tag) const {
+    const StatusBarClass* bar = main->StatusBar();
+    for (int i = 1; i <= bar->sectionCount(); ++i)
+      if (bar->section(i).helpTag == tag) return i;
+    return 0;
+  }
+  QString label(const QString& tag) const {
+    const int n = sectionOf(tag);
+    return n ? main->StatusBar()->section(n).label : QString();
+  }
+  // Clicks the section; the pop-up menu's items are recorded and the item with the caption
+  // chosen (none for an empty caption, as when the person clicks away).
+  void clickSection(const QString& tag, const QString& choice) {
+    Methods::ShowStatusBar(true);
+    const int n = sectionOf(tag);
+    ASSERT_GT(n, 0) << tag.toStdString() << " is not on the status bar";
+    offered.clear();
+    bool shown = false;
+    MenuCommands::popupMenuHook = [&](QMenu& menu) -> QAction* {
+      shown = true;
+      QAction* chosen = nullptr;
+      for (QAction* a : menu.actions()) {
+        if (a->isSeparator()) continue;
+        offered.append({a->text(), a->isChecked()});
+        if (a->text() == choice) chosen = a;
+      }
+      return chosen;
+    };
+    StatusBarClass* bar = main->StatusBar();
+    const QPoint at(bar->sectionLeft(n) + 10, bar->height() / 2);
+    QTest::mouseMove(bar, at);
+    QTest::mouseClick(bar, Qt::LeftButton, {}, at);
+    settle();
+    ASSERT_TRUE(shown) << "clicking " << tag.toStdString() << " showed no menu";
+    Methods::ShowStatusBar(true);
+  }
+  // A heading and two action paragraphs in the Script view, the caret put into the second
+  // paragraph by the keyboard.
+  CanvasField* scriptOfThree() {
+    view(1);
+    CanvasField* script = main->ScriptField();
+    script->setFocus(Qt::OtherFocusReason);
+    QApplication::processEvents();
+    const QString cr(edittext::CR);
+    script->setTextAndStyle(QStringLiteral("INT. BOATHOUSE - NIGHT") + cr + QStringLiteral("Mara counts the oars.") + cr +
+                                QStringLiteral("One is missing."),
+                            QString());
+    int start = 1;
+    for (int element : {Heading, Action, Action}) {
+      script->SelStart = start;
+      script->SelLength = 0;
+      script->TextSelected = false;
+      script->setElement(element);
+      start = int(script->Text.indexOf(edittext::CR, start - 1)) + 2;
+    }
+    press(Qt::Key_Up);
+    return script;
+  }
+
+  QList<Offered> offered;
+  const QString element = QStringLiteral("Change Element"), zoom = QStringLiteral("Change Zoom");
+};
+
+}  // namespace
+
+TEST_F(StatusBarMenus, TheElementMenuOffersTheElementsAndChangesTheCaretsParagraph) {
+  CanvasField* script = scriptOfThree();
+  const QList<int> before = paragraphElements(script);
+  ASSERT_EQ(before.size(), 3);
+  const QString text = script->Text;
+  const QString current = label(element);
+  ASSERT_EQ(current.toStdString(), UtilityModule::GetElementAsString(before.at(1)).toStdString());
+
+  const struct {
+    QString choice;
+    int element;
+  } cases[] = {{QStringLiteral("Character"), Character},
+               {QStringLiteral("Transition"), Transition},
+               {QStringLiteral("Shot"), Shot},
+               {QStringLiteral("General"), General}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.choice.toStdString());
+    Methods::ProjectModified = false;
+    clickSection(element, c.choice);
+    QList<Offered> expected;
+    for (const char* name :
+         {"General", "Scene Heading", "Action", "Character", "Parenthetical", "Dialogue", "Transition", "Shot"})
+      expected.append({QString::fromLatin1(name), QString::fromLatin1(name) == current});
+    EXPECT_EQ(offered, expected);
+    QList<int> changed = before;
+    changed[1] = c.element;
+    EXPECT_EQ(paragraphElements(script), changed);
+    EXPECT_EQ(script->Text, text) << "an element change keeps the words";
+    EXPECT_EQ(label(element), c.choice);
+    EXPECT_TRUE(Methods::ProjectModified);
+
+    // Undo puts the paragraph back; Redo changes it again.
+    press(Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(paragraphElements(script), before);
+    EXPECT_EQ(label(element), current);
+    press(Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+    EXPECT_EQ(paragraphElements(script), changed);
+    press(Qt::Key_Z, Qt::ControlModifier);
+    ASSERT_EQ(paragraphElements(script), before);
+  }
+}
+
+TEST_F(StatusBarMenus, TheElementMenuClosedWithoutAChoiceOrOnTheCurrentElementChangesNothing) {
+  CanvasField* script = scriptOfThree();
+  const QList<int> before = paragraphElements(script);
+  const QString current = label(element);
+  for (const QString& choice : {QString(), current}) {
+    SCOPED_TRACE(choice.toStdString());
+    Methods::ProjectModified = false;
+    clickSection(element, choice);
+    EXPECT_EQ(offered.size(), 8);
+    EXPECT_EQ(paragraphElements(script), before);
+    EXPECT_FALSE(Methods::ProjectModified);
+  }
+}
+
+TEST_F(StatusBarMenus, TheZoomMenuZoomsTheViewAndKeepsTheSetting) {
+  const struct {
+    int view;
+    const char* key;
+    bool pageWidth;  // the view offers "Page Width"
+    CanvasField* (OutlineWindow::*editor)() const;
+  } cases[] = {{0, "OutlineZoom", false, &OutlineWindow::SceneField},
+               {1, "ScriptZoom", true, &OutlineWindow::ScriptField},
+               {2, "NotesZoom", false, &OutlineWindow::NotesField},
+               {4, "TitlePageZoom", true, &OutlineWindow::TPField}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.key);
+    view(c.view);
+    CanvasField* editor = (main->*c.editor)();
+    const QString shown = label(zoom);
+    clickSection(zoom, QStringLiteral("150%"));
+    QStringList captions;
+    QStringList checked;
+    for (const Offered& o : offered) {
+      captions << o.caption;
+      if (o.checked) checked << o.caption;
+    }
+    QStringList expected = {QStringLiteral("75%"), QStringLiteral("100%"), QStringLiteral("125%"),
+                            QStringLiteral("150%"), QStringLiteral("200%")};
+    if (c.pageWidth) expected << QStringLiteral("Page Width");
+    expected << QStringLiteral("Custom");
+    EXPECT_EQ(captions, expected);
+    EXPECT_EQ(checked, QStringList{shown}) << "the menu ticks the zoom on show";
+    EXPECT_FLOAT_EQ(editor->Zoom, 1.5f);
+    if (c.view == 0) {
+      EXPECT_FLOAT_EQ(main->TitleField()->Zoom, 1.5f) << "the step title zooms with the outline";
+    }
+    EXPECT_EQ(App::prefs()->GetString(QString::fromLatin1(c.key)), QStringLiteral("150%"));
+    EXPECT_EQ(label(zoom), QStringLiteral("150%"));
+
+    // Closed without a choice: nothing changes.
+    clickSection(zoom, QString());
+    EXPECT_FLOAT_EQ(editor->Zoom, 1.5f);
+    EXPECT_EQ(App::prefs()->GetString(QString::fromLatin1(c.key)), QStringLiteral("150%"));
+  }
+}
+
+TEST_F(StatusBarMenus, PageWidthFitsTheScriptPageToTheEditor) {
+  view(1);
+  CanvasField* script = main->ScriptField();
+  clickSection(zoom, QStringLiteral("Page Width"));
+  const int room = int(script->PageWidth + 2.5 * script->BorderOffset);
+  EXPECT_FLOAT_EQ(script->Zoom, float(double(script->width()) / double(room)));
+  EXPECT_EQ(App::prefs()->GetString(QStringLiteral("ScriptZoom")), QStringLiteral("Page Width"));
+  EXPECT_TRUE(main->fileScriptZoom.isEmpty()) << "the setting now rules the view";
+  // The menu shows the choice ticked next time.
+  clickSection(zoom, QString());
+  int ticked = 0;
+  for (const Offered& o : offered) ticked += o.checked;
+  EXPECT_EQ(ticked, 1);
+  EXPECT_TRUE(std::find(offered.begin(), offered.end(), Offered{QStringLiteral("Page Width"), true}) != offered.end());
+}
