@@ -8,6 +8,9 @@
 #include "app/Methods.h"
 #include "app/PrefContainer.h"
 #include "controls/PagePanel.h"
+#include "editor/CanvasField.h"
+#include "editor/EditText.h"
+#include "editor/charProps.h"
 #include "mainwindow/OutlineWindow.h"
 #include "mainwindow/ToolWindows.h"
 #include "mainwindow/WindowMembers.h"
@@ -112,6 +115,19 @@ void MainWindowTest::settle() {
 
 QAction* MainWindowTest::item(const char* name) const {
   return main->findChild<QAction*>(QString::fromLatin1(name));
+}
+
+QList<const charProps*> paragraphRecords(const CanvasField* f) {
+  QList<const charProps*> out{f->props.at(1).get()};
+  for (int i = 1; i < f->Text.size(); ++i)
+    if (f->Text.at(i - 1) == edittext::CR) out.append(f->props.at(i).get());
+  return out;
+}
+
+QList<int> paragraphElements(const CanvasField* f) {
+  QList<int> out;
+  for (const charProps* r : paragraphRecords(f)) out.append(r->element);
+  return out;
 }
 
 }  // namespace mainwindowtest

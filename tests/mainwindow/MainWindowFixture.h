@@ -3,6 +3,7 @@
 // preferences, the window brought up by one of the program's roads and shown, and the program's
 // shared state put back afterwards.
 
+#include <QList>
 #include <QSize>
 #include <QString>
 #include <gtest/gtest.h>
@@ -10,8 +11,10 @@
 
 #include "TestSupport.h"
 
+class CanvasField;
 class OutlineWindow;
 class QAction;
+struct charProps;
 class UndoableListbox;
 
 namespace mainwindowtest {
@@ -67,5 +70,10 @@ class MainWindowTest : public ::testing::Test {
  private:
   Start start_;
 };
+
+// The record holding each paragraph's format (the break before it, record 1 for the first), and
+// each paragraph's element as those records give it.
+QList<const charProps*> paragraphRecords(const CanvasField* f);
+QList<int> paragraphElements(const CanvasField* f);
 
 }  // namespace mainwindowtest

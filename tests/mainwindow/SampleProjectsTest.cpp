@@ -22,22 +22,10 @@
 namespace {
 
 using mainwindowtest::MainWindowTest;
+using mainwindowtest::paragraphElements;
+using mainwindowtest::paragraphRecords;
 
 enum Element { General, Heading, Action, Character, Parenthetical, Dialogue, Transition, Shot };
-
-// The record holding each paragraph's format: the break before it, record 1 for the first.
-QList<const charProps*> paragraphRecords(const CanvasField* f) {
-  QList<const charProps*> out{f->props.at(1).get()};
-  for (int i = 1; i < f->Text.size(); ++i)
-    if (f->Text.at(i - 1) == edittext::CR) out.append(f->props.at(i).get());
-  return out;
-}
-
-QList<int> paragraphElements(const CanvasField* f) {
-  QList<int> out;
-  for (const charProps* r : paragraphRecords(f)) out.append(r->element);
-  return out;
-}
 
 QStringList paragraphs(const CanvasField* f) { return f->Text.split(edittext::CR); }
 

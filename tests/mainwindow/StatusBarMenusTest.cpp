@@ -15,23 +15,15 @@
 #include "controls/StatusBarClass.h"
 #include "editor/CanvasField.h"
 #include "editor/EditText.h"
-#include "editor/charProps.h"
 #include "mainwindow/MenuCommands.h"
 #include "mainwindow/OutlineWindow.h"
 
 namespace {
 
 using mainwindowtest::MainWindowTest;
+using mainwindowtest::paragraphElements;
 
 enum Element { General, Heading, Action, Character, Parenthetical, Dialogue, Transition, Shot };
-
-// The element of each paragraph: its format sits on the break before it, record 1 for the first.
-QList<int> paragraphElements(const CanvasField* f) {
-  QList<int> out{f->props.at(1)->element};
-  for (int i = 1; i < f->Text.size(); ++i)
-    if (f->Text.at(i - 1) == edittext::CR) out.append(f->props.at(i)->element);
-  return out;
-}
 
 // A menu item as the person saw it.
 struct Offered {
