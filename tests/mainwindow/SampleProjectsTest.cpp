@@ -1,15 +1,19 @@
 // The sample projects the build writes, opened by their menu commands on the real main window:
 // the steps, the script's elements, the title page and scratch pad, an unmodified project tied to
-// its copy in the projects folder, and the message when a sample is missing.
+// its copy in the projects folder, and the message when a sample is missing; and the build's
+// sample writer on small sources of its own.
 #include <QAction>
 #include <QApplication>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
+#include <QProcess>
 #include <QMenu>
 #include <QMenuBar>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include "../project/ProjectTestSupport.h"
 #include "MainWindowFixture.h"
 #include "app/Methods.h"
 #include "editor/CanvasField.h"
@@ -17,6 +21,7 @@
 #include "editor/charProps.h"
 #include "mainwindow/OutlineWindow.h"
 #include "mainwindow/ScratchPad.h"
+#include "project/ProjectReader.h"
 #include "undo/UndoableListbox.h"
 
 namespace {
@@ -186,4 +191,63 @@ TEST_F(SampleProjects, AMissingSampleSaysSoAndLeavesTheProjectAsItWas) {
   EXPECT_EQ(list->ListCount(), 1);
   EXPECT_EQ(title(0), QStringLiteral("My own step"));
   EXPECT_TRUE(main->Document.isEmpty());
+}
+
+// The build's sample writer on sources of our own: a step with its script, and a damaged source
+// that stops the build with the place of the fault.
+TEST(SampleSources, TheWriterTurnsASourceIntoAProjectAndRefusesADamagedOne) {
+  const QString tool = QStringLiteral(TELLWICK_BUILD_RESOURCES "/../tools/samples/tw_makesamples");
+  ASSERT_TRUE(QFileInfo(tool).isExecutable()) << tool.toStdString();
+  QTemporaryDir dir;
+  const auto source = [&dir](const char* name, const char* text) {
+    QFile f(dir.filePath(QString::fromLatin1(name)));
+    EXPECT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(text);
+    return f.fileName();
+  };
+  const auto run = [&](const QString& file, QString* errors) {
+    QProcess p;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    p.setProcessEnvironment(env);
+    p.start(tool, {dir.filePath(QStringLiteral("out")), file});
+    EXPECT_TRUE(p.waitForFinished(60000));
+    *errors = QString::fromUtf8(p.readAllStandardError());
+    return p.exitCode();
+  };
+
+  QString errors;
+  const QString pier = source("Pier.txt",
+                              "# a comment\ntitle: Pier\ngenre: Mystery\n\n= step Night Watch\noutline:\nRain on the\n"
+                              "planks.\n\nA second paragraph.\nscript:\nH EXT. PIER - NIGHT\nC MAYA\nP (quietly)\n"
+                              "D Anyone\n  down there?\n");
+  ASSERT_EQ(run(pier, &errors), 0) << errors.toStdString();
+  App::instance()->mPrefs = App::instance()->MakePreferences();
+  projecttest::Project p;
+  ASSERT_EQ(ProjectReader::open(dir.filePath(QStringLiteral("out/Pier.twk")), QStringLiteral("Menu"), p.v),
+            ProjectReader::Result::Opened);
+  EXPECT_EQ(Methods::ProjectTitle, QStringLiteral("Pier"));
+  EXPECT_EQ(Methods::Genre, QStringLiteral("Mystery"));
+  ASSERT_EQ(p.outline->ListCount(), 1);
+  EXPECT_EQ(p.outline->Cell(0, StepRow::Title), QStringLiteral("Night Watch"));
+  EXPECT_EQ(p.outline->Cell(0, StepRow::Outline).toStdString(), "Rain on the planks.\rA second paragraph.");
+  // A Parenthetical written with its parentheses keeps one pair.
+  EXPECT_EQ(p.outline->Cell(0, StepRow::Script).toStdString(), "EXT. PIER - NIGHT\rMAYA\r(quietly)\rAnyone down there?");
+  EXPECT_FALSE(p.outline->Cell(0, StepRow::ScriptStyle).isEmpty());
+
+  const struct {
+    const char* text;
+    const char* says;
+  } damaged[] = {
+      {"title: Bad\n= step One\nscript:\nX what\n", "Bad.txt:4"},
+      {"title: Bad\n= step One\nloose words\n", "Bad.txt:3"},
+      {"title: Bad\n= note Gossip | Who\nsome text\n", "no such scratch-pad category"},
+      {"title: Bad\nrating: PG\n", "unknown key"},
+      {"title: Bad\n", "no steps"},
+  };
+  for (const auto& d : damaged) {
+    SCOPED_TRACE(d.text);
+    EXPECT_EQ(run(source("Bad.txt", d.text), &errors), 1);
+    EXPECT_TRUE(errors.contains(QString::fromLatin1(d.says))) << errors.toStdString();
+  }
 }

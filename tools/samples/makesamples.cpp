@@ -87,11 +87,17 @@ int elementOfLetter(QChar letter) {
   }
 }
 
+// A source line and where it stands ("file:line"), for the messages.
+struct Line {
+  QString where, text;
+};
+
 // Prose lines into paragraphs: empty lines separate them, a paragraph's lines are joined.
-QStringList prose(const QStringList& lines) {
+QStringList prose(const QList<Line>& lines) {
   QStringList out;
   QString current;
-  for (const QString& line : lines) {
+  for (const Line& l : lines) {
+    const QString& line = l.text;
     if (line.trimmed().isEmpty()) {
       if (!current.isEmpty()) out.append(current);
       current.clear();
@@ -103,9 +109,9 @@ QStringList prose(const QStringList& lines) {
   return out;
 }
 
-QList<Paragraph> script(const QStringList& lines, const QString& where) {
+QList<Paragraph> script(const QList<Line>& lines) {
   QList<Paragraph> out;
-  for (const QString& line : lines) {
+  for (const auto& [where, line] : lines) {
     if (line.trimmed().isEmpty()) continue;
     if (line.at(0).isSpace()) {
       if (out.isEmpty()) fail(where, QStringLiteral("a run-on line without a paragraph: ") + line);
@@ -115,7 +121,11 @@ QList<Paragraph> script(const QStringList& lines, const QString& where) {
     const int element = elementOfLetter(line.at(0));
     if (element < 0 || line.size() < 3 || line.at(1) != QLatin1Char(' '))
       fail(where, QStringLiteral("a script line needs an element letter and a space: ") + line);
-    out.append(Paragraph{element, line.mid(2).trimmed()});
+    QString text = line.mid(2).trimmed();
+    // The element change gives a Parenthetical its parentheses; written ones are not doubled.
+    if (element == 4 && text.startsWith(QLatin1Char('(')) && text.endsWith(QLatin1Char(')')))
+      text = text.mid(1, text.size() - 2).trimmed();
+    out.append(Paragraph{element, text});
   }
   return out;
 }
@@ -128,7 +138,7 @@ Sample parse(const QString& path) {
   enum class Block { Info, TitlePage, Step, Note } block = Block::Info;
   QString part;  // of a step: "outline", "script" or "notes"
   bool leftAligned = false;
-  QStringList pending;
+  QList<Line> pending;
   QString where;
 
   auto flush = [&] {
@@ -136,11 +146,11 @@ Sample parse(const QString& path) {
       Step& step = s.steps.last();
       if (part == QLatin1String("outline")) step.outline = prose(pending);
       if (part == QLatin1String("notes")) step.notes = prose(pending);
-      if (part == QLatin1String("script")) step.script = script(pending, where);
+      if (part == QLatin1String("script")) step.script = script(pending);
     } else if (block == Block::Note) {
       Note& note = s.notes.last();
       if (note.kind == QLatin1String("Script"))
-        note.script = script(pending, where);
+        note.script = script(pending);
       else
         note.text = prose(pending);
     }
@@ -206,11 +216,11 @@ Sample parse(const QString& path) {
         } else if (part.isEmpty() && !line.trimmed().isEmpty()) {
           fail(where, QStringLiteral("step text before \"outline:\", \"script:\" or \"notes:\""));
         } else {
-          pending.append(line);
+          pending.append({where, line});
         }
         break;
       case Block::Note:
-        pending.append(line);
+        pending.append({where, line});
         break;
     }
   }
