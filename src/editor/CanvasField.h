@@ -1092,6 +1092,27 @@ class CanvasField : public QWidget, public UndoProvider {
   void wrapDraggedRun(DraggedRun& M);
   void dragFromOpeningBracket(DraggedRun& M);
   void dragToClosingBracket(DraggedRun& M);
+  // The steps of dragText, in the order it takes them (the move's state: editor/DragMove.h).
+  struct DragMove;
+  void beginDragMove(DragMove& M);
+  // False when the analysis found that the move changes nothing and ended the drag.
+  bool analyseDraggedSelection(DragMove& M);
+  void fitDraggedDialogue(DragMove& M);
+  void prepareDragMove(DragMove& M);
+  void removeDragSource(DragMove& M);
+  void insertDraggedText(DragMove& M);
+  void repairDraggedFormats(DragMove& M);
+  void finishDragMove(DragMove& M);
+  void refuseDrop();
+  // A failed move: the text and records as they were, every working flag down.
+  void abandonDragMove(const DragMove& M);
+  // The drop position with the caret's line and column.
+  void moveDropTo(DragMove& M, int position);
+  // The move's positions into the selection properties the editor's services read, and back.
+  void putDragSelection(const DragMove& M);
+  void takeDragSelection(DragMove& M);
+  // The typing style from the character at a position that has a style of its own.
+  void takeTypingStyleAt(int position);
   UndoStack* undoStack() const;
   // Style copies of the records of `count` characters from `from`.
   charPropsArray styleCopies(int from, int count) const;
