@@ -1,0 +1,100 @@
+// Moving a word with the mouse on the real program: a line typed in the Script view, one word of
+// it selected with a double click and dragged with real X button events in front of another
+// word, the project saved, and the script read back from the file.
+#include <QFileInfo>
+#include <QImage>
+#include <gtest/gtest.h>
+
+#include "../project/ProjectTestSupport.h"
+#include "E2eSupport.h"
+#include "project/ProjectReader.h"
+
+namespace {
+
+const QPoint kScriptTab(117, 60);
+
+QImage screen(e2e::Session& session, const QString& name) {
+  const QString path = session.home() + QStringLiteral("/") + name + QStringLiteral(".png");
+  return session.screenshot(path) ? QImage(path) : QImage();
+}
+
+// The box of the pixels that differ between two pictures of the screen within `area`.
+QRect changed(const QImage& a, const QImage& b, const QRect& area) {
+  QRect box;
+  if (a.isNull() || b.isNull() || a.size() != b.size()) return box;
+  for (int y = area.top(); y <= area.bottom(); ++y)
+    for (int x = area.left(); x <= area.right(); ++x)
+      if (a.pixel(x, y) != b.pixel(x, y)) box |= QRect(x, y, 1, 1);
+  return box;
+}
+
+QStringList scriptOf(const QString& file) {
+  App::instance()->mPrefs = App::instance()->MakePreferences();
+  projecttest::Project p;
+  if (ProjectReader::open(file, QStringLiteral("Menu"), p.v) != ProjectReader::Result::Opened) return {};
+  if (p.outline->ListCount() < 1) return {};
+  p.script->setTextAndStyle(p.outline->Cell(0, 6), p.outline->Cell(0, 7));
+  return p.script->Text.split(QChar(13));
+}
+
+}  // namespace
+
+TEST(DragTextE2e, AWordDraggedInFrontOfAnotherIsSavedThere) {
+  e2e::Session session;
+  ASSERT_TRUE(session.ready()) << session.why().toStdString();
+  ASSERT_TRUE(session.launch());
+  const QString window = session.waitForWindow(QStringLiteral("^Tellwick - Untitled Project$"));
+  ASSERT_FALSE(window.isEmpty()) << session.output().toStdString();
+  session.click(window, kScriptTab.x(), kScriptTab.y());
+  session.type(QStringLiteral("INT. KITCHEN - NIGHT"));
+  session.key(QStringLiteral("Return"));
+  session.type(QStringLiteral("Mary"));
+  session.settle(700);
+  const QImage withName = screen(session, QStringLiteral("name"));
+  session.type(QStringLiteral(" hot"));
+  session.settle(700);
+  const QImage withWord = screen(session, QStringLiteral("word"));
+  session.type(QStringLiteral(" pours"));
+  session.settle(700);
+  const QImage withVerb = screen(session, QStringLiteral("verb"));
+  session.type(QStringLiteral(" coffee."));
+  session.settle(700);
+  const QImage typed = screen(session, QStringLiteral("typed"));
+  ASSERT_FALSE(withName.isNull());
+
+  const QRect frame = session.geometry(window);
+  const QRect area = QRect(frame.left() + 2, frame.top() + kScriptTab.y() + 20, frame.width() - 4,
+                           frame.height() - kScriptTab.y() - 60) &
+                     withName.rect();
+  const QRect hot = changed(withName, withWord, area);
+  const QRect coffee = changed(withVerb, typed, area);
+  ASSERT_FALSE(hot.isEmpty());
+  ASSERT_FALSE(coffee.isEmpty());
+  ASSERT_LT(hot.height(), 40);
+  const int y = hot.center().y() - frame.top();
+
+  // "hot" selected by a double click, pressed on, carried to the left half of "coffee"'s "c".
+  session.moveMouse(window, hot.center().x() - frame.left(), y);
+  session.xdotool({QStringLiteral("click"), QStringLiteral("--repeat"), QStringLiteral("2"), QStringLiteral("--delay"),
+                   QStringLiteral("120"), QStringLiteral("1")});
+  session.settle(300);
+  session.xdotool({QStringLiteral("mousedown"), QStringLiteral("1")});
+  session.settle(100);
+  const int target = coffee.left() - frame.left() + 2;
+  for (int x = hot.center().x() - frame.left() + 6; x < target; x += 30) {
+    session.moveMouse(window, x, y);
+    session.settle(30);
+  }
+  session.moveMouse(window, target, y);
+  session.settle(100);
+  session.xdotool({QStringLiteral("mouseup"), QStringLiteral("1")});
+  session.settle(500);
+  screen(session, QStringLiteral("dropped"));
+
+  const QString file = session.saveAs(QStringLiteral("Dragged"));
+  ASSERT_TRUE(QFileInfo(file).isFile()) << session.output().toStdString();
+  session.key(QStringLiteral("ctrl+q"));
+  ASSERT_TRUE(session.waitForExit()) << "Ctrl+Q did not end the program";
+  EXPECT_EQ(scriptOf(file),
+            QStringList({QStringLiteral("INT. KITCHEN - NIGHT"), QStringLiteral("Mary pours hot coffee.")}));
+}
