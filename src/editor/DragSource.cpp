@@ -176,8 +176,10 @@ void CanvasField::removeDragSource(DragMove& M) {
   QString gapText, gapTextAfterMarkers;
   bool sourceRemoved = false, gapSpaceWanted = false, cueUsesBreakBefore = false;
   auto removeSource = [&](bool stepTest) {
+    // A space between two words that would otherwise run together: a word character on each side.
+    const QString following = ch(SelStart + SelLength);
     if (ch(SelStart) == QStringLiteral(" ") && SelStart > 1 && !isBreak(ch(SelStart - 1)) && SelStart <= E &&
-        !isBreak(ch(SelStart + SelLength)) && !(stepTest && M.sourceSpansSteps))
+        !following.isEmpty() && !isBreak(following) && !(stepTest && M.sourceSpansSteps))
       gapSpaceWanted = true;
     {
       ScopedFlag cutting(Cutting);

@@ -266,8 +266,8 @@ TEST_F(DragText, AFailureInTheMiddleOfAMovePutsTheTextBackAndLowersEveryFlag) {
   const QString before = d->Text;
   const QStringList records = recordsOf(*d);
   d->setSelection(1, 4, true);
-  d->SelStart = 41;
-  d->currentline = d->getLine(41);
+  d->SelStart = 40;
+  d->currentline = d->getLine(40);
   d->setCharPos();
   d->failDrawing = true;
   EXPECT_THROW(d->dragText(), platform::RuntimeException);
@@ -284,7 +284,7 @@ TEST_F(DragText, AFailureInTheMiddleOfAMovePutsTheTextBackAndLowersEveryFlag) {
   EXPECT_TRUE(history().actions.isEmpty());
   expectModelInvariant(*d);
   // The editor works on: the next drag moves.
-  drag(1, 4, 41);
+  drag(1, 4, 40);
   EXPECT_NE(d->Text, before);
   expectModelInvariant(*d);
 }
@@ -335,7 +335,7 @@ TEST_F(DragText, AParagraphDroppedIntoDialogueLeavesTheRestWithItsSpeaker) {
   loadScript(*d, kScene);
   // "He sits." into "Hello there." in front of "there".
   drag(41, 9, 34);
-  EXPECT_EQ(d->Text, para("Bob walks in.|BOB|(softly)|Hello|He sits.|BOB|there.|The end."));
+  EXPECT_EQ(d->Text, para("Bob walks in.|BOB|(softly)|Hello |He sits.|BOB|there.|The end."));
   EXPECT_EQ(paragraphElements(*d), (QList<int>{2, 3, 4, 5, 2, 3, 5, 2}));
   expectModelInvariant(*d);
 }
@@ -412,7 +412,8 @@ QString describe(const DragField::DragMove& M, bool ran) {
       .arg(M.firstSelElement)
       .arg(M.lastSelElement)
       .arg(M.dropElement)
-      .arg(flags.join(QLatin1Char(' ')));
+      .arg(flags.join(QLatin1Char(' ')))
+      .trimmed();
 }
 
 TEST_F(DragText, TheAnalysisFitsSourceTextAndDropToTheParagraphs) {
@@ -429,16 +430,24 @@ TEST_F(DragText, TheAnalysisFitsSourceTextAndDropToTheParagraphs) {
     const char* expected;
   };
   const Case cases[] = {
-      {"end of the paragraph right before the selection", &kScene, 15, 3, 14, true, ""},
-      {"end of another paragraph: the start of the next", &kScene, 41, 2, 27, true, ""},
-      {"a leading break stays", &kScene, 14, 4, 50, true, ""},
-      {"part of one element without retained formats", &kScene, 5, 5, 45, false, ""},
-      {"part of two elements without retained formats", &kScene, 5, 12, 45, false, ""},
-      {"whole dialogue onto the end of the dialogue before an action", &twoSpeakers, 5, 4, 24, true, ""},
-      {"a whole parenthetical into another loses its parentheses", &parentheticals, 5, 9, 23, true, ""},
-      {"from just inside a parenthetical: its opening goes along", &parentheticals, 6, 11, 30, true, ""},
-      {"dialogue below an action arrives with its speaker", &kScene, 28, 12, 50, true, ""},
-      {"a paragraph into dialogue brings the speaker back after it", &kScene, 41, 9, 34, true, ""},
+      {"end of the paragraph right before the selection", &kScene, 15, 3, 14, true,
+       "no-op drop 14 source 15+3 'BOB' 0/0/0"},
+      {"end of another paragraph: the start of the next", &kScene, 41, 2, 27, true,
+       "moves drop 28 source 41+2 'He|BOB|' 2/2/5 keep breakAfter dropCue"},
+      {"a leading break stays", &kScene, 14, 4, 50, true, "moves drop 50 source 15+4 'BOB|' 3/3/2 keep followingTaken"},
+      {"part of one element without retained formats", &kScene, 5, 5, 45, false, "moves drop 45 source 5+5 'walks' 2/2/2"},
+      {"part of two elements without retained formats", &kScene, 5, 12, 45, false,
+       "moves drop 45 source 5+12 'walks in.|BO|' 2/3/2 keep breakAfter"},
+      {"whole dialogue onto the end of the dialogue before an action", &twoSpeakers, 5, 4, 24, true,
+       "moves drop 23 source 5+4 'Hi.' 5/5/5 keep movedBack trailingCut"},
+      {"a whole parenthetical into another loses its parentheses", &parentheticals, 5, 9, 23, true,
+       "moves drop 23 source 5+9 'softly' 4/4/4 keep own stripped"},
+      {"from just inside a parenthetical: its opening goes along", &parentheticals, 6, 11, 30, true,
+       "moves drop 30 source 5+13 '|(softly)|Hi.|' 4/5/5 keep breakBefore followingTaken"},
+      {"dialogue below an action arrives with its speaker", &kScene, 28, 12, 50, true,
+       "moves drop 50 source 28+13 'BOB|Hello there.|' 5/5/2 keep followingTaken cue"},
+      {"a paragraph into dialogue brings the speaker back after it", &kScene, 41, 9, 34, true,
+       "moves drop 34 source 41+9 '|He sits.|BOB|' 2/2/5 keep breakBefore dropCue"},
   };
   for (const Case& c : cases) {
     setPref("retainFormat", c.retain);
