@@ -1,5 +1,5 @@
 // Moving a word with the mouse on the real program: a line typed in the Script view, one word of
-// it selected with a double click and dragged with real X button events in front of another
+// it selected by dragging over it and then dragged with real X button events in front of another
 // word, the project saved, and the script read back from the file.
 #include <QFileInfo>
 #include <QImage>
@@ -73,11 +73,18 @@ TEST(DragTextE2e, AWordDraggedInFrontOfAnotherIsSavedThere) {
   ASSERT_LT(hot.height(), 40);
   const int y = hot.center().y() - frame.top();
 
-  // "hot" selected by a double click, pressed on, carried to the left half of "coffee"'s "c".
+  // "hot" selected by dragging over its letters, then pressed on and carried to the left half of
+  // "coffee"'s "c".
+  session.moveMouse(window, hot.left() - frame.left() - 1, y);
+  session.xdotool({QStringLiteral("mousedown"), QStringLiteral("1")});
+  session.settle(100);
   session.moveMouse(window, hot.center().x() - frame.left(), y);
-  session.xdotool({QStringLiteral("click"), QStringLiteral("--repeat"), QStringLiteral("2"), QStringLiteral("--delay"),
-                   QStringLiteral("120"), QStringLiteral("1")});
+  session.settle(50);
+  session.moveMouse(window, hot.right() - frame.left() + 1, y);
+  session.settle(100);
+  session.xdotool({QStringLiteral("mouseup"), QStringLiteral("1")});
   session.settle(300);
+  session.moveMouse(window, hot.center().x() - frame.left(), y);
   session.xdotool({QStringLiteral("mousedown"), QStringLiteral("1")});
   session.settle(100);
   const int target = coffee.left() - frame.left() + 2;
