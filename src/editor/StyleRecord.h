@@ -74,6 +74,16 @@ struct StyleRecord {
   int spacebefore = 0;
   int linespacing = 0;
   QString LM, RM;
+
+  // The paragraph format the record carries.
+  void applyFormatTo(charProps& r) const {
+    r.alignment = alignment;
+    r.element = element;
+    r.spacebefore = spacebefore;
+    r.linespacing = float(linespacing);
+    r.LM = LM;
+    r.RM = RM;
+  }
 };
 
 inline std::optional<StyleRecord> parseRecord(QStringView record) {
@@ -172,12 +182,7 @@ inline void applyRecords(QStringView style, charPropsArray& props, int L, bool s
     charProps& r = *props[p];
     if (record->lineBreak) {
       record->style.applyTo(r);
-      r.alignment = record->alignment;
-      r.element = record->element;
-      r.spacebefore = record->spacebefore;
-      r.linespacing = float(record->linespacing);
-      r.LM = record->LM;
-      r.RM = record->RM;
+      record->applyFormatTo(r);
     } else {
       running.applyTo(r);
     }

@@ -3,6 +3,7 @@
 #include "editor/EditText.h"
 #include "editor/StyleRecord.h"
 #include "output/ExportModule.h"
+#include "output/HeaderFooter.h"
 #include "output/PDFModule.h"
 #include "output/PrintModule.h"
 #include "editor/CanvasField.h"
@@ -18,6 +19,15 @@ int columnFor(const QString& action) {
 }
 
 bool customFontSetting() { return !App::prefBoolean(QStringLiteral("UseDefaultSystemFont"), true); }
+
+// The header and footer sizes of the kind output, from the settings.
+void loadHFSizes(output::layout::ModuleLayout& l, const QString& action) {
+  output::HFPage page;
+  page.printSize = l.size;
+  output::loadHFPage(page, action);
+  l.hSize = page.hSize;
+  l.fSize = page.fSize;
+}
 
 void appendRun(QString& out, int position, QStringView flags) {
   out += QString::number(position);
@@ -47,6 +57,7 @@ void resetPrint() {
     l.font = script->TextFont;
     l.size = script->TextSize > 0 ? script->TextSize : 12;
   }
+  loadHFSizes(l, m.action);
   l.scriptMode = (m.action == QLatin1String("Script") && script && script->ScriptFormat) ||
                  (m.action == QLatin1String("ScratchPad") && m.options.has("layout"));
   l.smartBreaks = l.scriptMode && script && script->SmartBreaks;
@@ -97,6 +108,7 @@ void resetExport() {
     l.font = script->TextFont;
     l.size = script->TextSize > 0 ? script->TextSize : 12;
   }
+  loadHFSizes(l, m.action);
   // Only a script (or its title page, or a script snippet laid out) keeps the script's margins.
   const bool scriptPage = m.action == QLatin1String("Script") || m.action == QLatin1String("TitlePage") ||
                           (m.action == QLatin1String("ScratchPad") && m.options.has("layout"));
