@@ -24,6 +24,7 @@
 #include "mainwindow/CanvasFieldPort.h"
 #include "mainwindow/CompletionHooks.h"
 #include "mainwindow/WindowMembers.h"
+#include "output/OutputPages.h"
 #include "platform/Folders.h"
 #include "platform/ModalFocus.h"
 #include "platform/RuntimeException.h"
@@ -57,6 +58,9 @@ OutlineWindow::OutlineWindow() {
   setDeferredAction(QStringLiteral("WordCount"), [this] { wordStats(); });
   setDeferredAction(QStringLiteral("Import"), [] { ImportModule::Import(); });
   hookCompletion(*this);
+  // The title page exported alone, once its file is chosen.
+  for (const char* action : {"TitlePageTXT", "TitlePagePDF"})
+    setDeferredAction(QLatin1String(action), [a = QString::fromLatin1(action)] { ExportModule::runTitlePageExport(a); });
   EnableMenuItems = [this] { OutlineWindow_EnableMenuItems(); };
   Close = [this] { OutlineWindow_Close(); };
   CancelClose = [this](bool quitting) { return OutlineWindow_CancelClose(quitting); };

@@ -78,6 +78,7 @@ OutputSource OutputSource::fromMainWindow() {
   s.script = main->ScriptField();
   if (const CanvasField* title = main->TitleField()) s.titlesAsHeadings = title->SlugFormat;
   if (const CanvasField* tp = main->TPField()) s.titlePageLength = int(tp->Text.size());
+  s.titlePage = main->TPField();
   return s;
 }
 

@@ -24,6 +24,7 @@ struct OutputSource {
   const ListBox* steps = nullptr;       // the step list: title, title style, content columns
   const ListBox* scratchPad = nullptr;  // category and note rows
   const CanvasField* script = nullptr;  // the Scene Heading format of a script without styles
+  const CanvasField* titlePage = nullptr;  // the title-page editor
   bool titlesAsHeadings = false;        // the step-title editor shows titles in upper case
   int titlePageLength = 0;
 

@@ -1,0 +1,596 @@
+#include "output/OutputPages.h"
+
+#include <QDesktopServices>
+#include <QFile>
+#include <QUrl>
+#include <QFileInfo>
+#include <QPainter>
+#include <QPrinter>
+#include <memory>
+
+#include "app/App.h"
+#include "app/Methods.h"
+#include "app/UtilityModule.h"
+#include "editor/CanvasField.h"
+#include "editor/EditText.h"
+#include "editor/LayoutUnits.h"
+#include "output/ExportModule.h"
+#include "output/PDFModule.h"
+#include "output/PageDevice.h"
+#include "output/PrintModule.h"
+#include "output/pdf/PdfWriter.h"
+#include "platform/FileDialogs.h"
+#include "platform/WholeFile.h"
+#include "platform/Folders.h"
+#include "platform/RuntimeException.h"
+
+namespace {
+
+bool isAction(const QString& action, const char* kind) {
+  return action.compare(QLatin1String(kind), Qt::CaseInsensitive) == 0;
+}
+
+const CanvasField* titlePageEditor(const output::OutputAssembly& m) {
+  if (m.source.titlePage) return m.source.titlePage;
+  const output::OutputSource fresh = output::OutputSource::fromMainWindow();
+  if (!fresh.titlePage) throw platform::NilObjectException(QStringLiteral("There is no title page."));
+  return fresh.titlePage;
+}
+
+int editorSize(const CanvasField* f) { return f && f->TextSize > 0 ? f->TextSize : 12; }
+QString editorFont(const CanvasField* f) {
+  return f && !f->TextFont.isEmpty() ? f->TextFont : QStringLiteral("Courier");
+}
+
+output::TitleFrame frameOf(const output::layout::PageFrame& page, const CanvasField* tp) {
+  output::TitleFrame f;
+  f.pageWidth = page.pageWidth;
+  f.pageHeight = page.pageHeight;
+  f.leftMargin = tp->LeftMargin;
+  f.rightMargin = tp->RightMargin;
+  f.topMargin = tp->TopMargin;
+  f.bottomMargin = tp->BottomMargin;
+  return f;
+}
+
+QImage blankPage(int width, int height) {
+  QImage image(std::max(1, width), std::max(1, height), QImage::Format_RGB32);
+  image.fill(Qt::white);
+  // 72 dots per inch: a point is a pixel.
+  image.setDotsPerMeterX(2835);
+  image.setDotsPerMeterY(2835);
+  return image;
+}
+
+// ---- Print module state ----
+
+struct PrintState {
+  output::HFRun hf;
+  output::HFPage page;
+  int hOffset = 0, fOffset = 0;
+  output::TitlePageCopy tp;
+  output::layout::LaidOutDocument tpLaid;
+  output::layout::WidthTables tpWidths;
+  int titlePageCount = 0;
+};
+
+PrintState& P() {
+  static PrintState s;
+  return s;
+}
+
+// ---- PDF module state ----
+
+struct PdfState {
+  output::HFRun hf;
+  output::HFPage page;
+  output::TitlePageCopy tp;
+  output::layout::LaidOutDocument tpLaid;
+  output::layout::WidthTables tpWidths;
+  int pageOffset = 0;
+  bool showBookmarks = false;
+  QString error;
+};
+
+PdfState& D() {
+  static PdfState s;
+  return s;
+}
+
+void fillHFPage(output::HFPage& p, const output::layout::ModuleLayout& l, const QString& action) {
+  p.pageWidth = l.page.pageWidth;
+  p.pageHeight = l.page.pageHeight;
+  p.leftMargin = l.page.leftMargin;
+  p.rightMargin = l.page.rightMargin;
+  p.font = l.font;
+  p.printSize = l.size;
+  output::loadHFPage(p, action);
+}
+
+}  // namespace
+
+namespace PrintModule {
+
+output::HFRun& hf() { return P().hf; }
+output::HFPage& hfPage() { return P().page; }
+int hOffset() { return P().hOffset; }
+int fOffset() { return P().fOffset; }
+
+int buildHFData() {
+  TW_TRAIL("PrintModule.buildHFData");
+  const output::OutputAssembly& m = output();
+  const output::HFTemplates t = output::loadHFTemplates(m.action);
+  output::HFRun& h = P().hf;
+  if (m.options.has("header")) {
+    h.hText = t.hText;
+    h.hStyle = t.hStyle;
+  }
+  if (m.options.has("footer")) {
+    h.fText = t.fText;
+    h.fStyle = t.fStyle;
+  }
+  return t.column;
+}
+
+void resetHF(double zoom, bool preview) {
+  TW_TRAIL("PrintModule.resetHF");
+  const output::OutputAssembly& m = output();
+  output::layout::ModuleLayout& l = layout();
+  PrintState& s = P();
+  s.hf.action = m.action;
+  s.hf.begin(m.options);
+  s.hf.pages = l.laid.Pages;
+  output::HFPage& p = s.page;
+  fillHFPage(p, l, m.action);
+  p.zoom = zoom > 0 ? zoom : 1;
+  p.widthZoom = p.zoom;
+  p.preview = preview;
+  l.hSize = p.hSize;
+  l.fSize = p.fSize;
+  s.hOffset = output::headerRoom(s.hf, p);
+  s.fOffset = output::footerRoom(s.hf, p);
+}
+
+void createHeader(output::PageDevice& device, int page) {
+  TW_TRAIL("PrintModule.createHeader");
+  PrintState& s = P();
+  if (s.hf.showHeader && s.hf.prepare(page, true)) output::renderHFPrint(device, s.hf.line, s.page, true);
+}
+
+void createFooter(output::PageDevice& device, int page) {
+  TW_TRAIL("PrintModule.createFooter");
+  PrintState& s = P();
+  if (s.hf.showFooter && s.hf.prepare(page, false)) output::renderHFPrint(device, s.hf.line, s.page, false);
+}
+
+output::TitlePageCopy& titlePage() { return P().tp; }
+const output::layout::LaidOutDocument& titleLayout() { return P().tpLaid; }
+int titlePageCount() { return P().titlePageCount; }
+void resetTitlePage() { P().titlePageCount = 0; }
+
+int createTitlePage(output::PageDevice& device, int startPage, int pageCount, double zoom, bool preview) {
+  TW_TRAIL("PrintModule.createTitlePage");
+  PrintState& s = P();
+  const output::OutputAssembly& m = output();
+  const output::layout::ModuleLayout& l = layout();
+  const CanvasField* tp = titlePageEditor(m);
+  const QString font = editorFont(tp);
+  const int size = editorSize(tp);
+  s.tpWidths.build(font, size);
+  const int lineHeight = s.tpWidths.lineHeight();
+  device.setFont(font, size * zoom);
+  device.setStyle({});
+  output::setTPProps(s.tp, tp->Text, tp->props);
+  s.tpLaid = output::wrapTitlePage(s.tp, s.tpWidths, lineHeight, frameOf(l.page, tp));
+  s.titlePageCount = s.tpLaid.Pages;
+
+  output::TitleDraw d;
+  d.preview = preview;
+  d.zoom = zoom;
+  d.widthZoom = zoom;
+  d.pageWidth = l.page.pageWidth;
+  d.leftMargin = l.page.leftMargin;
+  d.rightMargin = l.page.rightMargin;
+  d.topMargin = l.page.topMargin;
+  d.lineHeight = lineHeight;
+  d.ascent = ::layout::toPixels(device.ascent());
+  d.spaceWidth = ::layout::toPixels(device.textWidth(QStringLiteral(" ")));
+  d.font = font;
+  d.size = size;
+  const int used = output::renderTitlePage(device, s.tp, s.tpLaid, s.tpWidths, d, startPage, pageCount);
+  device.setFont(l.font, l.size * zoom);
+  return used;
+}
+
+int printTitlePage(QPrinter& printer) {
+  TW_TRAIL("Print Failed: PrintModule.printTitlePage");
+  resetPrint();
+  resetTitlePage();
+  QPainter painter;
+  if (!painter.begin(&printer)) throw platform::RuntimeException(QStringLiteral("The printer could not be opened."));
+  // Page pixels are points: the printer's resolution scales them.
+  const double scale = printer.resolution() / 72.0;
+  painter.scale(scale, scale);
+  output::PainterDevice device(&painter, [&]() -> QPainter* { return printer.newPage() ? &painter : nullptr; });
+  const int pages = createTitlePage(device, 0, 0, 1, false);
+  painter.end();
+  return pages;
+}
+
+QList<QImage> previewTitlePage(int startPage, int pageCount, double zoom) {
+  TW_TRAIL("PrintModule.previewTitlePage");
+  const output::layout::ModuleLayout& l = layout();
+  const int w = ::layout::toPixels(l.page.pageWidth * zoom), h = ::layout::toPixels(l.page.pageHeight * zoom);
+  QList<QImage> pictures{blankPage(w, h)};
+  if (pageCount == 2) pictures << blankPage(w, h);
+  {
+    auto first = std::make_unique<QPainter>(&pictures[0]);
+    std::unique_ptr<QPainter> second;
+    output::PainterDevice device(first.get(), [&]() -> QPainter* {
+      if (pageCount != 2 || second) return nullptr;
+      second = std::make_unique<QPainter>(&pictures[1]);
+      return second.get();
+    });
+    createTitlePage(device, startPage, pageCount, zoom, true);
+  }
+  return pictures;
+}
+
+QImage previewHeaderFooter(int page, int pages, double zoom) {
+  TW_TRAIL("PrintModule.previewHeaderFooter");
+  resetHF(zoom, true);
+  P().hf.pages = pages;
+  const output::layout::ModuleLayout& l = layout();
+  QImage picture = blankPage(::layout::toPixels(l.page.pageWidth * zoom), ::layout::toPixels(l.page.pageHeight * zoom));
+  {
+    QPainter painter(&picture);
+    output::PainterDevice device(&painter);
+    device.setFont(l.font, l.size * zoom);
+    createHeader(device, page);
+    createFooter(device, page);
+  }
+  return picture;
+}
+
+}  // namespace PrintModule
+
+namespace PDFModule {
+
+output::HFRun& hf() { return D().hf; }
+int pageOffset() { return D().pageOffset; }
+QString lastError() { return D().error; }
+
+int hOffset() {
+  const output::OutputAssembly& m = ExportModule::output();
+  output::layout::ModuleLayout& l = layout();
+  l.setOffsets(m.options, isAction(m.action, "Script"));
+  return l.page.headerOffset;
+}
+
+void createTitlePage(pdf::PdfWriter& writer, bool restoreBody) {
+  TW_TRAIL("PDFModule.createTitlePage");
+  PdfState& s = D();
+  const output::OutputAssembly& m = ExportModule::output();
+  const output::layout::ModuleLayout& l = layout();
+  const CanvasField* tp = titlePageEditor(m);
+  const QString font = editorFont(tp);
+  const int size = editorSize(tp);
+  if (writer.loadFont(font)) {
+    writer.setFont(font, size);
+    writer.setStyle({});
+    s.tpWidths.build(pdf::measuringFamily(font), size);
+    const int lineHeight = ::layout::toPixels(writer.height());
+    output::setTPProps(s.tp, tp->Text, tp->props);
+    s.tpLaid = output::wrapTitlePage(s.tp, s.tpWidths, lineHeight, frameOf(l.page, tp));
+    s.pageOffset = s.tpLaid.Pages;
+
+    output::TitleDraw d;
+    d.pdf = true;
+    d.pageWidth = l.page.pageWidth;
+    d.leftMargin = l.page.leftMargin;
+    d.rightMargin = l.page.rightMargin;
+    d.topMargin = l.page.topMargin;
+    d.headerOffset = hOffset();
+    d.lineHeight = lineHeight;
+    d.ascent = ::layout::toPixels(writer.ascent());
+    d.spaceWidth = writer.textWidth(QStringLiteral(" "));
+    d.fixedPitch = writer.isFixedPitch();
+    d.bookmarks = s.showBookmarks;
+    d.font = font;
+    d.size = size;
+    output::renderTitlePage(writer, s.tp, s.tpLaid, s.tpWidths, d);
+    if (restoreBody) writer.newPage();
+  }
+  // The body keeps its own font even when the title page's could not be loaded.
+  if (restoreBody) writer.setFont(l.font, l.size);
+}
+
+namespace {
+
+void beginRun() {
+  const output::OutputAssembly& m = ExportModule::output();
+  PdfState& s = D();
+  s.error.clear();
+  s.pageOffset = 0;
+  s.showBookmarks = m.options.has("bookmarks") && !isAction(m.action, "TitlePage");
+  resetPDF();
+  const ExportModule::HFTexts& texts = ExportModule::headerFooter();
+  s.hf.action = m.action;
+  s.hf.hText = texts.hText;
+  s.hf.hStyle = texts.hStyle;
+  s.hf.fText = texts.fText;
+  s.hf.fStyle = texts.fStyle;
+  s.hf.begin(m.options);
+  fillHFPage(s.page, layout(), m.action);
+  layout().hSize = s.page.hSize;
+  layout().fSize = s.page.fSize;
+}
+
+bool finish(pdf::PdfWriter& writer, const QString& path) {
+  if (writer.save(path)) return true;
+  D().error = writer.error();
+  return false;
+}
+
+}  // namespace
+
+bool buildTitlePage(const QString& path) {
+  TW_TRAIL("PDFModule.buildTitlePage");
+  beginRun();
+  const output::layout::ModuleLayout& l = layout();
+  pdf::PdfWriter writer(l.page.pageWidth, l.page.pageHeight, Methods::ProjectTitle);
+  if (!writer.ok()) {
+    D().error = writer.error();
+    return false;
+  }
+  createTitlePage(writer, false);
+  return finish(writer, path);
+}
+
+bool buildPDF(const QString& path) {
+  TW_TRAIL("PDFModule.buildPDF");
+  beginRun();
+  PdfState& s = D();
+  const output::OutputAssembly& m = ExportModule::output();
+  output::layout::ModuleLayout& l = layout();
+  pdf::PdfWriter writer(l.page.pageWidth, l.page.pageHeight, Methods::ProjectTitle);
+  if (!writer.ok() || !writer.loadFont(l.font)) {
+    s.error = writer.ok() ? QStringLiteral("No font could be loaded for \"%1\".").arg(l.font) : writer.error();
+    return false;
+  }
+  writer.setFont(l.font, l.size);
+  if (m.options.has("titlepage")) createTitlePage(writer, true);
+
+  pdfWrap();
+  const output::layout::LaidOutDocument& laid = l.laid;
+  s.hf.pages = laid.Pages;
+  const QString& text = m.document.text;
+  const int lineHeight = ::layout::toPixels(writer.height());
+  const int ascent = ::layout::toPixels(writer.ascent());
+  const int top = l.page.topMargin + l.page.headerOffset;
+  int page = 0, row = 0;
+  auto startPage = [&](int bodyPage) {
+    if (page > 0) writer.newPage();
+    page = bodyPage;
+    row = 0;
+    if (s.hf.showHeader && s.hf.prepare(page, true)) output::renderHFPdf(writer, s.hf.line, s.page, true);
+  };
+  auto endPage = [&] {
+    if (page > 0 && s.hf.showFooter && s.hf.prepare(page, false))
+      output::renderHFPdf(writer, s.hf.line, s.page, false);
+  };
+  if (!text.isEmpty()) {
+    for (int line = 1; line <= laid.lines && line + 1 < laid.nLines.size(); ++line) {
+      const int onPage = laid.PageAtLine.value(line, 1);
+      if (onPage != page) {
+        endPage();
+        startPage(onPage);
+      }
+      const int from = laid.nLines.at(line), to = laid.nLines.at(line + 1);
+      QString shown = text.mid(from - 1, to - from);
+      while (shown.endsWith(edittext::CR)) shown.chop(1);
+      writer.setFont(l.font, l.size);
+      writer.setStyle({});
+      writer.setColor(QColor(0, 0, 0));
+      writer.drawText(l.page.leftMargin, top + row * lineHeight + ascent, shown);
+      ++row;
+    }
+    endPage();
+    // Each title's bookmark points at the page its line lies on, after the title pages.
+    if (s.showBookmarks) {
+      for (auto it = m.bookmarkDict.constBegin(); it != m.bookmarkDict.constEnd(); ++it) {
+        int line = 1;
+        while (line < laid.lines && laid.nLines.value(line + 1) <= it.key()) ++line;
+        const qsizetype end = text.indexOf(edittext::CR, it.key() - 1);
+        const QString title = text.mid(it.key() - 1, end < 0 ? -1 : end - (it.key() - 1)).trimmed();
+        writer.addBookmark(title.isEmpty() ? QStringLiteral("Step") : title, laid.PageAtLine.value(line, 1) + s.pageOffset);
+      }
+    }
+  }
+  return finish(writer, path);
+}
+
+}  // namespace PDFModule
+
+namespace ExportModule {
+
+namespace {
+
+QWidget* messageParent() { return nullptr; }
+
+void exportFailed() {
+  UtilityModule::DisplayMessage(QStringLiteral("Export Failed: File could not be created."),
+                                QStringLiteral("Please check it is not in use by another program."), messageParent());
+}
+
+// A written file is opened, or its place shown, as the settings ask.
+void exportSucceeded(const QString& path) {
+  if (App::prefBoolean(QStringLiteral("launchExport"), false)) {
+    QDesktopServices::openUrl(QUrl::fromLocalFile(path));
+    return;
+  }
+  UtilityModule::DisplayMessage(QStringLiteral("Export Successful."),
+                                QStringLiteral("Location: ") + QFileInfo(path).absoluteFilePath(), messageParent());
+}
+
+// The left, right margin of a paragraph in pixels: its own, or the script's General element's.
+std::pair<int, int> paragraphMargins(const charProps& r, const CanvasField* script) {
+  auto margin = [&](const QString& own, const char* key) {
+    if (::layout::hasOwnMargin(own) && !own.isEmpty()) return output::titleMargin(own, 0);
+    const QString general = script ? script->elementDict.value(QLatin1String(key)).toString() : QString();
+    return output::titleMargin(general.isEmpty() ? QStringLiteral("0") : general, 0);
+  };
+  return {margin(r.LM, "GeneralLM"), margin(r.RM, "GeneralRM")};
+}
+
+}  // namespace
+
+QByteArray titlePageText(bool byteOrderMark) {
+  TW_TRAIL("ExportModule.titlePageText");
+  output::OutputAssembly& m = output();
+  const CanvasField* tp = titlePageEditor(m);
+  m.document.reset();
+  output::appendStyled(m.document, tp->Text, tp->getStyle(), true);
+  output::chopTrailingBreaks(m.document);
+  m.document.propsCount = m.document.lastIndex();
+
+  output::layout::ModuleLayout& l = layout();
+  l.font = QStringLiteral("Courier");
+  l.size = 12;
+  l.createFontArrays();
+  pageWrap();
+  const output::OutputDocument& doc = m.document;
+  const output::layout::LaidOutDocument& laid = l.laid;
+  QByteArray out;
+  if (doc.text.isEmpty() || laid.lines < 1) return out;
+  if (byteOrderMark) out += "\xEF\xBB\xBF";
+
+  const double spaceWidth = l.widths.width(0, ' ');
+  const int lineHeight = l.lineHeight;
+  const CanvasField* script = m.source.script;
+  auto recordAt = [&](int p) -> const charProps* {
+    return p >= 1 && p < doc.props.size() && doc.props.at(p) ? doc.props.at(p).get() : nullptr;
+  };
+  int spacing = 0;
+  for (int i = 1; i <= laid.lines; ++i) {
+    const int start = laid.nLines.value(i, 1), next = laid.nLines.value(i + 1, start);
+    QString text = doc.text.mid(start - 1, next - start);
+    text.remove(edittext::CR);
+    Methods::updateProgressBar(int(text.size()));
+    // Placed as on a page of Courier 12: the offset in spaces, by the paragraph's alignment.
+    const int brk = getLastBreak(start);
+    const charProps* para = recordAt(brk);
+    int k = int(text.size());
+    while (k > 0 && text.at(k - 1) == QLatin1Char(' ')) --k;
+    double w = 0;
+    for (int p = start; p < start + k; ++p)
+      if (const charProps* r = recordAt(p))
+        w += l.widths.width(output::layout::WidthTables::styleOf(*r), doc.text.at(p - 1).unicode());
+    const auto [LM, RM] = para ? paragraphMargins(*para, script) : std::pair<int, int>{0, 0};
+    const int pageWidth = l.page.pageWidth;
+    double offset = LM;
+    if (para && para->alignment == 1)
+      offset = int(LM + (pageWidth - LM - RM - w) / 2);
+    else if (para && para->alignment == 2)
+      offset = pageWidth - RM - w;
+    const int pads = spaceWidth > 0 ? std::max(0, int(std::lround(offset / spaceWidth))) : 0;
+    text.prepend(QString(pads, QLatin1Char(' ')));
+
+    int empty = 0;
+    if (i == laid.lines) {
+      spacing = 0;
+    } else {
+      const int p = next - 1;
+      const charProps* r = recordAt(p);
+      const bool opens = r && r->isLineBreak && (p > 1 || doc.text.startsWith(edittext::CR));
+      if (opens) {
+        empty = r->spacebefore;
+        spacing = r->linespacing == 0 ? 0 : r->linespacing == 1 ? lineHeight / 2 : lineHeight;
+      }
+    }
+    out += text.toUtf8();
+    if (i < laid.lines) out += '\n';
+    for (int e = 0; e < empty; ++e) out += '\n';
+    if (i < laid.lines && spacing == lineHeight && lineHeight > 0) out += '\n';
+  }
+  return out;
+}
+
+bool exportTitlePageTXT(const QString& path) {
+  TW_TRAIL("Export Failed: ExportModule.exportTitlePageTXT");
+  output::OutputAssembly& m = output();
+  m.action = QStringLiteral("TitlePage");
+  resetExport();
+  const bool bom = App::prefInteger(QStringLiteral("PlainTextEncoding"), 0) != 0;
+  const QByteArray bytes = titlePageText(bom);
+  // The file that stood there stays whole until the new one is.
+  if (!platform::writeWholeFile(path, bytes)) {
+    exportFailed();
+    return false;
+  }
+  exportSucceeded(path);
+  return true;
+}
+
+bool exportTitlePagePDF(const QString& path) {
+  TW_TRAIL("ExportModule.ExportTitlePagePDF");
+  output::OutputAssembly& m = output();
+  m.action = QStringLiteral("TitlePage");
+  resetExport();
+  if (!PDFModule::buildTitlePage(path)) {
+    UtilityModule::DisplayMessage(QStringLiteral("Error: PDF could not be created."),
+                                  QStringLiteral("If the document is already open please close it and try again."),
+                                  messageParent());
+    return false;
+  }
+  exportSucceeded(path);
+  return true;
+}
+
+QString& ExportFile() {
+  static QString file;
+  return file;
+}
+
+bool getExportFile(const QString& action) {
+  TW_TRAIL("ExportModule.getExportFile");
+  static const struct {
+    const char* action;
+    const char* type;
+    const char* extension;
+  } kinds[] = {{"TitlePageTXT", "Plain Text File", ".txt"},
+               {"TitlePageRTF", "Rich Text Format", ".rtf"},
+               {"TitlePageHTML", "HTML Web Document", ".html"},
+               {"TitlePagePDF", "Adobe Acrobat PDF", ".pdf"}};
+  for (const auto& k : kinds) {
+    if (action.compare(QLatin1String(k.action), Qt::CaseInsensitive) != 0) continue;
+    platform::FileDialogRequest request;
+    request.title = QStringLiteral("Save Title Page");
+    request.folder = platform::specialFolder(platform::SpecialFolder::Documents);
+    const QString title = Methods::ProjectTitle.trimmed().isEmpty() ? QStringLiteral("Untitled Project")
+                                                                    : UtilityModule::ValidateFileName(Methods::ProjectTitle);
+    request.name = title + QLatin1String(k.extension);
+    request.filter = QLatin1String(k.type) + QStringLiteral(" (*") + QLatin1String(k.extension) + QLatin1Char(')');
+    QString chosen = platform::getSaveFileName(request);
+    if (chosen.isEmpty()) return false;
+    // The extension is always there, as the file type says.
+    if (!chosen.endsWith(QLatin1String(k.extension), Qt::CaseInsensitive)) chosen += QLatin1String(k.extension);
+    ExportFile() = chosen;
+    return true;
+  }
+  return false;
+}
+
+void runTitlePageExport(const QString& action) {
+  const QString file = ExportFile();
+  if (file.isEmpty()) {
+    exportFailed();
+    return;
+  }
+  if (action == QLatin1String("TitlePageTXT"))
+    exportTitlePageTXT(file);
+  else if (action == QLatin1String("TitlePagePDF"))
+    exportTitlePagePDF(file);
+}
+
+}  // namespace ExportModule
