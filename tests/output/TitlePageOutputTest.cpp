@@ -19,6 +19,7 @@
 #include "mainwindow/OutlineWindow.h"
 #include "output/ExportModule.h"
 #include "output/OutputPages.h"
+#include "output/PageDevice.h"
 #include "output/PDFModule.h"
 #include "output/PrintModule.h"
 #include "platform/FileDialogs.h"
@@ -269,4 +270,41 @@ TEST_F(TitlePageOutput, PrintedAloneOnAPrinter) {
   for (const auto& box : doc->page(0)->textList()) words += box->text() + QLatin1Char(' ');
   EXPECT_TRUE(words.contains(QStringLiteral("HURRICANE")));
   EXPECT_TRUE(words.contains(QStringLiteral("Draft")));
+}
+
+TEST_F(TitlePageOutput, HeadersPageByPageOnALaidOutScript) {
+  // A script of three pages or so: a heading and a hundred and twenty short actions.
+  QString text = QStringLiteral("INT. HOUSE");
+  QString style = run(1, elementFlags(1).toLatin1().constData());
+  for (int i = 0; i < 120; ++i) {
+    style += run(int(text.size()) + 1, elementFlags(2).toLatin1().constData());
+    text += CR + QStringLiteral("Rain falls.");
+  }
+  list->setCell(0, StepRow::Script, text);
+  list->setCell(0, StepRow::ScriptStyle, style);
+  output::OutputAssembly& m = PrintModule::output();
+  m.action = QStringLiteral("Script");
+  m.options.clear();
+  m.options.set(QStringLiteral("header"));
+  m.options.set(QStringLiteral("footer"));
+  m.options.set(QStringLiteral("content"));
+  App::instance()->mPrefs->PutString(QStringLiteral("ScriptFooter"), QStringLiteral("<Page X of Y>"));
+  PrintModule::resetPrint();
+  m.buildOutlineData(PrintModule::buildHFData(), 1);
+  PrintModule::printWrap();
+  const int pages = PrintModule::layout().laid.Pages;
+  ASSERT_GE(pages, 2);
+  PrintModule::resetHF();
+  QStringList headers, footers;
+  for (int page = 1; page <= pages; ++page) {
+    output::RecordingDevice h, f;
+    PrintModule::createHeader(h, page);
+    PrintModule::createFooter(f, page);
+    headers << h.textOnPage(1);
+    footers << f.textOnPage(1);
+  }
+  EXPECT_EQ(headers.at(0), QString());  // not on the script's first page
+  EXPECT_EQ(headers.at(1), QStringLiteral("2."));
+  EXPECT_EQ(footers.at(0), QString());
+  EXPECT_EQ(footers.last(), QStringLiteral("%1 of %1").arg(pages));
 }
