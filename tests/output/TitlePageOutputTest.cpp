@@ -308,3 +308,16 @@ TEST_F(TitlePageOutput, HeadersPageByPageOnALaidOutScript) {
   EXPECT_EQ(footers.at(0), QString());
   EXPECT_EQ(footers.last(), QStringLiteral("%1 of %1").arg(pages));
 }
+
+TEST_F(TitlePageOutput, PdfWritesCharactersBeyondLatin1InTheEmbeddedFont) {
+  const QString text = QStringLiteral("\u03A9MEGA \u2014 \u0160koda");
+  titlePage()->setTextAndStyle(text, runAt(1, para(1)));
+  ExportModule::output().options.clear();
+  const QString file = path("greek.pdf");
+  ASSERT_TRUE(ExportModule::exportTitlePagePDF(file));
+  std::unique_ptr<Poppler::Document> doc = Poppler::Document::load(file);
+  ASSERT_TRUE(doc);
+  QString words;
+  for (const auto& box : doc->page(0)->textList()) words += box->text() + QLatin1Char(' ');
+  EXPECT_EQ(words.simplified(), text);
+}
