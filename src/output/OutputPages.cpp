@@ -9,8 +9,10 @@
 #include <memory>
 
 #include "app/App.h"
+#include "app/MainWindowHost.h"
 #include "app/Methods.h"
 #include "app/UtilityModule.h"
+#include "controls/StatusBarClass.h"
 #include "editor/CanvasField.h"
 #include "editor/EditText.h"
 #include "editor/LayoutUnits.h"
@@ -464,6 +466,8 @@ QByteArray titlePageText(bool byteOrderMark) {
   QByteArray out;
   if (doc.text.isEmpty() || laid.lines < 1) return out;
   if (byteOrderMark) out += "\xEF\xBB\xBF";
+  StatusBarClass* bar = MainWindowHost::current() ? MainWindowHost::current()->StatusBar() : nullptr;
+  if (bar) bar->setMaximum(int(doc.text.size() - doc.text.count(edittext::CR)));
 
   const double spaceWidth = l.widths.width(0, ' ');
   const int lineHeight = l.lineHeight;
@@ -513,6 +517,7 @@ QByteArray titlePageText(bool byteOrderMark) {
     for (int e = 0; e < empty; ++e) out += '\n';
     if (i < laid.lines && spacing == lineHeight && lineHeight > 0) out += '\n';
   }
+  if (bar) bar->setValue(bar->maximum());
   return out;
 }
 

@@ -15,6 +15,7 @@
 #include "app/App.h"
 #include "app/Methods.h"
 #include "app/PrefContainer.h"
+#include "controls/StatusBarClass.h"
 #include "editor/CanvasField.h"
 #include "mainwindow/OutlineWindow.h"
 #include "output/ExportModule.h"
@@ -102,6 +103,8 @@ TEST_F(TitlePageOutput, PlainTextPaddedSpacedAndMarked) {
   EXPECT_LE(std::abs((2 * pads0 + 9) - (2 * pads3 + 10)), 2);
   EXPECT_GT(pads0, pads7);
   EXPECT_TRUE(messages.contains(QStringLiteral("Export Successful.")));
+  // The progress ran over every character but the breaks.
+  EXPECT_EQ(main->StatusBar()->maximum(), 9 + 10 + 5);
 
   // Without the setting: no mark.
   pref("PlainTextEncoding", 0);
