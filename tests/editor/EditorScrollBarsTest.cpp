@@ -127,8 +127,9 @@ class ScrollingWithPopup : public ScrollBarEditor {
     CanvasFieldGlobals::ACField = nullptr;
     popup->hide();
   }
+  // Where the list stands for the caret line: near the line's start, under the line.
   QPoint underCaret() const {
-    return f->mapToGlobal(QPoint(std::max(f->XPos - f->XPageOffset + 3, 0), f->YPos + f->CaretHeight + 4));
+    return f->mapToGlobal(QPoint(std::max(f->getXOffset(f->SelStart) - f->XPageOffset + 3, 0), f->YPos + 35));
   }
   AutoCompleteWindow* popup = nullptr;
 };
@@ -243,7 +244,7 @@ TEST_F(HorizontalBar, OpenListFollowsTheCaretSideways) {
   popup->show();
   hbar->setValue(30);
   EXPECT_EQ(popup->pos(),
-            f->mapToGlobal(QPoint(std::max(f->XPos - f->XPageOffset + 3, 0), f->YPos + f->CaretHeight + 4)));
+            f->mapToGlobal(QPoint(std::max(f->getXOffset(f->SelStart) - f->XPageOffset + 3, 0), f->YPos + 35)));
   CanvasFieldGlobals::ACOpen = false;
   CanvasFieldGlobals::ACField = nullptr;
   popup->hide();
