@@ -148,6 +148,9 @@ TEST_F(KeyboardTest, PrintAndPageSetupShortcutsReachTheirWindowsOnlyWhenTheyExis
     ASSERT_NE(action, nullptr);
     EXPECT_FALSE(action->shortcut().isEmpty()) << name;
     // Without its window the command opens nothing and changes nothing.
+    const auto registered = main->commandWindows.find(QString::fromLatin1(window));
+    const std::function<void()> own = registered != main->commandWindows.end() ? registered->second : nullptr;
+    main->commandWindows.erase(QString::fromLatin1(window));
     const QString before = main->ScriptField()->Text;
     press(Qt::Key(action->shortcut()[0].key()), action->shortcut()[0].keyboardModifiers());
     EXPECT_EQ(main->ScriptField()->Text, before) << name;
@@ -156,6 +159,7 @@ TEST_F(KeyboardTest, PrintAndPageSetupShortcutsReachTheirWindowsOnlyWhenTheyExis
     press(Qt::Key(action->shortcut()[0].key()), action->shortcut()[0].keyboardModifiers());
     EXPECT_EQ(opened, 1) << name;
     main->commandWindows.erase(QString::fromLatin1(window));
+    if (own) main->commandWindows[QString::fromLatin1(window)] = own;
   }
 }
 

@@ -234,9 +234,19 @@ TEST_F(MainWindowRulers, ADoubleClickHandsTheShownEditorToTheProjectOnlyOnceTheW
   doubleClick();
   EXPECT_FALSE(stepScript().contains(QStringLiteral("FADE IN:")));
 
+  // Once ready, the double click also opens Page Setup over the window.
   Methods::Controls = true;
-  doubleClick();
+  bool pageSetup = false;
+  {
+    testsupport::ModalAnswers answers([&pageSetup](QWidget* modal) {
+      pageSetup = modal->objectName() == QLatin1String("LayoutWindow");
+      modal->close();
+    });
+    doubleClick();
+    EXPECT_GE(answers.count(), 1);
+  }
   EXPECT_TRUE(stepScript().contains(QStringLiteral("FADE IN:")));
+  EXPECT_TRUE(pageSetup);
 }
 
 TEST_F(MainWindowRulers, TheMarkersFollowTheCaretFromParagraphToParagraph) {
