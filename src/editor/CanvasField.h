@@ -181,8 +181,30 @@ class CanvasField : public QWidget, public UndoProvider {
   // copy with its styles (PasteStyled), anything else cleaned and inserted as plain text.
   void Paste();
   void PasteStyled(const QString& text);
-  // "Paste As Script": text from other programs into a screenplay editor.
+  // "Paste As Script": text from other programs into a screenplay editor, each line classified
+  // as a screenplay element and pasted through the styled paste as one undoable step.
   void pasteScript();
+  // The cleaned plain text into the styled clipboard (and back onto the system clipboard) as
+  // classified screenplay paragraphs.
+  void parseText(const QString& text);
+  // Clipboard text from another program as paste as script reads it: line ends of every kind as
+  // CR, en dashes as hyphens, tabs as ten spaces, control characters and half surrogate pairs
+  // removed.
+  static QString cleanScriptPasteText(const QString& raw);
+  // One paragraph format of the field's element settings.
+  struct ScriptLineFormat {
+    int alignment = 0, spaceBefore = 0, lineSpacing = 0;
+  };
+  // The styled clipboard that a cleaned text gives: each paragraph opened by a CR that carries
+  // its element and format, one closing CR, one record per character. `style` gives the
+  // characters' style; `onLine` runs once per line.
+  struct ScriptClip {
+    QString text;
+    charPropsArray props;
+  };
+  static ScriptClip buildScriptClip(const QString& text, const charProps& style,
+                                    const std::function<ScriptLineFormat(int)>& formatOf,
+                                    const std::function<void()>& onLine = {});
   void Cut();
   void Clear();
   // Enabling of Cut, Copy, Paste, Clear and Select All for this editor, and their handlers

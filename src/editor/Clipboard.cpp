@@ -342,13 +342,6 @@ void CanvasField::Paste() {
   pasteFromClipboard(false);
 }
 
-void CanvasField::pasteScript() {
-  TW_TRAIL("CanvasField.pasteScript");
-  // Parsing the text into screenplay elements comes with the script paste; until then the text
-  // goes in as plain text, never as the styled copy.
-  pasteFromClipboard(true);
-}
-
 void CanvasField::pasteFromClipboard(bool plainOnly) {
   using namespace CanvasFieldGlobals;
   if (ReadOnly) {
@@ -451,33 +444,4 @@ void CanvasField::insertPasted(const QString& text, int startPosition, bool reta
   wrapText(QString(), QString(), false, getBreakAfter(startPosition + int(text.size()) + (addbefore ? 1 : 0)));
   showCaretAfterEdit();
   SetPic();
-}
-
-void CanvasField::PasteStyled(const QString& text) {
-  TW_TRAIL("CanvasField.PasteStyled");
-  using namespace CanvasFieldGlobals;
-  // The characters Copy added so the copy could stand alone as screenplay paragraphs are left
-  // out; the copied characters keep their styles and the paragraph formats of their breaks.
-  QString body = text;
-  charPropsArray styles = clipProps;
-  const int prefix = std::min(int(clipAddedText.size()), int(body.size()));
-  body.remove(0, prefix);
-  styles.remove(0, std::min(prefix, int(styles.size())));
-  if (clipAddedRightBracket && body.endsWith(QLatin1Char(')'))) {
-    body.chop(1);
-    if (!styles.isEmpty()) styles.removeLast();
-  }
-  // The field's limit holds for the styled copy as for plain text.
-  const int selected = TextSelected ? SelLength : 0;
-  if (Limit > 0 && int(Text.size()) - selected + int(body.size()) > Limit) {
-    int keep = std::max(Limit - (int(Text.size()) - selected), 0);
-    if (keep > 0 && body.at(keep - 1).isHighSurrogate()) --keep;
-    body.truncate(keep);
-  }
-  if (!Multiline) body.replace(CR, QLatin1Char(' '));
-  if (body.isEmpty()) return;
-  styles.resize(std::min(styles.size(), body.size()));
-  const bool retain = preferenceValue(QStringLiteral("retainFormat"), true);
-  ScopedFlag pastingFlag(pasting, true, pasting);
-  insertPasted(body, SelStart, retain, styles);
 }

@@ -61,6 +61,7 @@ OutlineWindow::OutlineWindow() {
   // The title page exported alone, once its file is chosen.
   for (const char* action : {"TitlePageTXT", "TitlePagePDF"})
     setDeferredAction(QLatin1String(action), [a = QString::fromLatin1(action)] { ExportModule::runTitlePageExport(a); });
+  setDeferredAction(QStringLiteral("PasteScript"), [this] { scriptField_->pasteScript(); });
   EnableMenuItems = [this] { OutlineWindow_EnableMenuItems(); };
   Close = [this] { OutlineWindow_Close(); };
   CancelClose = [this](bool quitting) { return OutlineWindow_CancelClose(quitting); };

@@ -1,0 +1,92 @@
+// The clipboard on the real program under X: what another program receives from Copy (read with
+// xclip), and a screenplay copied in another program pasted into the Script view as paragraphs of
+// their elements, saved and read back.
+#include <QDir>
+#include <QFileInfo>
+#include <QProcess>
+#include <gtest/gtest.h>
+
+#include "../project/ProjectTestSupport.h"
+#include "E2eSupport.h"
+#include "project/ProjectReader.h"
+
+namespace {
+
+const QPoint kScriptTab(117, 60);
+
+// xclip on the session's display: the clipboard's text out, or text in.
+QString clipboardOut(e2e::Session& session) {
+  QProcess p;
+  QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+  env.insert(QStringLiteral("DISPLAY"), session.display());
+  p.setProcessEnvironment(env);
+  p.start(QStringLiteral("xclip"), {QStringLiteral("-o"), QStringLiteral("-selection"), QStringLiteral("clipboard")});
+  if (!p.waitForFinished(5000)) return QStringLiteral("<xclip hung>");
+  return QString::fromUtf8(p.readAllStandardOutput());
+}
+
+void clipboardIn(e2e::Session& session, const QString& text) {
+  QProcess p;
+  QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+  env.insert(QStringLiteral("DISPLAY"), session.display());
+  p.setProcessEnvironment(env);
+  // xclip stays to serve the selection until another program takes it; it is not waited for.
+  p.startDetached(QStringLiteral("sh"), {QStringLiteral("-c"),
+                                          QStringLiteral("printf '%s' \"$0\" | xclip -i -selection clipboard"), text});
+}
+
+// The paragraphs of step 1's script with their elements ("element:text"), read with the
+// program's own reader.
+QStringList scriptOf(const QString& file) {
+  App::instance()->mPrefs = App::instance()->MakePreferences();
+  projecttest::Project p;
+  if (ProjectReader::open(file, QStringLiteral("Menu"), p.v) != ProjectReader::Result::Opened) return {};
+  if (p.outline->ListCount() < 1) return {};
+  p.script->setTextAndStyle(p.outline->Cell(0, 6), p.outline->Cell(0, 7));
+  QStringList out;
+  int start = 1;
+  for (const QString& paragraph : p.script->Text.split(QChar(13))) {
+    out << QStringLiteral("%1:%2").arg(p.script->props.value(start) ? p.script->props.at(start)->element : -1).arg(paragraph);
+    start += int(paragraph.size()) + 1;
+  }
+  return out;
+}
+
+}  // namespace
+
+TEST(ClipboardE2e, OtherProgramsReceiveTheCopyAndAScreenplayPastesAsElements) {
+  e2e::Session session;
+  ASSERT_TRUE(session.ready()) << session.why().toStdString();
+  ASSERT_TRUE(session.launch());
+  const QString window = session.waitForWindow(QStringLiteral("^Tellwick - Untitled Project$"));
+  ASSERT_FALSE(window.isEmpty()) << session.output().toStdString();
+  session.click(window, kScriptTab.x(), kScriptTab.y());
+  session.type(QStringLiteral("INT. KITCHEN - NIGHT"));
+  session.key(QStringLiteral("Return"));
+  session.type(QStringLiteral("Mary pours coffee."));
+  session.settle(500);
+  session.key(QStringLiteral("ctrl+a"));
+  session.key(QStringLiteral("ctrl+c"));
+  session.settle(500);
+  // A copy from a screenplay carries its first paragraph's break in front, as the styled
+  // clipboard does, so that the program's own paste knows it again.
+  EXPECT_EQ(clipboardOut(session), QStringLiteral("\nINT. KITCHEN - NIGHT\nMary pours coffee."));
+
+  // A screenplay from another program, with line feeds, pasted at the end of the script.
+  clipboardIn(session, QStringLiteral("JOHN\n(quietly)\nI never said that.\n\nCUT TO:\n"));
+  session.settle(500);
+  session.key(QStringLiteral("ctrl+End"));
+  session.key(QStringLiteral("Return"));
+  session.key(QStringLiteral("ctrl+v"));
+  session.settle(700);
+  QDir().mkpath(QStringLiteral("e2e-shots"));
+  EXPECT_TRUE(session.screenshot(QDir::current().filePath(QStringLiteral("e2e-shots/paste-as-script.png"))));
+
+  const QString file = session.saveAs(QStringLiteral("Pasted"));
+  ASSERT_TRUE(QFileInfo(file).isFile()) << session.output().toStdString();
+  session.key(QStringLiteral("ctrl+q"));
+  ASSERT_TRUE(session.waitForExit()) << "Ctrl+Q did not end the program";
+  const QStringList script = scriptOf(file);
+  EXPECT_EQ(script.mid(0, 2), (QStringList{"1:INT. KITCHEN - NIGHT", "2:Mary pours coffee."}));
+  EXPECT_EQ(script.mid(2), (QStringList{"3:JOHN", "4:(quietly)", "5:I never said that.", "6:CUT TO:"}));
+}
