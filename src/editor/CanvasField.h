@@ -537,6 +537,18 @@ class CanvasField : public QWidget, public UndoProvider {
   // Flips the letter case of every selected character, keeping each character's formats and the
   // selection, as one undo step "Toggle Case".
   virtual void ToggleCase();
+  // A case command's converted text, with, per character, its character's index in the
+  // selected text (a few case forms are longer than their character).
+  struct CaseConversion {
+    QString text;
+    QList<int> source;  // per character of text: its character's index in the selected text
+  };
+  // Uppercase, Lowercase and Titlecase of the selection, each one undo step of that name.
+  virtual void Uppercase();
+  virtual void Lowercase();
+  virtual void Titlecase();
+  // Title case as Titlecase makes it: "rock-n-roll (live)" gives "Rock-N-Roll (Live)".
+  static QString titleCaseText(const QString& text);
   // Bold (0), italic (1), underline (2) or strike-out (3) of the typing style and the selection.
   void toggleSelectionStyle(int which, bool& selFlag, bool& remembered);
   // The frame of every style command: `typingStyle` sets the new typing style, `change` writes
@@ -969,8 +981,9 @@ class CanvasField : public QWidget, public UndoProvider {
   void changeParagraphElements(int element);
   // Whether setElement's switch into or out of Parenthetical went to the parentheses commands.
   bool elementChangeTakesParentheses(int element, int current);
-  // The pieces of ToggleCase.
-  void toggleSelectedCase();
+  // The case commands' common frame: the selection converted by `convert`, formats kept by
+  // source character, one undo step `menuText`, the range selected again.
+  void convertSelectedCase(const std::function<CaseConversion(const QString&)>& convert, const QString& menuText);
   void afterParagraphFormat();
   // The branches of Undo, one per record class; each records the inverse and applies the record.
   struct UndoBranchFlags;

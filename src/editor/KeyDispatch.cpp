@@ -566,6 +566,9 @@ void CanvasField::applySelectionStyle(const QString& menuText, bool colour, bool
       if (Undoable) after.append(ChangeAction::styleCopy(r));
     }
     if (Undoable) FireModifiedEvent(std::make_shared<StyleAction>(this, SelStart, before, after), menuText);
+  } else if (breaksToo && Undoable) {
+    // Plain Text is an undo step even with nothing selected: it reset the typing style.
+    FireModifiedEvent(std::make_shared<StyleAction>(this, SelStart, charPropsArray(), charPropsArray()), menuText);
   }
   if (Text.isEmpty()) return SetPic();
   // The colour needs no new line breaks beyond the caret's paragraph; a new weight or slant
@@ -578,7 +581,7 @@ void CanvasField::applySelectionStyle(const QString& menuText, bool colour, bool
     endline = getLine(last);
   }
   scrollCheck(0);
-  renderText(colour);
+  renderText(colour || breaksToo);
   raise(FieldModified);
   SetPic();
 }
@@ -620,7 +623,7 @@ void CanvasField::ToggleSelectionUnderline() {
 }
 
 void CanvasField::ToggleSelectionStrikeOut() {
-  TW_TRAIL("CanvasField.ToggleSelectionStrikeOut");
+  TW_TRAIL("CanvasField.ToggleSelectionStrikeout");
   toggleSelectionStyle(3, SelStrikeOut, laststrikeout);
 }
 
@@ -641,22 +644,21 @@ void CanvasField::SetSelColor(const QColor& color) {
 
 void CanvasField::PlainText() {
   TW_TRAIL("CanvasField.PlainText");
-  if (!ReadOnly) {
-    const QColor plain = TextColor;
-    applySelectionStyle(
-        QStringLiteral("Plain Text"), false, true,
-        [&] {
-          SelBold = SelItalic = SelUnderline = SelStrikeOut = false;
-          SelColor = plain;
-          if (SelStart == 1 && Text.isEmpty()) {
-            lastbold = lastitalic = lastunderline = laststrikeout = false;
-            lastcolor = plain;
-          }
-        },
-        [plain](charProps& r) {
-          r.bold = r.italic = r.underline = r.strikeout = false;
-          r.textcolor = plain;
-        });
-  }
-  if (focusPolicy() != Qt::NoFocus) setFocus(Qt::OtherFocusReason);
+  if (ReadOnly) return;
+  const QColor plain = TextColor;
+  applySelectionStyle(
+      QStringLiteral("Plain Text"), false, true,
+      [&] {
+        SelBold = SelItalic = SelUnderline = SelStrikeOut = false;
+        SelColor = plain;
+        if (SelStart == 1 && Text.isEmpty()) {
+          lastbold = lastitalic = lastunderline = laststrikeout = false;
+          lastcolor = plain;
+        }
+      },
+      [plain](charProps& r) {
+        r.bold = r.italic = r.underline = r.strikeout = false;
+        r.textcolor = plain;
+      });
+  raise(SelChange);
 }

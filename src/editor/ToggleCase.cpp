@@ -1,7 +1,8 @@
-// Toggle Case: every selected letter changes case by the program's case tables, lower case to
-// upper and upper to lower, while every character keeps its formats, every paragraph break its
-// record, and the selection its range. The change goes in through the editor's one insertion
-// road, as one undo step "Toggle Case".
+// The case commands: Toggle Case, Uppercase, Lowercase and Titlecase. Every selected letter
+// changes case by the program's case tables, one character at a time, while every character
+// keeps its formats, every paragraph break its record, and the selection its range. The change
+// goes in through the editor's one insertion road, as one undo step named after the command.
+#include <functional>
 #include <utility>
 
 #include "editor/CanvasField.h"
@@ -13,31 +14,61 @@
 
 namespace {
 
-// The toggled text, and for each of its characters the index in the selected text of the
-// character it came from. A few case forms are longer than their character (the ligature "ﬀ"
-// upper-cases to "FF"); each of their characters comes from that one character.
-struct ToggledText {
-  QString text;
-  QList<int> source;
-};
+using ConvertedText = CanvasField::CaseConversion;
 
-ToggledText toggled(const QString& selected) {
-  ToggledText out;
+// Walks the selected text one character (a surrogate pair is one) at a time; `form` gives each
+// character's new form.
+ConvertedText convertEach(const QString& selected, const std::function<QString(const QString&)>& form) {
+  ConvertedText out;
   for (qsizetype i = 0; i < selected.size();) {
-    // A surrogate pair is one character to the case tables.
     const qsizetype units =
         selected.at(i).isHighSurrogate() && i + 1 < selected.size() && selected.at(i + 1).isLowSurrogate() ? 2 : 1;
-    const QString c = selected.mid(i, units);
-    const QString upper = UnicodeStuff::Upper(c);
-    // A character that is its own upper case goes through the lower-case table, which leaves
-    // everything without a case (digits, spaces, paragraph breaks) as it is.
-    const QString form = upper == c ? UnicodeStuff::Lower(c) : upper;
-    for (qsizetype j = 0; j < form.size(); ++j) out.source.append(int(i + std::min(j, units - 1)));
-    out.text += form;
+    const QString f = form(selected.mid(i, units));
+    for (qsizetype j = 0; j < f.size(); ++j) out.source.append(int(i + std::min(j, units - 1)));
+    out.text += f;
     i += units;
   }
   return out;
 }
+
+ConvertedText toggled(const QString& selected) {
+  return convertEach(selected, [](const QString& c) {
+    const QString upper = UnicodeStuff::Upper(c);
+    // A character that is its own upper case goes through the lower-case table, which leaves
+    // everything without a case (digits, spaces, paragraph breaks) as it is.
+    return upper == c ? UnicodeStuff::Lower(c) : upper;
+  });
+}
+
+// The first letter of every word in capitals, the others small. A word starts after a space,
+// apostrophe, bracket, parenthesis, brace, "<", hyphen, full stop or paragraph break, and after
+// an opening quote: the straight double quote and the punctuation block U+2000 to U+2FFF (curly
+// quotes, dashes, the ellipsis) count as quotes, every other one opening.
+ConvertedText titleCased(const QString& selected) {
+  static const QString wordStart = QStringLiteral(" '[({<-.\r");
+  bool capital = true;
+  int quotes = 0;
+  ConvertedText out = convertEach(selected, [&](const QString& c) {
+    const QString cased = capital ? UnicodeStuff::Upper(c) : UnicodeStuff::Lower(c);
+    const char32_t code = c.size() == 2 ? QChar::surrogateToUcs4(c.at(0), c.at(1)) : c.at(0).unicode();
+    if (!cased.isEmpty() && cased.at(0).unicode() < 0x80 && wordStart.contains(cased.at(0))) {
+      capital = true;
+    } else if (code == 0x22 || (code >= 0x2000 && code <= 0x2FFF)) {
+      if (quotes % 2 == 0) capital = true;
+      ++quotes;
+    } else {
+      capital = false;
+    }
+    return cased;
+  });
+  // A possessive or contraction with a straight apostrophe keeps its small s before a space.
+  for (qsizetype at = out.text.indexOf(QStringLiteral("'S ")); at >= 0; at = out.text.indexOf(QStringLiteral("'S "), at + 1))
+    out.text[at + 1] = QLatin1Char('s');
+  return out;
+}
+
+ConvertedText upperCased(const QString& selected) { return convertEach(selected, UnicodeStuff::Upper); }
+ConvertedText lowerCased(const QString& selected) { return convertEach(selected, UnicodeStuff::Lower); }
 
 // The insertion's typing limit is no measure for a case change: a form that grows must never
 // cut the text.
@@ -55,13 +86,34 @@ class NoLimit {
 
 }  // namespace
 
+QString CanvasField::titleCaseText(const QString& text) { return titleCased(text).text; }
+
 void CanvasField::ToggleCase() {
   TW_TRAIL("CanvasField.ToggleCase");
-  if (!ReadOnly && TextSelected && SelLength > 0) toggleSelectedCase();
+  if (!ReadOnly && TextSelected && SelLength > 0) convertSelectedCase(toggled, QStringLiteral("Toggle Case"));
   if (focusPolicy() != Qt::NoFocus) setFocus(Qt::OtherFocusReason);
 }
 
-void CanvasField::toggleSelectedCase() {
+void CanvasField::Uppercase() {
+  TW_TRAIL("CanvasField.Uppercase");
+  if (!ReadOnly && TextSelected && SelLength > 0) convertSelectedCase(upperCased, QStringLiteral("Uppercase"));
+  if (focusPolicy() != Qt::NoFocus) setFocus(Qt::OtherFocusReason);
+}
+
+void CanvasField::Lowercase() {
+  TW_TRAIL("CanvasField.Lowercase");
+  if (!ReadOnly && TextSelected && SelLength > 0) convertSelectedCase(lowerCased, QStringLiteral("Lowercase"));
+  if (focusPolicy() != Qt::NoFocus) setFocus(Qt::OtherFocusReason);
+}
+
+void CanvasField::Titlecase() {
+  TW_TRAIL("CanvasField.TitleCase");
+  if (!ReadOnly && TextSelected && SelLength > 0) convertSelectedCase(titleCased, QStringLiteral("Titlecase"));
+  if (focusPolicy() != Qt::NoFocus) setFocus(Qt::OtherFocusReason);
+}
+
+void CanvasField::convertSelectedCase(const std::function<CaseConversion(const QString&)>& convert,
+                                      const QString& menuText) {
   const int length = int(Text.size());
   const int start = std::clamp(SelStart, 1, std::max(length, 1));
   const int count = std::min(SelLength, length - start + 1);
@@ -69,7 +121,7 @@ void CanvasField::toggleSelectedCase() {
   if (Undoable) EndCurrentAction();
 
   const QString before = Text.mid(start - 1, count);
-  const ToggledText after = toggled(before);
+  const CaseConversion after = convert(before);
   const charPropsArray oldFormats = styleCopies(start, count);
   charPropsArray newFormats;
   for (int i = 0; i < after.source.size(); ++i) {
@@ -83,7 +135,7 @@ void CanvasField::toggleSelectedCase() {
   // Recorded before the text changes, with copies of its own of both format lists.
   auto action = std::make_shared<ChangeAction>(this, start, before, after.text, oldFormats, newFormats, true, 0, 0,
                                                nullptr, nullptr);
-  action->menuText = QStringLiteral("Toggle Case");
+  action->menuText = menuText;
   if (Undoable)
     if (UndoStack* stack = undoStack()) stack->Record(action, QString());
 

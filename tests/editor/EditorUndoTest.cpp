@@ -561,17 +561,20 @@ TEST_F(EditorUndo, AFormatRecordWithoutCopiesUndoesToNothing) {
   EXPECT_EQ(currentMenuText(), QStringLiteral("Alignment Change"));
 }
 
-TEST_F(EditorUndo, PlainTextWithNothingSelectedRecordsNothing) {
+TEST_F(EditorUndo, PlainTextWithNothingSelectedRecordsAnEmptyStepAndTheTogglesNothing) {
   open();
   load(QStringLiteral("Hello"), styleRecord(1, true, 0, true, true));
   caretAt(3);
   f->SelBold = true;
   history().Reset();
   f->PlainText();
-  EXPECT_TRUE(history().actions.isEmpty());
+  // Plain Text always leaves a step, here one that changes no character.
+  ASSERT_EQ(history().actions.size(), 1);
+  EXPECT_EQ(history().actions.last()->menuText, QStringLiteral("Plain Text"));
   EXPECT_FALSE(f->SelBold) << "the typing style is plain";
   EXPECT_TRUE(f->props[2]->bold);
-  // Neither do the toggles and the colour.
+  history().Reset();
+  // The toggles and the colour record nothing without a selection.
   f->ToggleSelectionStrikeOut();
   f->SetSelColor(QColor(1, 2, 3));
   EXPECT_TRUE(history().actions.isEmpty());
