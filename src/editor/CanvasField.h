@@ -761,7 +761,23 @@ class CanvasField : public QWidget, public UndoProvider {
   bool StyleMenu = false;
   bool AlignmentMenu = false;
   bool spellMenu = false;
+  bool FontMenu = false;
+  bool FontSizeMenu = false;
   QStringList CustomMenu;  // from index 0; "Title>Item:Item" makes a submenu
+  // Builds the contextual menu into Menu: the spelling form when `misspelled` and a word is at
+  // the caret, else the editing form.
+  void BuildMenu(bool misspelled);
+  // The contextual menu built, its entries enabled and checked, popped up at the pointer and the
+  // choice carried out; nothing without ContextMenu or when the menu would be empty.
+  void OpenMenu(bool misspelled);
+  // The entries' enabled and checked states from the field, its window's history and the clipboard.
+  void setMenuStates();
+  // Carries out one entry of the menu, then tells the host (MenuAction) and raises SelChange.
+  void runMenuEntry(QAction* entry, bool misspelled);
+  // The text an entry is known by ("-" for a separator).
+  static QString menuEntryText(const QAction* entry);
+  // The menu as last built (none before the first contextual click).
+  QMenu* contextMenu() const { return Menu; }
 
   // ---- Autocomplete ----
   bool AutoCompletable = false;
@@ -1387,6 +1403,7 @@ class CanvasField : public QWidget, public UndoProvider {
 
   // ---- Contextual menu ----
   QMenu* Menu = nullptr;
+  void redrawAfterSpellingChange();
 
   // ---- Scene numbers ----
   QList<int> sceneNumbers;  // break position of each scene heading from index 1; index 0 holds 0

@@ -364,9 +364,11 @@ void CanvasField::Event_MouseUp(int X, int Y) {
   TW_TRAIL("CanvasField.MouseUp");
   if (autoScrollTimer) autoScrollTimer->stop();
   if (contextMenuAction) {
-    // The context menu belongs to the menu commands; the release only ends the contextual press.
+    // The contextual press ends in the menu, and in nothing else: no click counting, no drop,
+    // no release to the host. The spelling form waits for the word-at-caret check.
     contextMenuAction = false;
     NoSetStyle = false;
+    OpenMenu(false);
     return;
   }
   const bool command = Keyboard::AsyncCommandKey();
