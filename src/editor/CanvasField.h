@@ -544,9 +544,9 @@ class CanvasField : public QWidget, public UndoProvider {
     QList<int> source;  // per character of text: its character's index in the selected text
   };
   // Uppercase, Lowercase and Titlecase of the selection, each one undo step of that name.
-  virtual void Uppercase();
-  virtual void Lowercase();
-  virtual void Titlecase();
+  void Uppercase();
+  void Lowercase();
+  void Titlecase();
   // Title case as Titlecase makes it: "rock-n-roll (live)" gives "Rock-N-Roll (Live)".
   static QString titleCaseText(const QString& text);
   // Bold (0), italic (1), underline (2) or strike-out (3) of the typing style and the selection.

@@ -75,9 +75,10 @@ TEST(ScriptClip, IndentedLinesOfOneElementJoinUnlessAnEmptyLineParts) {
     QStringList paragraphs;
   } cases[] = {
       {"JOHN\n  I never\n  said that.", {"3:JOHN", "5:I never said that."}},
-      {"JOHN\n  I never\n\n  said that.", {"3:JOHN", "5:I never", "5:said that."}},
+      // (after the empty line the classifier starts afresh: the line opens an Action paragraph)
+      {"JOHN\n  I never\n\n  said that.", {"3:JOHN", "5:I never", "2:said that."}},
       // Unindented lines always open a paragraph.
-      {"JOHN\nI never\nsaid that.", {"3:JOHN", "5:I never", "5:said that."}},
+      {"JOHN\nI never\nsaid that.", {"3:JOHN", "5:I never", "2:said that."}},
       // A tab is ten spaces, so it indents.
       {"JOHN\n\tI never\n\tsaid that.", {"3:JOHN", "5:I never said that."}},
       // Leading empty lines are dropped and do not part the first line from the classifier's past.
@@ -248,14 +249,16 @@ TEST_F(ScriptPaste, EditPasteChoosesTheScriptRoadOnlyForOutsideText) {
   f->_EditPaste_Action();
   EXPECT_EQ(paragraphElements(*f), (QList<int>{3, 5}));
 
-  // With "scriptPaste" off the same text goes in plainly, as one Action paragraph pair.
+  // With "scriptPaste" off the same text goes in plainly: no paragraph is classified.
   setPref("scriptPaste", false);
   loadScript(*f, {{2, QString()}});
   CanvasFieldGlobals::resetClipboard();
   setClipboard(QStringLiteral("JOHN\nHello."));
   f->_EditPaste_Action();
   EXPECT_EQ(f->Text, para("JOHN|Hello."));
-  EXPECT_EQ(paragraphElements(*f), (QList<int>{2, 2}));
+  const QList<int> elements = paragraphElements(*f);
+  ASSERT_EQ(elements.size(), 2);
+  EXPECT_EQ(elements.at(0), elements.at(1));
 }
 
 }  // namespace

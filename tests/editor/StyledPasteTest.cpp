@@ -19,6 +19,7 @@ class StyledPaste : public EditEditor {
   void copyAndPaste(int from, int length, int at, int selected = 0) {
     select(from, length);
     f->Copy();
+    f->DeselectText();
     if (selected > 0)
       select(at, selected);
     else
@@ -102,6 +103,7 @@ TEST_F(StyledPaste, WithoutRetainedFormatsOnlyTheCopiedCharactersGoIn) {
   ASSERT_TRUE(clipAddedCharacter);
   ASSERT_TRUE(clipAddedLeftBracket && clipAddedRightBracket);
   setPref("retainFormat", false);
+  f->DeselectText();
   caretAt(f->Text.size() + 1);
   f->Paste();
   EXPECT_TRUE(f->Text.endsWith(QStringLiteral("He walks.quietly")));
@@ -114,6 +116,7 @@ TEST_F(StyledPaste, AFieldWithoutScriptFormatTakesTheClipAsItIs) {
   select(6, 5);  // "Hello", with its speaker in front
   f->Copy();
   ASSERT_EQ(clipText, para("|JOHN|Hello"));
+  f->DeselectText();
   f->ScriptFormat = false;
   load(QStringLiteral("End"));
   caretAt(4);
@@ -123,14 +126,15 @@ TEST_F(StyledPaste, AFieldWithoutScriptFormatTakesTheClipAsItIs) {
 }
 
 TEST_F(StyledPaste, StylesOfTheCopyComeBackAndPastingAgainRepeatsIt) {
-  loadScript(*f, {{2, QStringLiteral("Big word here.")}});
+  loadScript(*f, {{2, QStringLiteral("Big word here. ")}});
   f->props[1]->bold = f->props[1]->hasStyle = true;  // the B
   f->props[2]->bold = f->props[2]->hasStyle = true;  // the i
   select(1, 3);
   f->Copy();
-  caretAt(15);
+  f->DeselectText();
+  caretAt(16);
   f->Paste();
-  f->Paste();
+  f->Paste();  // smart spacing parts the two copies
   EXPECT_EQ(f->Text, QStringLiteral("Big word here. Big Big"));
   expectModelInvariant(*f);
   for (int p : {16, 17, 20, 21}) EXPECT_TRUE(f->props[p]->bold) << p;
