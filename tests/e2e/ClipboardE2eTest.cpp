@@ -31,8 +31,9 @@ void clipboardIn(e2e::Session& session, const QString& text) {
   env.insert(QStringLiteral("DISPLAY"), session.display());
   p.setProcessEnvironment(env);
   // xclip stays to serve the selection until another program takes it; it is not waited for.
-  p.startDetached(QStringLiteral("sh"), {QStringLiteral("-c"),
-                                          QStringLiteral("printf '%s' \"$0\" | xclip -i -selection clipboard"), text});
+  p.setProgram(QStringLiteral("sh"));
+  p.setArguments({QStringLiteral("-c"), QStringLiteral("printf '%s' \"$0\" | xclip -i -selection clipboard"), text});
+  p.startDetached();
 }
 
 // The paragraphs of step 1's script with their elements ("element:text"), read with the
@@ -73,8 +74,10 @@ TEST(ClipboardE2e, OtherProgramsReceiveTheCopyAndAScreenplayPastesAsElements) {
   EXPECT_EQ(clipboardOut(session), QStringLiteral("\nINT. KITCHEN - NIGHT\nMary pours coffee."));
 
   // A screenplay from another program, with line feeds, pasted at the end of the script.
-  clipboardIn(session, QStringLiteral("JOHN\n(quietly)\nI never said that.\n\nCUT TO:\n"));
-  session.settle(500);
+  const QString screenplay = QStringLiteral("JOHN\n(quietly)\nI never said that.\n\nCUT TO:\n");
+  clipboardIn(session, screenplay);
+  for (int i = 0; i < 50 && clipboardOut(session) != screenplay; ++i) session.settle(100);
+  ASSERT_EQ(clipboardOut(session), screenplay) << "xclip did not take the clipboard";
   session.key(QStringLiteral("ctrl+End"));
   session.key(QStringLiteral("Return"));
   session.key(QStringLiteral("ctrl+v"));

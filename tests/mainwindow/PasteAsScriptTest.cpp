@@ -5,6 +5,7 @@
 #include <QGuiApplication>
 
 #include "MainWindowFixture.h"
+#include "app/Methods.h"
 #include "editor/CanvasField.h"
 #include "import/ImportModule.h"
 #include "mainwindow/OutlineWindow.h"
