@@ -131,7 +131,8 @@ TEST_F(KeyboardTest, EveryMenuShortcutReachesItsCommandWhereverTheFocusIs) {
         EXPECT_TRUE(asked) << what;
         EXPECT_TRUE(main->isVisible()) << what;
       } else if (auto* editor = dynamic_cast<CanvasField*>(place.control); editor && name == "EditPaste") {
-        EXPECT_TRUE(editor->Text.contains(clip)) << what;
+        // Line ends arrive as paragraph breaks; a copy from the script carries its opening one.
+        EXPECT_TRUE(editor->Text.contains(QString(clip).replace(QChar(10), QChar(13)))) << what;
       } else if (editor && name == "EditSelectAll") {
         EXPECT_EQ(editor->SelLength, int(editor->Text.size())) << what;
       }
