@@ -216,7 +216,7 @@ void CanvasField::runMenuEntry(QAction* entry, bool misspelled) {
 
   if (tag == kSuggestion) {
     setSelection(spellSelStart, spellLength, false);
-    Insert(text, misspelled ? QStringLiteral("Spelling Change") : QStringLiteral("Replace Text"), true);
+    Insert(getReplace(text), misspelled ? QStringLiteral("Spelling Change") : QStringLiteral("Replace Text"), true);
     spellWord.clear();
     spellSelStart = spellLength = 0;
   } else if (has("Learn")) {

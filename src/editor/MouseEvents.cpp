@@ -365,10 +365,10 @@ void CanvasField::Event_MouseUp(int X, int Y) {
   if (autoScrollTimer) autoScrollTimer->stop();
   if (contextMenuAction) {
     // The contextual press ends in the menu, and in nothing else: no click counting, no drop,
-    // no release to the host. The spelling form waits for the word-at-caret check.
+    // no release to the host. A misspelt word at the caret gets the spelling form.
     contextMenuAction = false;
     NoSetStyle = false;
-    OpenMenu(false);
+    OpenMenu(spellMenu ? isMisspelled() : false);
     return;
   }
   const bool command = Keyboard::AsyncCommandKey();

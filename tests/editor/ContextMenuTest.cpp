@@ -228,6 +228,20 @@ TEST_F(ContextMenu, SpellingEntriesWorkOnTheWordAtTheCaret) {
   history().Undo();
   EXPECT_EQ(f->Text, QStringLiteral("a teh cat"));
 
+  // The suggestion takes the letter case of the word it replaces.
+  struct Case {
+    const char* text;
+    const char* expected;
+  };
+  for (const Case& c : {Case{"a Teh cat", "a The cat"}, Case{"a TEH cat", "a THE cat"}, Case{"a tEh cat", "a the cat"}}) {
+    load(QLatin1String(c.text));
+    f->spellWord = f->Text.mid(2, 3);
+    f->spellSelStart = 3;
+    f->spellLength = 3;
+    choose(QStringLiteral("the"), true);
+    EXPECT_EQ(f->Text, QLatin1String(c.expected));
+  }
+
   f->spellWord = QStringLiteral("zorp");
   choose(QStringLiteral("Ignore All"), true);
   choose(QStringLiteral("Ignore All"), true);
