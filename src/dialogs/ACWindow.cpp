@@ -1,5 +1,7 @@
 #include "dialogs/ACWindow.h"
 
+#include "dialogs/DialogKit.h"
+
 #include <QCheckBox>
 #include <QEvent>
 #include <QFrame>
@@ -103,13 +105,7 @@ QString tagFor(const QString& verb, int page) {
 // ---- Making and finding the dialog ----
 
 ACWindow* ACWindow::instance() {
-  QPointer<ACWindow>& dialog = openDialog();
-  if (!dialog) {
-    QWidget* parent = OutlineWindow::exists() ? OutlineWindow::instance() : nullptr;
-    dialog = new ACWindow(parent);
-    dialog->Event_Open();
-  }
-  return dialog;
+  return DialogKit::openOnce(openDialog(), [](ACWindow* dialog) { dialog->Event_Open(); });
 }
 
 bool ACWindow::exists() { return !openDialog().isNull(); }
@@ -129,11 +125,7 @@ ACWindow::ACWindow(QWidget* parent) : PaletteHidingDialog(parent), UndoWindow(0)
 ACWindow::~ACWindow() = default;
 
 void ACWindow::buildControls() {
-  auto sized = [](QWidget* w, int pixels) {
-    QFont f = w->font();
-    f.setPixelSize(pixels);
-    w->setFont(f);
-  };
+  const auto sized = DialogKit::setPixelFont;
   ACPanel = new QTabWidget(this);
   ACPanel->setObjectName(QStringLiteral("ACPanel"));
   ACPanel->setGeometry(20, 14, 603, 338);
@@ -185,10 +177,7 @@ void ACWindow::buildControls() {
     return l;
   };
   auto label = [&](const char* name, const char* text, const QRect& r, int page) {
-    auto* l = new QLabel(QString::fromLatin1(text), this);
-    l->setObjectName(QString::fromLatin1(name));
-    l->setGeometry(r);
-    sized(l, 12);
+    QLabel* l = DialogKit::label(this, name, QString::fromLatin1(text), r);
     if (page >= 0) onPage(l, page);
     return l;
   };
@@ -212,10 +201,7 @@ void ACWindow::buildControls() {
   TransitionList = list("TransitionList", 5);
 
   auto check = [&](const char* name, const char* caption, const QRect& r) {
-    auto* c = new QCheckBox(QString::fromLatin1(caption), this);
-    c->setObjectName(QString::fromLatin1(name));
-    c->setGeometry(r);
-    sized(c, 12);
+    QCheckBox* c = DialogKit::check(this, name, QString::fromLatin1(caption), r);
     c->raise();
     optionControls.push_back(c);
     return c;
@@ -251,12 +237,7 @@ void ACWindow::buildControls() {
   for (QWidget* w : optionControls) w->raise();
 
   auto button = [&](const char* name, const char* caption, const QRect& r) {
-    auto* b = new QPushButton(QString::fromLatin1(caption), this);
-    b->setObjectName(QString::fromLatin1(name));
-    b->setGeometry(r);
-    sized(b, 13);
-    b->setAutoDefault(false);
-    return b;
+    return DialogKit::button(this, name, QString::fromLatin1(caption), r);
   };
   AddButton = button("AddButton", "Add", {20, 363, 90, 20});
   DeleteButton = button("DeleteButton", "Delete", {122, 363, 90, 20});

@@ -1,5 +1,7 @@
 #include "dialogs/ElementWindow.h"
 
+#include "dialogs/DialogKit.h"
+
 #include <QComboBox>
 #include <QFrame>
 #include <QHeaderView>
@@ -62,19 +64,7 @@ double pageInches() {
 // ---- Making and finding the dialog ----
 
 ElementWindow* ElementWindow::instance() {
-  QPointer<ElementWindow>& dialog = openDialog();
-  if (!dialog) {
-    QWidget* parent = OutlineWindow::exists() ? OutlineWindow::instance() : nullptr;
-    dialog = new ElementWindow(parent);
-    try {
-      dialog->Event_Open();
-    } catch (...) {
-      // A dialog that could not load is no dialog: the next command builds a new one.
-      delete dialog.data();
-      throw;
-    }
-  }
-  return dialog;
+  return DialogKit::openOnce(openDialog(), [](ElementWindow* dialog) { dialog->Event_Open(); });
 }
 
 bool ElementWindow::exists() { return !openDialog().isNull(); }
@@ -92,49 +82,28 @@ ElementWindow::~ElementWindow() = default;
 
 void ElementWindow::buildControls() {
   // Sizes in points of the 72-dpi layout: as many pixels, so the texts fit their places.
-  auto font = [](QWidget* w, int points) {
-    QFont f = w->font();
-    f.setPixelSize(points);
-    w->setFont(f);
-  };
+  using DialogKit::setPixelFont;
   auto button = [&](const char* name, const char* caption, const QRect& r) {
-    auto* b = new QPushButton(QString::fromLatin1(caption), this);
-    b->setObjectName(QString::fromLatin1(name));
-    font(b, 13);
-    b->setGeometry(r);
-    b->setAutoDefault(false);
-    return b;
+    return DialogKit::button(this, name, QString::fromLatin1(caption), r);
   };
   auto popup = [&](const char* name, const QRect& r, const QStringList& items) {
     auto* m = new QComboBox(this);
     m->setObjectName(QString::fromLatin1(name));
-    font(m, 12);
+    setPixelFont(m, 12);
     m->setGeometry(r);
     m->addItems(items);
     return m;
   };
   auto label = [&](const char* name, const char* text, const QRect& r) {
-    auto* l = new QLabel(QString::fromLatin1(text), this);
-    l->setObjectName(QString::fromLatin1(name));
-    font(l, 12);
-    l->setGeometry(r);
-    return l;
+    return DialogKit::label(this, name, QString::fromLatin1(text), r);
   };
   auto makeMarginField = [&](const char* name, const QRect& r) {
-    auto* f = new CanvasField(this);
-    f->setObjectName(QString::fromLatin1(name));
-    f->setGeometry(r);
-    f->TextFont = QStringLiteral("System");
-    f->TextSize = 12;
-    f->Limit = 5;
-    f->Multiline = false;
+    CanvasField* f = DialogKit::lineField(this, name, r, 5);
     f->Padding = 10;
-    f->CenterVertical = true;
-    f->AllowSelection = true;
     f->AllowOverType = true;
     f->DigitOnly = false;
     f->Undoable = false;
-    f->setFocusPolicy(Qt::StrongFocus);
+    f->AcceptTabs = true;  // the dialog's own key handler takes Tab first
     return f;
   };
 
@@ -145,7 +114,7 @@ void ElementWindow::buildControls() {
 
   ElementList = new ListBox(8, this);
   ElementList->setObjectName(QStringLiteral("ElementList"));
-  font(ElementList, 12);
+  setPixelFont(ElementList, 12);
   ElementList->setGeometry(9, 9, 137, 220);
   ElementList->setHeaderHidden(true);
   ElementList->header()->setStretchLastSection(false);

@@ -1,5 +1,7 @@
 #include "dialogs/LayoutWindow.h"
 
+#include "dialogs/DialogKit.h"
+
 #include <QApplication>
 #include <QButtonGroup>
 #include <QEvent>
@@ -44,18 +46,7 @@ const char* const kResetValues[] = {"0.88", "0.88", "0.75", "0.75"};
 // ---- Making and finding the dialog ----
 
 LayoutWindow* LayoutWindow::instance() {
-  QPointer<LayoutWindow>& dialog = openDialog();
-  if (!dialog) {
-    QWidget* parent = OutlineWindow::exists() ? OutlineWindow::instance() : nullptr;
-    dialog = new LayoutWindow(parent);
-    try {
-      dialog->Event_Open();
-    } catch (...) {
-      delete dialog.data();
-      throw;
-    }
-  }
-  return dialog;
+  return DialogKit::openOnce(openDialog(), [](LayoutWindow* dialog) { dialog->Event_Open(); });
 }
 
 bool LayoutWindow::exists() { return !openDialog().isNull(); }
@@ -76,11 +67,6 @@ LayoutWindow::~LayoutWindow() {
 
 void LayoutWindow::buildControls() {
   // Sizes in points of the 72-dpi layout: as many pixels, so the texts fit their places.
-  auto font = [](QWidget* w, int points) {
-    QFont f = w->font();
-    f.setPixelSize(points);
-    w->setFont(f);
-  };
   auto arrows = [&](const char* name, int top) {
     auto* a = new UpDownArrows(this);
     a->setObjectName(QString::fromLatin1(name));
@@ -88,49 +74,19 @@ void LayoutWindow::buildControls() {
     return a;
   };
   auto radio = [&](const char* name, const char* caption, int top) {
-    auto* r = new QRadioButton(QString::fromLatin1(caption), this);
-    r->setObjectName(QString::fromLatin1(name));
-    font(r, 12);
-    r->setGeometry(210, top, 149, 20);
-    return r;
+    return DialogKit::radio(this, name, QString::fromLatin1(caption), {210, top, 149, 20});
   };
   auto button = [&](const char* name, const char* caption, int left) {
-    auto* b = new QPushButton(QString::fromLatin1(caption), this);
-    b->setObjectName(QString::fromLatin1(name));
-    font(b, 13);
-    b->setGeometry(left, 190, 68, 20);
-    b->setAutoDefault(false);
-    return b;
+    return DialogKit::button(this, name, QString::fromLatin1(caption), {left, 190, 68, 20});
   };
   auto label = [&](const char* name, const char* text, const QRect& r) {
-    auto* l = new QLabel(QString::fromLatin1(text), this);
-    l->setObjectName(QString::fromLatin1(name));
-    font(l, 12);
-    l->setGeometry(r);
-    return l;
+    return DialogKit::label(this, name, QString::fromLatin1(text), r);
   };
-  auto separator = [&](const char* name, const QRect& r) {
-    auto* s = new QFrame(this);
-    s->setObjectName(QString::fromLatin1(name));
-    s->setFrameShape(QFrame::HLine);
-    s->setFrameShadow(QFrame::Sunken);
-    s->setGeometry(r);
-    return s;
-  };
+  auto separator = [&](const char* name, const QRect& r) { return DialogKit::separator(this, name, r); };
   auto makeMarginField = [&](const char* name, int top) {
-    auto* f = new CanvasField(this);
-    f->setObjectName(QString::fromLatin1(name));
-    f->setGeometry(68, top, 80, 22);
-    f->TextFont = QStringLiteral("System");
-    f->TextSize = 12;
-    f->Limit = 5;
-    f->Multiline = false;
-    f->CenterVertical = true;
+    CanvasField* f = DialogKit::lineField(this, name, {68, top, 80, 22}, 5);
     f->DefaultAlignment = 0;
-    f->AllowSelection = true;
-    f->AcceptTabs = false;
     f->Undoable = false;
-    f->setFocusPolicy(Qt::StrongFocus);
     return f;
   };
 

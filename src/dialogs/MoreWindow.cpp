@@ -1,5 +1,7 @@
 #include "dialogs/MoreWindow.h"
 
+#include "dialogs/DialogKit.h"
+
 #include <QCheckBox>
 #include <QFrame>
 #include <QLabel>
@@ -37,18 +39,7 @@ QString key(const char* name) { return QString::fromLatin1(name); }
 // ---- Making and finding the dialog ----
 
 MoreWindow* MoreWindow::instance() {
-  QPointer<MoreWindow>& dialog = openDialog();
-  if (!dialog) {
-    QWidget* parent = OutlineWindow::exists() ? OutlineWindow::instance() : nullptr;
-    dialog = new MoreWindow(parent);
-    try {
-      dialog->UndoWindow::Event_Open();
-    } catch (...) {
-      delete dialog.data();
-      throw;
-    }
-  }
-  return dialog;
+  return DialogKit::openOnce(openDialog(), [](MoreWindow* dialog) { dialog->UndoWindow::Event_Open(); });
 }
 
 bool MoreWindow::exists() { return !openDialog().isNull(); }
@@ -74,61 +65,26 @@ MoreWindow::~MoreWindow() = default;
 
 void MoreWindow::buildControls() {
   // Sizes in points of the 72-dpi layout: as many pixels, so the texts fit their places.
-  auto font = [](QWidget* w, int points) {
-    QFont f = w->font();
-    f.setPixelSize(points);
-    w->setFont(f);
-  };
   auto label = [&](const char* name, const char* text, const QRect& r) {
-    auto* l = new QLabel(QString::fromLatin1(text), this);
-    l->setObjectName(QString::fromLatin1(name));
-    font(l, 12);
-    l->setGeometry(r);
-    return l;
+    return DialogKit::label(this, name, QString::fromLatin1(text), r);
   };
-  auto separator = [&](const char* name, const QRect& r) {
-    auto* s = new QFrame(this);
-    s->setObjectName(QString::fromLatin1(name));
-    s->setFrameShape(QFrame::HLine);
-    s->setFrameShadow(QFrame::Sunken);
-    s->setGeometry(r);
-    return s;
-  };
+  auto separator = [&](const char* name, const QRect& r) { return DialogKit::separator(this, name, r); };
   auto checkbox = [&](const char* name, const char* caption, int left, int top) {
-    auto* c = new QCheckBox(QString::fromLatin1(caption), this);
-    c->setObjectName(QString::fromLatin1(name));
-    font(c, 12);
-    c->setGeometry(left, top, 144, 20);
-    return c;
+    return DialogKit::check(this, name, QString::fromLatin1(caption), {left, top, 144, 20});
   };
   auto labelField = [&](const char* name, int top) {
-    auto* f = new CanvasField(this);
-    f->setObjectName(QString::fromLatin1(name));
-    f->setGeometry(227, top, 140, 22);
-    f->TextFont = QStringLiteral("System");
-    f->TextSize = 12;
-    f->Limit = 14;
-    f->Multiline = false;
+    CanvasField* f = DialogKit::lineField(this, name, {227, top, 140, 22}, 14);
     f->Padding = 10;
-    f->CenterVertical = true;
-    f->AllowSelection = true;
     f->AllowOverType = true;
     f->SmartReplace = true;
     f->Undoable = true;
     f->ContextMenu = true;
     f->UndoRedoMenu = true;
     f->EditMenu = true;
-    f->AcceptTabs = false;
-    f->setFocusPolicy(Qt::StrongFocus);
     return f;
   };
   auto button = [&](const char* name, const char* caption, int left) {
-    auto* b = new QPushButton(QString::fromLatin1(caption), this);
-    b->setObjectName(QString::fromLatin1(name));
-    font(b, 13);
-    b->setGeometry(left, 262, 68, 20);
-    b->setAutoDefault(false);
-    return b;
+    return DialogKit::button(this, name, QString::fromLatin1(caption), {left, 262, 68, 20});
   };
 
   StaticText1 = label("StaticText1", "Dialogue Breaks", {10, 10, 139, 20});
