@@ -111,11 +111,7 @@ ACWindow* ACWindow::instance() {
 bool ACWindow::exists() { return !openDialog().isNull(); }
 
 ACWindow::ACWindow(QWidget* parent) : PaletteHidingDialog(parent), UndoWindow(0) {
-  setObjectName(QStringLiteral("ACWindow"));
-  setWindowTitle(QStringLiteral("Auto-Complete"));
-  setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
-  setFixedSize(643, 451);
-  setAttribute(Qt::WA_DeleteOnClose);
+  DialogKit::frameDialog(this, "ACWindow", QStringLiteral("Auto-Complete"), 643, 451);
   buildControls();
   // Edit > Undo and Redo of the dialog act on its own history.
   connect(new QShortcut(QKeySequence::Undo, this), &QShortcut::activated, this, [this] { uMgr.Undo(); });

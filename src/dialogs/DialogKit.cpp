@@ -67,6 +67,14 @@ CanvasField* lineField(QWidget* parent, const char* name, const QRect& r, int li
   return f;
 }
 
+void frameDialog(QWidget* dialog, const char* name, const QString& title, int width, int height) {
+  dialog->setObjectName(QString::fromLatin1(name));
+  dialog->setWindowTitle(title);
+  dialog->setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+  dialog->setFixedSize(width, height);
+  dialog->setAttribute(Qt::WA_DeleteOnClose);
+}
+
 QWidget* mainWindowOrNull() { return OutlineWindow::exists() ? OutlineWindow::instance() : nullptr; }
 
 }  // namespace DialogKit

@@ -27,6 +27,9 @@ QFrame* separator(QWidget* parent, const char* name, const QRect& r);
 // A one-line editor field in the system font at 12 points, selectable, Tab leaving it.
 CanvasField* lineField(QWidget* parent, const char* name, const QRect& r, int limit);
 
+// A fixed-size dialog with a title and a close box only, deleted when closed.
+void frameDialog(QWidget* dialog, const char* name, const QString& title, int width, int height);
+
 // The main window when there is one, else nothing: the parent of a dialog.
 QWidget* mainWindowOrNull();
 

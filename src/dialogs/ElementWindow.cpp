@@ -70,11 +70,7 @@ ElementWindow* ElementWindow::instance() {
 bool ElementWindow::exists() { return !openDialog().isNull(); }
 
 ElementWindow::ElementWindow(QWidget* parent) : PaletteHidingDialog(parent) {
-  setObjectName(QStringLiteral("ElementWindow"));
-  setWindowTitle(QStringLiteral("Elements"));
-  setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
-  setFixedSize(404, 286);
-  setAttribute(Qt::WA_DeleteOnClose);
+  DialogKit::frameDialog(this, "ElementWindow", QStringLiteral("Elements"), 404, 286);
   buildControls();
 }
 

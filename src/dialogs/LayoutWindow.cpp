@@ -52,11 +52,7 @@ LayoutWindow* LayoutWindow::instance() {
 bool LayoutWindow::exists() { return !openDialog().isNull(); }
 
 LayoutWindow::LayoutWindow(QWidget* parent) : PaletteHidingDialog(parent) {
-  setObjectName(QStringLiteral("LayoutWindow"));
-  setWindowTitle(QStringLiteral("Page Setup"));
-  setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
-  setFixedSize(386, 228);
-  setAttribute(Qt::WA_DeleteOnClose);
+  DialogKit::frameDialog(this, "LayoutWindow", QStringLiteral("Page Setup"), 386, 228);
   buildControls();
 }
 

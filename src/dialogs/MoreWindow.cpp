@@ -45,11 +45,7 @@ MoreWindow* MoreWindow::instance() {
 bool MoreWindow::exists() { return !openDialog().isNull(); }
 
 MoreWindow::MoreWindow(QWidget* parent) : PaletteHidingDialog(parent), UndoWindow(0) {
-  setObjectName(QStringLiteral("MoreWindow"));
-  setWindowTitle(QStringLiteral("Mores & Continueds"));
-  setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
-  setFixedSize(377, 296);
-  setAttribute(Qt::WA_DeleteOnClose);
+  DialogKit::frameDialog(this, "MoreWindow", QStringLiteral("Mores & Continueds"), 377, 296);
   buildControls();
   Open = [this] {
     TW_TRAIL("MoreWindow.Open");
