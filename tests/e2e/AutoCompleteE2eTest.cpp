@@ -8,6 +8,7 @@
 #include <iostream>
 
 #include "../project/ProjectTestSupport.h"
+#include "E2eProject.h"
 #include "E2eSupport.h"
 #include "project/ProjectReader.h"
 
@@ -21,24 +22,6 @@ QString outputFolder() {
   if (folder.isEmpty()) folder = QStringLiteral(TELLWICK_BUILD_RESOURCES "/../Testing/screenshots");
   QDir().mkpath(folder);
   return QDir(folder).absolutePath();
-}
-
-// Step 1's script paragraphs in a project file, each as "element:text".
-QStringList scriptOf(const QString& file) {
-  App::instance()->mPrefs = App::instance()->MakePreferences();
-  projecttest::Project p;
-  QStringList out;
-  if (ProjectReader::open(file, QStringLiteral("Menu"), p.v) != ProjectReader::Result::Opened) return out;
-  if (p.outline->ListCount() < 1) return out;
-  CanvasField& script = *p.script;
-  script.setTextAndStyle(p.outline->Cell(0, 6), p.outline->Cell(0, 7));
-  int position = 1;
-  for (const QString& text : script.Text.split(QChar(13))) {
-    const auto& record = position <= script.propsUBound() ? script.props.at(position) : nullptr;
-    out << QString::number(record ? record->element : -1) + QLatin1Char(':') + text;
-    position += int(text.size()) + 1;
-  }
-  return out;
 }
 
 TEST(AutoCompleteE2e, ALearnedHeadingCompletesWithTabAndReturn) {
@@ -70,7 +53,7 @@ TEST(AutoCompleteE2e, ALearnedHeadingCompletesWithTabAndReturn) {
 
   const QStringList expected = {QStringLiteral("1:INT. KITCHEN - DAY"), QStringLiteral("2:Mary waits."),
                                 QStringLiteral("1:INT. KITCHEN - DAY"), QStringLiteral("2:She sits.")};
-  EXPECT_EQ(scriptOf(saved), expected);
+  EXPECT_EQ(e2e::scriptOf(saved, true), expected);
 }
 
 }  // namespace

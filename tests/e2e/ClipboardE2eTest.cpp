@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "../project/ProjectTestSupport.h"
+#include "E2eProject.h"
 #include "E2eSupport.h"
 #include "project/ProjectReader.h"
 
@@ -34,23 +35,6 @@ void clipboardIn(e2e::Session& session, const QString& text) {
   p.setProgram(QStringLiteral("sh"));
   p.setArguments({QStringLiteral("-c"), QStringLiteral("printf '%s' \"$0\" | xclip -i -selection clipboard"), text});
   p.startDetached();
-}
-
-// The paragraphs of step 1's script with their elements ("element:text"), read with the
-// program's own reader.
-QStringList scriptOf(const QString& file) {
-  App::instance()->mPrefs = App::instance()->MakePreferences();
-  projecttest::Project p;
-  if (ProjectReader::open(file, QStringLiteral("Menu"), p.v) != ProjectReader::Result::Opened) return {};
-  if (p.outline->ListCount() < 1) return {};
-  p.script->setTextAndStyle(p.outline->Cell(0, 6), p.outline->Cell(0, 7));
-  QStringList out;
-  int start = 1;
-  for (const QString& paragraph : p.script->Text.split(QChar(13))) {
-    out << QStringLiteral("%1:%2").arg(p.script->props.value(start) ? p.script->props.at(start)->element : -1).arg(paragraph);
-    start += int(paragraph.size()) + 1;
-  }
-  return out;
 }
 
 }  // namespace
@@ -89,7 +73,7 @@ TEST(ClipboardE2e, OtherProgramsReceiveTheCopyAndAScreenplayPastesAsElements) {
   ASSERT_TRUE(QFileInfo(file).isFile()) << session.output().toStdString();
   session.key(QStringLiteral("ctrl+q"));
   ASSERT_TRUE(session.waitForExit()) << "Ctrl+Q did not end the program";
-  const QStringList script = scriptOf(file);
+  const QStringList script = e2e::scriptOf(file, true);
   EXPECT_EQ(script.mid(0, 2), (QStringList{"1:INT. KITCHEN - NIGHT", "2:Mary pours coffee."}));
   EXPECT_EQ(script.mid(2), (QStringList{"3:JOHN", "4:(quietly)", "5:I never said that.", "6:CUT TO:"}));
 }

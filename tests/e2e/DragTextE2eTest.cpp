@@ -6,36 +6,13 @@
 #include <gtest/gtest.h>
 
 #include "../project/ProjectTestSupport.h"
+#include "E2eProject.h"
 #include "E2eSupport.h"
 #include "project/ProjectReader.h"
 
 namespace {
 
 const QPoint kScriptTab(117, 60);
-
-QImage screen(e2e::Session& session, const QString& name) {
-  const QString path = session.home() + QStringLiteral("/") + name + QStringLiteral(".png");
-  return session.screenshot(path) ? QImage(path) : QImage();
-}
-
-// The box of the pixels that differ between two pictures of the screen within `area`.
-QRect changed(const QImage& a, const QImage& b, const QRect& area) {
-  QRect box;
-  if (a.isNull() || b.isNull() || a.size() != b.size()) return box;
-  for (int y = area.top(); y <= area.bottom(); ++y)
-    for (int x = area.left(); x <= area.right(); ++x)
-      if (a.pixel(x, y) != b.pixel(x, y)) box |= QRect(x, y, 1, 1);
-  return box;
-}
-
-QStringList scriptOf(const QString& file) {
-  App::instance()->mPrefs = App::instance()->MakePreferences();
-  projecttest::Project p;
-  if (ProjectReader::open(file, QStringLiteral("Menu"), p.v) != ProjectReader::Result::Opened) return {};
-  if (p.outline->ListCount() < 1) return {};
-  p.script->setTextAndStyle(p.outline->Cell(0, 6), p.outline->Cell(0, 7));
-  return p.script->Text.split(QChar(13));
-}
 
 }  // namespace
 
@@ -50,24 +27,24 @@ TEST(DragTextE2e, AWordDraggedInFrontOfAnotherIsSavedThere) {
   session.key(QStringLiteral("Return"));
   session.type(QStringLiteral("Mary"));
   session.settle(700);
-  const QImage withName = screen(session, QStringLiteral("name"));
+  const QImage withName = e2e::screen(session, QStringLiteral("name"));
   session.type(QStringLiteral(" hot"));
   session.settle(700);
-  const QImage withWord = screen(session, QStringLiteral("word"));
+  const QImage withWord = e2e::screen(session, QStringLiteral("word"));
   session.type(QStringLiteral(" pours"));
   session.settle(700);
-  const QImage withVerb = screen(session, QStringLiteral("verb"));
+  const QImage withVerb = e2e::screen(session, QStringLiteral("verb"));
   session.type(QStringLiteral(" coffee."));
   session.settle(700);
-  const QImage typed = screen(session, QStringLiteral("typed"));
+  const QImage typed = e2e::screen(session, QStringLiteral("typed"));
   ASSERT_FALSE(withName.isNull());
 
   const QRect frame = session.geometry(window);
   const QRect area = QRect(frame.left() + 2, frame.top() + kScriptTab.y() + 20, frame.width() - 4,
                            frame.height() - kScriptTab.y() - 60) &
                      withName.rect();
-  const QRect hot = changed(withName, withWord, area);
-  const QRect coffee = changed(withVerb, typed, area);
+  const QRect hot = e2e::changedBox(withName, withWord, area);
+  const QRect coffee = e2e::changedBox(withVerb, typed, area);
   ASSERT_FALSE(hot.isEmpty());
   ASSERT_FALSE(coffee.isEmpty());
   ASSERT_LT(hot.height(), 40);
@@ -96,12 +73,12 @@ TEST(DragTextE2e, AWordDraggedInFrontOfAnotherIsSavedThere) {
   session.settle(100);
   session.xdotool({QStringLiteral("mouseup"), QStringLiteral("1")});
   session.settle(500);
-  screen(session, QStringLiteral("dropped"));
+  e2e::screen(session, QStringLiteral("dropped"));
 
   const QString file = session.saveAs(QStringLiteral("Dragged"));
   ASSERT_TRUE(QFileInfo(file).isFile()) << session.output().toStdString();
   session.key(QStringLiteral("ctrl+q"));
   ASSERT_TRUE(session.waitForExit()) << "Ctrl+Q did not end the program";
-  EXPECT_EQ(scriptOf(file),
+  EXPECT_EQ(e2e::scriptOf(file),
             QStringList({QStringLiteral("INT. KITCHEN - NIGHT"), QStringLiteral("Mary pours hot coffee.")}));
 }

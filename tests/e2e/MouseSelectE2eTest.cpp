@@ -6,37 +6,13 @@
 #include <gtest/gtest.h>
 
 #include "../project/ProjectTestSupport.h"
+#include "E2eProject.h"
 #include "E2eSupport.h"
 #include "project/ProjectReader.h"
 
 namespace {
 
 const QPoint kScriptTab(117, 60);
-
-// The screen as an image, or a null image when it could not be taken.
-QImage screen(e2e::Session& session, const QString& name) {
-  const QString path = session.home() + QStringLiteral("/") + name + QStringLiteral(".png");
-  return session.screenshot(path) ? QImage(path) : QImage();
-}
-
-// The box of the pixels that differ between two pictures of the screen within `area`.
-QRect changed(const QImage& a, const QImage& b, const QRect& area) {
-  QRect box;
-  for (int y = area.top(); y <= area.bottom(); ++y)
-    for (int x = area.left(); x <= area.right(); ++x)
-      if (a.pixel(x, y) != b.pixel(x, y)) box |= QRect(x, y, 1, 1);
-  return box;
-}
-
-// The paragraphs of step 1's script, read with the program's own reader.
-QStringList scriptOf(const QString& file) {
-  App::instance()->mPrefs = App::instance()->MakePreferences();
-  projecttest::Project p;
-  if (ProjectReader::open(file, QStringLiteral("Menu"), p.v) != ProjectReader::Result::Opened) return {};
-  if (p.outline->ListCount() < 1) return {};
-  p.script->setTextAndStyle(p.outline->Cell(0, 6), p.outline->Cell(0, 7));
-  return p.script->Text.split(QChar(13));
-}
 
 }  // namespace
 
@@ -50,10 +26,10 @@ TEST(MouseSelectE2e, ADraggedSelectionIsTypedOver) {
   session.type(QStringLiteral("INT. KITCHEN - NIGHT"));
   session.key(QStringLiteral("Return"));
   session.settle(700);
-  const QImage before = screen(session, QStringLiteral("before"));
+  const QImage before = e2e::screen(session, QStringLiteral("before"));
   session.type(QStringLiteral("Mary pours coffee."));
   session.settle(700);
-  const QImage after = screen(session, QStringLiteral("after"));
+  const QImage after = e2e::screen(session, QStringLiteral("after"));
   ASSERT_FALSE(before.isNull());
   ASSERT_EQ(before.size(), after.size());
 
@@ -62,7 +38,7 @@ TEST(MouseSelectE2e, ADraggedSelectionIsTypedOver) {
   const QRect area = QRect(frame.left() + 2, frame.top() + kScriptTab.y() + 20, frame.width() - 4,
                            frame.height() - kScriptTab.y() - 60) &
                      before.rect();
-  const QRect line = changed(before, after, area);
+  const QRect line = e2e::changedBox(before, after, area);
   ASSERT_FALSE(line.isEmpty());
   ASSERT_LT(line.height(), 40) << "one line of text changed, not more";
   const int y = line.center().y() - frame.top();
@@ -86,5 +62,5 @@ TEST(MouseSelectE2e, ADraggedSelectionIsTypedOver) {
   ASSERT_TRUE(QFileInfo(file).isFile()) << session.output().toStdString();
   session.key(QStringLiteral("ctrl+q"));
   ASSERT_TRUE(session.waitForExit()) << "Ctrl+Q did not end the program";
-  EXPECT_EQ(scriptOf(file), QStringList({QStringLiteral("INT. KITCHEN - NIGHT"), QStringLiteral("She waits.")}));
+  EXPECT_EQ(e2e::scriptOf(file), QStringList({QStringLiteral("INT. KITCHEN - NIGHT"), QStringLiteral("She waits.")}));
 }
