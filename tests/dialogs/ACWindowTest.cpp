@@ -9,6 +9,7 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+#include "DialogTestSupport.h"
 #include "TestSupport.h"
 #include "app/App.h"
 #include "app/Methods.h"
@@ -29,30 +30,18 @@ QStringList texts(const QListWidget* l) {
   return out;
 }
 
-class ACWindowTest : public ::testing::Test {
+class ACWindowTest : public DialogTest<ACWindow> {
  protected:
   void SetUp() override {
-    folders = std::make_unique<testsupport::TempFolders>();
-    App::instance()->mPrefs = App::instance()->MakePreferences();
+    DialogTest::SetUp();
     G::resetAC();
     G::ACCharacters = {QStringLiteral("MARY"), QStringLiteral("JOHN")};
     G::ACLocations.clear();
-    Methods::ProjectModified = false;
   }
   void TearDown() override {
-    if (ACWindow::exists()) delete ACWindow::instance();
+    DialogTest::TearDown();
     G::resetAC();
     G::ACCharacters.clear();
-    Methods::ProjectModified = false;
-  }
-  // The dialog as the command leaves it, shown (not modal, so the test can type into it).
-  ACWindow* open() {
-    w = ACWindow::instance();
-    w->show();
-    w->activateWindow();
-    EXPECT_TRUE(QTest::qWaitForWindowActive(w));
-    QApplication::processEvents();
-    return w;
   }
   void page(int p) {
     w->ACPanel->setCurrentIndex(p);
@@ -66,9 +55,6 @@ class ACWindowTest : public ::testing::Test {
     QTest::mouseClick(l->viewport(), Qt::LeftButton, {}, l->visualItemRect(l->item(row)).center());
     QApplication::processEvents();
   }
-
-  std::unique_ptr<testsupport::TempFolders> folders;
-  ACWindow* w = nullptr;
 };
 
 TEST_F(ACWindowTest, OpensWithTheListsSeparatorsAndSwitches) {

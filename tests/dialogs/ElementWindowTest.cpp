@@ -8,6 +8,7 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+#include "DialogTestSupport.h"
 #include "TestSupport.h"
 #include "app/App.h"
 #include "app/ElementSettings.h"
@@ -23,28 +24,8 @@ namespace {
 
 const QString kInch = QStringLiteral("\"");
 
-class ElementWindowTest : public ::testing::Test {
+class ElementWindowTest : public DialogTest<ElementWindow> {
  protected:
-  void SetUp() override {
-    folders = std::make_unique<testsupport::TempFolders>();
-    App::instance()->mPrefs = App::instance()->MakePreferences();
-    Methods::msgBoxHook = [this](const Methods::MsgBoxRequest& r) { messages << r.title + QLatin1Char('|') + r.explanation; };
-  }
-  void TearDown() override {
-    if (ElementWindow::exists()) delete ElementWindow::instance();
-    Methods::msgBoxHook = nullptr;
-  }
-  PrefContainer& prefs() { return *App::instance()->mPrefs; }
-
-  // The dialog as the command leaves it, shown (not modal, so the test can type into it).
-  ElementWindow* open() {
-    w = ElementWindow::instance();
-    w->show();
-    w->activateWindow();
-    EXPECT_TRUE(QTest::qWaitForWindowActive(w));
-    QApplication::processEvents();
-    return w;
-  }
   QStringList row(int r) const {
     QStringList out;
     for (int c = 1; c <= 7; ++c) out << w->ElementList->Cell(r, c);
@@ -92,10 +73,6 @@ class ElementWindowTest : public ::testing::Test {
     QApplication::processEvents();
     EXPECT_TRUE(asked);
   }
-
-  std::unique_ptr<testsupport::TempFolders> folders;
-  ElementWindow* w = nullptr;
-  QStringList messages;
 };
 
 TEST_F(ElementWindowTest, OpensWithTheStoredTableAndGeneralShown) {

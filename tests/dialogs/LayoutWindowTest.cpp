@@ -9,6 +9,7 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+#include "DialogTestSupport.h"
 #include "TestSupport.h"
 #include "app/App.h"
 #include "app/Methods.h"
@@ -23,29 +24,15 @@ const QString kInch = QStringLiteral("\"");
 
 QString inches(const char* number) { return QLatin1String(number) + kInch; }
 
-class LayoutWindowTest : public ::testing::Test {
+class LayoutWindowTest : public DialogTest<LayoutWindow> {
  protected:
-  void SetUp() override {
-    folders = std::make_unique<testsupport::TempFolders>();
-    App::instance()->mPrefs = App::instance()->MakePreferences();
-    Methods::msgBoxHook = [this](const Methods::MsgBoxRequest& r) { messages << r.title + QLatin1Char('|') + r.explanation; };
-  }
-  void TearDown() override {
-    if (LayoutWindow::exists()) delete LayoutWindow::instance();
-    Methods::msgBoxHook = nullptr;
-  }
-  PrefContainer& prefs() { return *App::instance()->mPrefs; }
-
-  // The dialog as the command leaves it, shown (not modal, so the test can type into it), with
-  // the top field's text selected by the opening.
+  // The dialog as the command leaves it, with the top field's text selected by the opening.
   LayoutWindow* open() {
-    w = LayoutWindow::instance();
-    w->show();
-    w->activateWindow();
-    EXPECT_TRUE(QTest::qWaitForWindowActive(w));
+    DialogTest::open();
     for (int i = 0; i < 50 && w->selectionTimer->isActive(); ++i) QTest::qWait(5);
     return w;
   }
+
   CanvasField* field(int i) const { return QList<CanvasField*>{w->TMField, w->BMField, w->LMField, w->RMField}.at(i); }
   QStringList texts() const {
     return {w->TMField->Text, w->BMField->Text, w->LMField->Text, w->RMField->Text};
@@ -75,10 +62,6 @@ class LayoutWindowTest : public ::testing::Test {
     QApplication::processEvents();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   }
-
-  std::unique_ptr<testsupport::TempFolders> folders;
-  LayoutWindow* w = nullptr;
-  QStringList messages;
 };
 
 TEST_F(LayoutWindowTest, OpensWithTheStoredPageSetupAndTheTopMarginSelected) {

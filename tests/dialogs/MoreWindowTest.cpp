@@ -9,6 +9,7 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+#include "DialogTestSupport.h"
 #include "TestSupport.h"
 #include "app/App.h"
 #include "app/Methods.h"
@@ -22,28 +23,8 @@ namespace {
 const char* const kSwitches[] = {"DialogueBottom", "DialogueTop", "SceneBottom", "SceneTop", "SceneContinueds"};
 const char* const kLabels[] = {"DBottomLabel", "DTopLabel", "SBottomLabel", "STopLabel"};
 
-class MoreWindowTest : public ::testing::Test {
+class MoreWindowTest : public DialogTest<MoreWindow> {
  protected:
-  void SetUp() override {
-    folders = std::make_unique<testsupport::TempFolders>();
-    App::instance()->mPrefs = App::instance()->MakePreferences();
-    Methods::ProjectModified = false;
-  }
-  void TearDown() override {
-    if (MoreWindow::exists()) delete MoreWindow::instance();
-    Methods::ProjectModified = false;
-    Keyboard::clear();
-  }
-  PrefContainer& prefs() { return *App::instance()->mPrefs; }
-
-  MoreWindow* open() {
-    w = MoreWindow::instance();
-    w->show();
-    w->activateWindow();
-    EXPECT_TRUE(QTest::qWaitForWindowActive(w));
-    QApplication::processEvents();
-    return w;
-  }
   QList<CanvasField*> fields() const { return {w->DBottomField, w->DTopField, w->SBottomField, w->STopField}; }
   QList<QCheckBox*> boxes() const {
     return {w->DPageBottomCheckbox, w->DPageTopCheckbox, w->SPageBottomCheckbox, w->SPageTopCheckbox,
@@ -66,9 +47,6 @@ class MoreWindowTest : public ::testing::Test {
     QApplication::processEvents();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   }
-
-  std::unique_ptr<testsupport::TempFolders> folders;
-  MoreWindow* w = nullptr;
 };
 
 TEST_F(MoreWindowTest, OpensWithTheStoredSettings) {
