@@ -14,8 +14,7 @@
 
 namespace {
 
-// Places in the main window at its first size, in the window's own coordinates.
-const QPoint kScriptTab(117, 60);
+using e2e::kScriptTab;
 
 QString outputFolder() {
   QString folder = qEnvironmentVariable("TEST_OUTPUT_DIR");
@@ -27,8 +26,7 @@ QString outputFolder() {
 TEST(AutoCompleteE2e, ALearnedHeadingCompletesWithTabAndReturn) {
   e2e::Session session;
   ASSERT_TRUE(session.ready()) << session.why().toStdString();
-  ASSERT_TRUE(session.launch());
-  const QString window = session.waitForWindow(QStringLiteral("^Tellwick - Untitled Project$"));
+  const QString window = session.startUntitled();
   ASSERT_FALSE(window.isEmpty()) << session.output().toStdString();
   session.click(window, kScriptTab.x(), kScriptTab.y());
   session.type(QStringLiteral("INT. KITCHEN - DAY"));

@@ -13,7 +13,8 @@
 
 namespace {
 
-const QPoint kScriptTab(117, 60);
+using e2e::kScriptTab;
+
 
 // xclip on the session's display: the clipboard's text out, or text in.
 QString clipboardOut(e2e::Session& session) {
@@ -42,8 +43,7 @@ void clipboardIn(e2e::Session& session, const QString& text) {
 TEST(ClipboardE2e, OtherProgramsReceiveTheCopyAndAScreenplayPastesAsElements) {
   e2e::Session session;
   ASSERT_TRUE(session.ready()) << session.why().toStdString();
-  ASSERT_TRUE(session.launch());
-  const QString window = session.waitForWindow(QStringLiteral("^Tellwick - Untitled Project$"));
+  const QString window = session.startUntitled();
   ASSERT_FALSE(window.isEmpty()) << session.output().toStdString();
   session.click(window, kScriptTab.x(), kScriptTab.y());
   session.type(QStringLiteral("INT. KITCHEN - NIGHT"));

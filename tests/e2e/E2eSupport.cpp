@@ -98,6 +98,11 @@ bool Session::launch(const QStringList& arguments) {
   return program_->waitForStarted(10000);
 }
 
+QString Session::startUntitled() {
+  if (!launch()) return {};
+  return waitForWindow(QStringLiteral("^Tellwick - Untitled Project$"));
+}
+
 bool Session::running() const { return program_ && program_->state() != QProcess::NotRunning; }
 
 qint64 Session::processId() const { return running() ? program_->processId() : 0; }

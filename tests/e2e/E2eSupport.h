@@ -4,6 +4,7 @@
 // Tests here stand for a person at the keyboard, so they go through exactly what a person's input
 // goes through: the window system, the shortcut map, the focus.
 
+#include <QPoint>
 #include <QProcess>
 #include <QRect>
 #include <QString>
@@ -36,6 +37,9 @@ class Session {
   bool launch(const QStringList& arguments = {});
   // An environment variable for the program's next launches (a preloaded library, say).
   void setEnvironment(const QString& name, const QString& value) { extraEnvironment_.insert(name, value); }
+  // launch() with no arguments, then the new untitled project's main window: its id, or empty when
+  // the program did not start or the window did not come.
+  QString startUntitled();
   bool running() const;
   // The running program's process id; 0 when none runs.
   qint64 processId() const;
@@ -90,6 +94,9 @@ class Session {
   QString output_;
   QProcessEnvironment extraEnvironment_;
 };
+
+// Where the view tabs of the main window are, in its own coordinates.
+inline const QPoint kOutlineTab(35, 60), kScriptTab(117, 60), kNotesTab(190, 60);
 
 // Whether a tool the end-to-end tests need is on the PATH.
 bool haveTool(const QString& name);

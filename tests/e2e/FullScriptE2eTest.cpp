@@ -12,8 +12,10 @@
 
 namespace {
 
+using e2e::kScriptTab;
+
 // Places in the main window at its first size, in the window's own coordinates.
-const QPoint kScriptTab(117, 60), kAside(400, 40);
+const QPoint kAside(400, 40);
 const QRect kScriptTabArea(80, 52, 74, 16);
 
 struct Paragraph {
@@ -55,8 +57,7 @@ QImage scriptTab(e2e::Session& session, const QString& window, const QString& na
 TEST(FullScriptE2e, WhatIsTypedInTheFullScriptIsSavedInItsStep) {
   e2e::Session session;
   ASSERT_TRUE(session.ready()) << session.why().toStdString();
-  ASSERT_TRUE(session.launch());
-  const QString window = session.waitForWindow(QStringLiteral("^Tellwick - Untitled Project$"));
+  const QString window = session.startUntitled();
   ASSERT_FALSE(window.isEmpty()) << session.output().toStdString();
 
   session.click(window, kScriptTab.x(), kScriptTab.y());

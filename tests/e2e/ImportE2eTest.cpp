@@ -38,8 +38,7 @@ TEST(ImportE2e, APlainTextScriptBecomesStepsThatSurviveSaveAndRestart) {
     f.write("1    EXT. PIER - NIGHT    1\n\nRain on the planks.\n\n                    MAYA\n"
             "          Anyone down there?\n\n2    INT. OFFICE - NIGHT    2\n\nTomas sleeps by the radio.\n");
   }
-  ASSERT_TRUE(session.launch());
-  const QString window = session.waitForWindow(QStringLiteral("^Tellwick - Untitled Project$"));
+  const QString window = session.startUntitled();
   ASSERT_FALSE(window.isEmpty()) << session.output().toStdString();
   session.settle();
 

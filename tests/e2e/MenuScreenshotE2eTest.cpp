@@ -32,8 +32,7 @@ int changed(const QImage& a, const QImage& b, const QRect& r) {
 TEST(MenuScreenshotE2e, TheFormatMenuOpensByItsAccessKeyAndTheToolbarShowsItsIcons) {
   e2e::Session session;
   ASSERT_TRUE(session.ready()) << session.why().toStdString();
-  ASSERT_TRUE(session.launch());
-  const QString window = session.waitForWindow(QStringLiteral("^Tellwick - Untitled Project$"));
+  const QString window = session.startUntitled();
   ASSERT_FALSE(window.isEmpty()) << session.output().toStdString();
   session.settle(500);
   const QString folder = outputFolder();

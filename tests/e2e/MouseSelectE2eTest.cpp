@@ -12,15 +12,15 @@
 
 namespace {
 
-const QPoint kScriptTab(117, 60);
+using e2e::kScriptTab;
+
 
 }  // namespace
 
 TEST(MouseSelectE2e, ADraggedSelectionIsTypedOver) {
   e2e::Session session;
   ASSERT_TRUE(session.ready()) << session.why().toStdString();
-  ASSERT_TRUE(session.launch());
-  const QString window = session.waitForWindow(QStringLiteral("^Tellwick - Untitled Project$"));
+  const QString window = session.startUntitled();
   ASSERT_FALSE(window.isEmpty()) << session.output().toStdString();
   session.click(window, kScriptTab.x(), kScriptTab.y());
   session.type(QStringLiteral("INT. KITCHEN - NIGHT"));

@@ -13,8 +13,9 @@
 
 namespace {
 
-// Places in the main window at its first size, in the window's own coordinates.
-const QPoint kOutlineTab(35, 60), kScriptTab(117, 60), kNotesTab(190, 60);
+using e2e::kNotesTab;
+using e2e::kOutlineTab;
+using e2e::kScriptTab;
 
 struct Step {
   QString title, outline;
@@ -45,8 +46,7 @@ class OutlineSave : public ::testing::TestWithParam<Road> {};
 TEST_P(OutlineSave, TitleAndOutlineComeBack) {
   e2e::Session session;
   ASSERT_TRUE(session.ready()) << session.why().toStdString();
-  ASSERT_TRUE(session.launch());
-  QString window = session.waitForWindow(QStringLiteral("^Tellwick - Untitled Project$"));
+  QString window = session.startUntitled();
   ASSERT_FALSE(window.isEmpty()) << session.output().toStdString();
   // The new window has the keyboard, with or without a window manager to hand it over.
   session.settle();

@@ -15,8 +15,11 @@
 
 namespace {
 
+using e2e::kNotesTab;
+using e2e::kOutlineTab;
+using e2e::kScriptTab;
+
 // Places in the main window at its first size, in the window's own coordinates.
-const QPoint kOutlineTab(35, 60), kScriptTab(117, 60), kNotesTab(190, 60);
 const QPoint kScriptPage(300, 200), kNotesPage(250, 200);
 
 // Colours the step views draw with.
@@ -97,8 +100,7 @@ std::vector<StepTexts> stepsOf(const QString& file) {
 TEST(OutlineScreenshotE2e, TheOutlineAndNotesViewsDrawTheirStepsBadgeHighlightIconsAndStrips) {
   e2e::Session session;
   ASSERT_TRUE(session.ready()) << session.why().toStdString();
-  ASSERT_TRUE(session.launch());
-  const QString window = session.waitForWindow(QStringLiteral("^Tellwick - Untitled Project$"));
+  const QString window = session.startUntitled();
   ASSERT_FALSE(window.isEmpty()) << session.output().toStdString();
   session.settle();
 

@@ -12,7 +12,8 @@
 
 namespace {
 
-const QPoint kScriptTab(117, 60);
+using e2e::kScriptTab;
+
 
 // The left columns of the ruler markers on the screen, found by their outline and highlight on
 // their second row; with the row in `row`.
@@ -52,8 +53,7 @@ QStringList indentsOf(const QString& file) {
 TEST(RulerE2e, ADraggedMarkerIndentsTheCaretsParagraphAndTheProjectKeepsIt) {
   e2e::Session session;
   ASSERT_TRUE(session.ready()) << session.why().toStdString();
-  ASSERT_TRUE(session.launch());
-  const QString window = session.waitForWindow(QStringLiteral("^Tellwick - Untitled Project$"));
+  const QString window = session.startUntitled();
   ASSERT_FALSE(window.isEmpty()) << session.output().toStdString();
   session.click(window, kScriptTab.x(), kScriptTab.y());
   session.type(QStringLiteral("INT. KITCHEN - NIGHT"));

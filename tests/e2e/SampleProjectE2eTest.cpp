@@ -24,8 +24,7 @@ QString outputFolder() {
 TEST(SampleProjectE2e, ABreakdownOpensFromTheFileMenuAndQuitsWithoutAQuestion) {
   e2e::Session session;
   ASSERT_TRUE(session.ready()) << session.why().toStdString();
-  ASSERT_TRUE(session.launch());
-  const QString window = session.waitForWindow(QStringLiteral("^Tellwick - Untitled Project$"));
+  const QString window = session.startUntitled();
   ASSERT_FALSE(window.isEmpty()) << session.output().toStdString();
   session.settle(500);
   // The start-up put the samples into the projects folder.

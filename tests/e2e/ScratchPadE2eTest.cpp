@@ -76,8 +76,7 @@ QList<Note> generalNotes(const QString& file) {
 TEST(ScratchPadE2e, ANoteAddedFromTheToolbarIsSavedAndComesBack) {
   e2e::Session session;
   ASSERT_TRUE(session.ready()) << session.why().toStdString();
-  ASSERT_TRUE(session.launch());
-  QString window = session.waitForWindow(QStringLiteral("^Tellwick - Untitled Project$"));
+  QString window = session.startUntitled();
   ASSERT_FALSE(window.isEmpty()) << session.output().toStdString();
   session.settle();
   session.click(window, kScratchPadTab.x(), kScratchPadTab.y());

@@ -13,8 +13,7 @@
 TEST(SpellLoadE2e, TheWriterTypesWhileTheDictionaryLoadsAndTheThesaurusSaysWhyItIsAway) {
   e2e::Session session;
   ASSERT_TRUE(session.ready()) << session.why().toStdString();
-  ASSERT_TRUE(session.launch());
-  const QString window = session.waitForWindow(QStringLiteral("^Tellwick - Untitled Project$"));
+  const QString window = session.startUntitled();
   ASSERT_FALSE(window.isEmpty()) << session.output().toStdString();
   // The step title has the keyboard from the start.
   session.type(QStringLiteral("Harbour at dawn"));

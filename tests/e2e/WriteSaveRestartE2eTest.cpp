@@ -15,8 +15,10 @@
 
 namespace {
 
+using e2e::kScriptTab;
+
 // Places in the main window at its first size, in the window's own coordinates.
-const QPoint kFileMenu(20, 9), kFileNew(47, 29), kScriptTab(117, 60), kScriptPage(300, 300);
+const QPoint kFileMenu(20, 9), kFileNew(47, 29), kScriptPage(300, 300);
 
 struct Road {
   const char* name;
@@ -63,8 +65,7 @@ TEST_P(WriteSaveRestart, EverythingTypedIsInTheSavedFile) {
   ASSERT_TRUE(session.ready()) << session.why().toStdString();
 
   // First session: a scene typed into the Script view, saved as "Scene".
-  ASSERT_TRUE(session.launch());
-  QString window = session.waitForWindow(QStringLiteral("^Tellwick - Untitled Project$"));
+  QString window = session.startUntitled();
   ASSERT_FALSE(window.isEmpty()) << session.output().toStdString();
   if (road.newFirst) {
     session.click(window, kFileMenu.x(), kFileMenu.y());
