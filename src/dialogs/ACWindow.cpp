@@ -10,7 +10,6 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QShortcut>
-#include <QStyledItemDelegate>
 #include <QTabBar>
 #include <QTabWidget>
 
@@ -19,6 +18,7 @@
 #include "app/PrefContainer.h"
 #include "app/UtilityModule.h"
 #include "controls/SelectColorBevel.h"
+#include "controls/SelectedRowDelegate.h"
 #include "editor/CanvasField.h"
 #include "editor/CanvasFieldGlobals.h"
 #include "mainwindow/OutlineWindow.h"
@@ -59,29 +59,6 @@ QStringList builtInRows(int page) {
       return {};
   }
 }
-
-// Even rows striped light blue, the selected row in the program's blue gradient with white text.
-class StripedRows : public QStyledItemDelegate {
- public:
-  using QStyledItemDelegate::QStyledItemDelegate;
-  void paint(QPainter* g, const QStyleOptionViewItem& option, const QModelIndex& index) const override {
-    QStyleOptionViewItem o = option;
-    initStyleOption(&o, index);
-    const bool selected = o.state & QStyle::State_Selected;
-    o.state &= ~(QStyle::State_Selected | QStyle::State_HasFocus | QStyle::State_MouseOver);
-    if (index.row() % 2 == 0) g->fillRect(o.rect, QColor(232, 235, 255));
-    if (selected) {
-      g->save();
-      g->translate(o.rect.topLeft());
-      g->setClipRect(QRect(QPoint(0, 0), o.rect.size()));
-      UtilityModule::DrawGradient(*g, 0, o.rect.height(), QColor(80, 171, 233), QColor(0, 117, 215),
-                                  QColor(15, 145, 224), -1, o.rect.width() + 1);
-      g->restore();
-      o.palette.setColor(QPalette::Text, Qt::white);
-    }
-    QStyledItemDelegate::paint(g, o, index);
-  }
-};
 
 QString tagFor(const QString& verb, int page) {
   static const char* const nouns[6][5] = {
@@ -161,7 +138,7 @@ void ACWindow::buildControls() {
     sized(l, 12);
     l->setSelectionMode(QAbstractItemView::SingleSelection);
     l->setHorizontalScrollBarPolicy(page == 4 ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff);
-    l->setItemDelegate(new StripedRows(l));
+    l->setItemDelegate(new SelectedRowDelegate(l, true));
     l->setFocusPolicy(Qt::StrongFocus);
     if (!App::prefBoolean(QStringLiteral("UseDefaultSystemFont"), true) && App::prefs()) {
       QFont f = l->font();

@@ -5,12 +5,12 @@
 #include <QListWidget>
 #include <QPainter>
 #include <QPointer>
-#include <QStyledItemDelegate>
 #include <QVBoxLayout>
 
 #include "app/App.h"
 #include "app/Methods.h"
 #include "app/UtilityModule.h"
+#include "controls/SelectedRowDelegate.h"
 #include "editor/AutoComplete.h"
 #include "editor/CanvasField.h"
 #include "editor/CanvasFieldGlobals.h"
@@ -30,29 +30,6 @@ void hideWindow() {
   if (theWindow) theWindow->hide();
 }
 
-// The selected row in the program's blue gradient with white text; the list draws no highlight
-// of its own.
-class ChoiceDelegate : public QStyledItemDelegate {
- public:
-  using QStyledItemDelegate::QStyledItemDelegate;
-  void paint(QPainter* g, const QStyleOptionViewItem& option, const QModelIndex& index) const override {
-    QStyleOptionViewItem o = option;
-    initStyleOption(&o, index);
-    const bool selected = o.state & QStyle::State_Selected;
-    o.state &= ~(QStyle::State_Selected | QStyle::State_HasFocus | QStyle::State_MouseOver);
-    if (selected) {
-      g->save();
-      g->translate(o.rect.topLeft());
-      g->setClipRect(QRect(QPoint(0, 0), o.rect.size()));
-      UtilityModule::DrawGradient(*g, 0, o.rect.height(), QColor(80, 171, 233), QColor(0, 117, 215),
-                                  QColor(15, 145, 224), -1, o.rect.width() + 1);
-      g->restore();
-      o.palette.setColor(QPalette::Text, Qt::white);
-    }
-    QStyledItemDelegate::paint(g, o, index);
-  }
-};
-
 }  // namespace
 
 AutoCompleteWindow::AutoCompleteWindow()
@@ -70,7 +47,7 @@ AutoCompleteWindow::AutoCompleteWindow()
   ACListbox->setSelectionMode(QAbstractItemView::SingleSelection);
   ACListbox->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   ACListbox->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-  ACListbox->setItemDelegate(new ChoiceDelegate(ACListbox));
+  ACListbox->setItemDelegate(new SelectedRowDelegate(ACListbox));
   QFont font = ACListbox->font();
   font.setBold(true);
   font.setPointSize(12);
