@@ -37,7 +37,9 @@ inline QString deletionMenuText(const QString& actionName) {
   const QString name = actionName.toLower();
   if (name == QLatin1String("clear")) return QStringLiteral("Clear");
   if (name == QLatin1String("cut")) return QStringLiteral("Cut");
-  if (actionName == QLatin1String("Delete Scene") || actionName == QLatin1String("Delete Scene Card")) return actionName;
+  if (actionName == QLatin1String("Delete Scene") || actionName == QLatin1String("Delete Scene Card") ||
+      actionName == QLatin1String("Replace Text"))
+    return actionName;
   return QStringLiteral("Delete");
 }
 

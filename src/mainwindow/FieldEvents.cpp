@@ -19,6 +19,7 @@
 #include "editor/Ruler.h"
 #include "dialogs/ScratchPadWindow.h"
 #include "mainwindow/OutlineWindow.h"
+#include "mainwindow/ToolWindows.h"
 #include "platform/RuntimeException.h"
 #include "project/ProjectSections.h"
 #include "undo/UndoableListbox.h"
@@ -158,6 +159,7 @@ void OutlineWindow::TitleField_MouseDown(CanvasField* f, int, int) {
 }
 
 void OutlineWindow::TitleField_SelChange(CanvasField* f) {
+  ToolWindows::selectionChanged(f);
   checkClipBoard();
   setCutCopy(f->TextSelected);
   updateStyleTB(f);
@@ -207,7 +209,8 @@ void OutlineWindow::SceneField_SetControls(CanvasField* f) {
 
 void OutlineWindow::SceneField_Open(CanvasField* f) { f->BorderColor = kBorder; }
 
-void OutlineWindow::SceneField_GotFocus(CanvasField*) {
+void OutlineWindow::SceneField_GotFocus(CanvasField* f) {
+  ToolWindows::selectionChanged(f);
   ActiveField = 2;
   settleOtherBandEditor(titleField_);
 }
@@ -218,6 +221,7 @@ void OutlineWindow::SceneField_MouseDown(CanvasField* f, int, int) {
 }
 
 void OutlineWindow::SceneField_SelChange(CanvasField* f) {
+  ToolWindows::selectionChanged(f);
   checkClipBoard();
   setCutCopy(f->TextSelected);
   updateStyleTB(f);
@@ -260,6 +264,7 @@ void OutlineWindow::ScriptField_SetControls(CanvasField* f) {
 void OutlineWindow::ScriptField_GotFocus(CanvasField*) { ActiveField = 3; }
 
 void OutlineWindow::ScriptField_SelChange(CanvasField* f) {
+  ToolWindows::selectionChanged(f);
   try {
     checkClipBoard();
     setCutCopy(f->TextSelected);
@@ -324,6 +329,7 @@ void OutlineWindow::NotesField_SetControls(CanvasField* f) {
 void OutlineWindow::NotesField_GotFocus(CanvasField*) { ActiveField = 4; }
 
 void OutlineWindow::NotesField_SelChange(CanvasField* f) {
+  ToolWindows::selectionChanged(f);
   checkClipBoard();
   setCutCopy(f->TextSelected);
   updateStyleTB(f);
@@ -360,6 +366,7 @@ void OutlineWindow::TPField_SetControls(CanvasField* f) {
 void OutlineWindow::TPField_GotFocus(CanvasField*) { ActiveField = 6; }
 
 void OutlineWindow::TPField_SelChange(CanvasField* f) {
+  ToolWindows::selectionChanged(f);
   checkClipBoard();
   setCutCopy(f->TextSelected);
   updateStyleTB(f);

@@ -15,6 +15,7 @@
 #include "controls/PagePanel.h"
 #include "dialogs/ACWindow.h"
 #include "dialogs/ElementWindow.h"
+#include "dialogs/FindWindow.h"
 #include "dialogs/ImportWindow.h"
 #include "dialogs/LayoutWindow.h"
 #include "dialogs/MoreWindow.h"
@@ -93,6 +94,7 @@ void OutlineWindow::AddMenuHandlers() {
   commandWindows[QStringLiteral("LayoutWindow")] = [] { Methods::showWindow(LayoutWindow::instance(), true); };
   commandWindows[QStringLiteral("MoreWindow")] = [] { Methods::showWindow(MoreWindow::instance(), true); };
   commandWindows[QStringLiteral("ACWindow")] = [] { Methods::showWindow(ACWindow::instance(), true); };
+  FindWindow::attach(*this);
   using Handler = bool (OutlineWindow::*)();
   const std::map<QString, Handler> own = {
       {latin("FileSave"), &OutlineWindow::_FileSave_Action},

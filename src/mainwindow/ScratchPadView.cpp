@@ -18,6 +18,7 @@
 #include <QMenu>
 #include "mainwindow/OutlineWindow.h"
 #include "mainwindow/ScratchPad.h"
+#include "mainwindow/ToolWindows.h"
 #include "platform/RuntimeException.h"
 #include "platform/ScopedFlag.h"
 #include "undo/UndoableListbox.h"
@@ -258,6 +259,7 @@ void OutlineWindow::ScratchPadField_MouseDown(CanvasField*, int, int) {
 }
 
 void OutlineWindow::ScratchPadField_SelChange(CanvasField* f) {
+  ToolWindows::selectionChanged(f);
   try {
     checkClipBoard();
     setCutCopy(f->TextSelected);

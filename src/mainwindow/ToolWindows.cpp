@@ -19,10 +19,19 @@ void reset() {
   findField = nullptr;
   setReplaceButtonEnabled = nullptr;
   setStartOverButtonEnabled = nullptr;
+  editorSelectionChanged = nullptr;
+  closeSpellWindow = nullptr;
+  closeThesaurusWindow = nullptr;
+  closeSymbolWindow = nullptr;
+  closeNamesWindow = nullptr;
   setSpellFieldMenu = nullptr;
   checkSelected = nullptr;
   thesaurusField = nullptr;
   lookUpSynonyms = nullptr;
+}
+
+void selectionChanged(CanvasField* editor) {
+  if (Methods::FindOpen && editorSelectionChanged) editorSelectionChanged(editor);
 }
 
 }  // namespace ToolWindows

@@ -20,6 +20,15 @@ inline std::function<QWidget*()> findWindow;
 inline std::function<CanvasField*()> findField;
 inline std::function<void(bool enabled)> setReplaceButtonEnabled;
 inline std::function<void(bool enabled)> setStartOverButtonEnabled;
+// A main-window editor's selection changed: a selection other than the find text (letter case
+// aside) takes the Replace button away; nothing here gives it back.
+inline std::function<void(CanvasField* editor)> editorSelectionChanged;
+void selectionChanged(CanvasField* editor);
+// The other tool windows, closed by the Find window as it opens (each called only while open).
+inline std::function<void()> closeSpellWindow;
+inline std::function<void()> closeThesaurusWindow;
+inline std::function<void()> closeSymbolWindow;
+inline std::function<void()> closeNamesWindow;
 
 // ---- Spelling window ----
 // Its check-in menu: 0 Outline, 1 Script, 2 Notes, 3 Title Page, 4 Scratch Pad.

@@ -173,4 +173,78 @@ void clear() {
   heldModifiers() = Qt::NoModifier;
 }
 
+QString keyText(const QKeyEvent& event) {
+  auto chr = [](int code) { return QString(QChar(code)); };
+  QString key;
+  switch (event.key()) {
+    case Qt::Key_Return:
+      key = chr(Char::Return);
+      break;
+    case Qt::Key_Enter:
+      key = chr(Char::Enter);
+      break;
+    case Qt::Key_Tab:
+    case Qt::Key_Backtab:
+      key = chr(Char::Tab);
+      break;
+    case Qt::Key_Backspace:
+      key = chr(Char::Backspace);
+      break;
+    case Qt::Key_Delete:
+      key = chr(Char::Delete);
+      break;
+    case Qt::Key_Home:
+      key = chr(Char::Home);
+      break;
+    case Qt::Key_End:
+      key = chr(Char::End);
+      break;
+    case Qt::Key_Insert:
+    case Qt::Key_Help:
+      key = chr(Char::Help);
+      break;
+    case Qt::Key_PageUp:
+      key = chr(Char::PageUp);
+      break;
+    case Qt::Key_PageDown:
+      key = chr(Char::PageDown);
+      break;
+    case Qt::Key_Left:
+      key = chr(Char::Left);
+      break;
+    case Qt::Key_Right:
+      key = chr(Char::Right);
+      break;
+    case Qt::Key_Up:
+      key = chr(Char::Up);
+      break;
+    case Qt::Key_Down:
+      key = chr(Char::Down);
+      break;
+    case Qt::Key_Escape:
+      key = chr(Char::Escape);
+      break;
+    default:
+      if (event.key() >= Qt::Key_F1 && event.key() <= Qt::Key_F12) {
+        key = chr(Char::FunctionKey);  // a function key: the held key decides
+        break;
+      }
+      key = event.text();
+      // With Command held the text is a control code or nothing: the key it was typed on.
+      if (key.isEmpty() || key.at(0).unicode() < 32) {
+        const int k = event.key();
+        if (k >= Qt::Key_A && k <= Qt::Key_Z)
+          key = QString(QChar((event.modifiers() & Qt::ShiftModifier ? 'A' : 'a') + (k - Qt::Key_A)));
+        else if (k >= Qt::Key_0 && k <= Qt::Key_9)
+          key = QString(QChar('0' + (k - Qt::Key_0)));
+        else if (k >= Qt::Key_Space && k <= Qt::Key_AsciiTilde && (event.modifiers() & Qt::ControlModifier))
+          key = QString(QChar(k));
+        else
+          key.clear();
+      }
+      break;
+  }
+  return key;
+}
+
 }  // namespace Keyboard

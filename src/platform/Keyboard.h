@@ -6,6 +6,7 @@
 // key is Alt.
 
 #include <QObject>
+#include <QString>
 #include <Qt>
 
 class QKeyEvent;
@@ -45,6 +46,11 @@ bool AsyncControlKey();
 
 // The virtual key code of a key event; -1 when the key has none.
 int virtualKeyCode(int qtKey, Qt::KeyboardModifiers modifiers);
+
+// The key text the program's key handlers read for a key event: the editing keys as their
+// characters (Char), a function key as Char::FunctionKey, other keys as the text they type, or
+// with Command held the letter or digit they were typed on; empty for a key with none.
+QString keyText(const QKeyEvent& event);
 
 // Forgets every held key (the application lost the keyboard; tests).
 void clear();
