@@ -14,6 +14,7 @@
 
 #include "app/Methods.h"
 #include "controls/PagePanel.h"
+#include "dialogs/DialogKit.h"
 #include "editor/CanvasField.h"
 #include "editor/CanvasFieldGlobals.h"
 #include "mainwindow/OutlineWindow.h"
@@ -29,29 +30,12 @@ QPointer<FindWindow>& openWindow() {
 // The tab layers start below the tab bar; their controls keep their window positions.
 constexpr int kLayerTop = 40;
 
-void setPixelFont(QWidget* w, int px) {
-  QFont f = w->font();
-  f.setPixelSize(px);
-  w->setFont(f);
-}
-
 }  // namespace
 
 // ---- Making and finding the window ----
 
 FindWindow* FindWindow::instance() {
-  QPointer<FindWindow>& window = openWindow();
-  if (!window) {
-    QWidget* parent = OutlineWindow::exists() ? OutlineWindow::instance() : nullptr;
-    window = new FindWindow(parent);
-    try {
-      window->UndoWindow::Event_Open();
-    } catch (...) {
-      delete window.data();
-      throw;
-    }
-  }
-  return window;
+  return DialogKit::openOnce(openWindow(), [](FindWindow* w) { w->UndoWindow::Event_Open(); });
 }
 
 bool FindWindow::exists() { return !openWindow().isNull(); }
@@ -127,7 +111,7 @@ void FindWindow::buildControls() {
   FindPanel = new QTabWidget(this);
   FindPanel->setObjectName(QStringLiteral("FindPanel"));
   FindPanel->setGeometry(9, 8, 434, 209);
-  setPixelFont(FindPanel, 12);
+  DialogKit::setPixelFont(FindPanel, 12);
   FindPanel->addTab(new QWidget, QStringLiteral("Find / Replace"));
   FindPanel->addTab(new QWidget, QStringLiteral("Go To"));
 
@@ -140,53 +124,24 @@ void FindWindow::buildControls() {
   };
   findLayer_ = layer("FindLayer");
   gotoLayer_ = layer("GotoLayer");
-  // Positions in window coordinates.
-  auto place = [](QWidget* w, QWidget* on, const char* name, int left, int top, int width, int height) {
-    w->setParent(on);
-    w->setObjectName(QString::fromLatin1(name));
-    w->setGeometry(left, top - kLayerTop, width, height);
-  };
-  auto label = [&](const char* name, const char* text, int top) {
-    auto* l = new QLabel(QString::fromLatin1(text));
-    place(l, findLayer_, name, 21, top, 84, 16);
-    return l;
-  };
+  // Places in window coordinates, on a layer.
+  auto at = [](int left, int top, int width, int height) { return QRect(left, top - kLayerTop, width, height); };
   auto textField = [&](const char* name, int top) {
-    auto* f = new CanvasField;
-    place(f, findLayer_, name, 117, top, 204, 22);
-    f->Multiline = false;
-    f->Limit = 50;
+    CanvasField* f = DialogKit::lineField(findLayer_, name, at(117, top, 204, 22), 50);
     f->ContextMenu = f->UndoRedoMenu = f->EditMenu = true;
     f->Undoable = true;
-    f->AllowSelection = f->AllowOverType = f->SmartReplace = true;
+    f->AllowOverType = f->SmartReplace = true;
     f->AcceptTabs = true;
     f->borderTop = f->borderBottom = f->borderLeft = f->borderRight = true;
     f->BorderOffset = 0;
     f->Padding = 10;
-    f->CenterVertical = true;
-    f->TextFont = QStringLiteral("System");
-    f->TextSize = 12;
-    f->setFocusPolicy(Qt::StrongFocus);
     return f;
   };
+  auto label = [&](const char* name, const char* text, int top) {
+    return DialogKit::label(findLayer_, name, QString::fromLatin1(text), at(21, top, 84, 16), 0);
+  };
   auto button = [&](QWidget* on, const char* name, const char* caption, int left, int top, int width) {
-    auto* b = new QPushButton(QString::fromLatin1(caption));
-    place(b, on, name, left, top, width, 20);
-    setPixelFont(b, 13);
-    b->setAutoDefault(false);
-    return b;
-  };
-  auto radio = [&](QWidget* on, const char* name, const char* caption, int left, int top, int width) {
-    auto* r = new QRadioButton(QString::fromLatin1(caption));
-    place(r, on, name, left, top, width, 20);
-    setPixelFont(r, 12);
-    return r;
-  };
-  auto check = [&](const char* name, const char* caption, int top) {
-    auto* c = new QCheckBox(QString::fromLatin1(caption));
-    place(c, findLayer_, name, 21, top, 107, 20);
-    setPixelFont(c, 12);
-    return c;
+    return DialogKit::button(on, name, QString::fromLatin1(caption), at(left, top, width, 20));
   };
 
   StaticText2 = label("StaticText2", "Find what:", 51);
@@ -194,14 +149,15 @@ void FindWindow::buildControls() {
   StaticText3 = label("StaticText3", "Replace with:", 86);
   ReplaceField = textField("ReplaceField", 84);
   StaticText1 = label("StaticText1", "Search in:", 121);
-  FieldMenu = new QComboBox;
-  place(FieldMenu, findLayer_, "FieldMenu", 117, 118, 204, 20);
-  setPixelFont(FieldMenu, 12);
+  FieldMenu = new QComboBox(findLayer_);
+  FieldMenu->setObjectName(QStringLiteral("FieldMenu"));
+  FieldMenu->setGeometry(at(117, 118, 204, 20));
+  DialogKit::setPixelFont(FieldMenu, 12);
   FieldMenu->addItems({QStringLiteral("Outline"), QStringLiteral("Script"), QStringLiteral("Notes"),
                        QStringLiteral("Title Page"), QStringLiteral("Scratch Pad")});
   FieldMenu->setCurrentIndex(0);
-  StartRadioButton = radio(findLayer_, "StartRadioButton", "Search From Step 1", 137, 156, 189);
-  StepRadioButton = radio(findLayer_, "StepRadioButton", "Search From Current Step", 137, 183, 198);
+  StartRadioButton = DialogKit::radio(findLayer_, "StartRadioButton", QStringLiteral("Search From Step 1"), at(137, 156, 189, 20));
+  StepRadioButton = DialogKit::radio(findLayer_, "StepRadioButton", QStringLiteral("Search From Current Step"), at(137, 183, 198, 20));
   StartRadioButton->setChecked(true);
   FindButton = button(findLayer_, "FindButton", "&Find Next", 338, 47, 90);
   ReplaceButton = button(findLayer_, "ReplaceButton", "&Replace", 338, 92, 90);
@@ -209,28 +165,24 @@ void FindWindow::buildControls() {
   StartOverButton = button(findLayer_, "StartOverButton", "&Start Over", 338, 180, 90);
   StartOverButton->setToolTip(QStringLiteral("Reset and Start Again!"));
   for (QPushButton* b : {FindButton, ReplaceButton, ReplaceAllButton, StartOverButton}) b->setEnabled(false);
-  wholeWordCheckbox = check("wholeWordCheckbox", "Whole Words", 156);
+  wholeWordCheckbox = DialogKit::check(findLayer_, "wholeWordCheckbox", QStringLiteral("Whole Words"), at(21, 156, 107, 20));
   wholeWordCheckbox->setChecked(true);
-  caseCheckBox = check("caseCheckBox", "Match Case", 183);
+  caseCheckBox = DialogKit::check(findLayer_, "caseCheckBox", QStringLiteral("Match Case"), at(21, 183, 107, 20));
 
-  GroupBox1 = new QGroupBox;
-  place(GroupBox1, gotoLayer_, "GroupBox1", 21, 44, 100, 100);
-  setPixelFont(GroupBox1, 12);
+  GroupBox1 = new QGroupBox(gotoLayer_);
+  GroupBox1->setObjectName(QStringLiteral("GroupBox1"));
+  GroupBox1->setGeometry(at(21, 44, 100, 100));
+  DialogKit::setPixelFont(GroupBox1, 12);
   // The two choices sit in the frame; their places are the window's less the frame's.
-  GotoStepRadioButton = new QRadioButton(QStringLiteral("Step"), GroupBox1);
-  GotoStepRadioButton->setObjectName(QStringLiteral("GotoStepRadioButton"));
-  GotoStepRadioButton->setGeometry(43 - 21, 69 - 44, 70, 20);
-  setPixelFont(GotoStepRadioButton, 12);
+  GotoStepRadioButton = DialogKit::radio(GroupBox1, "GotoStepRadioButton", QStringLiteral("Step"), {43 - 21, 69 - 44, 70, 20});
   GotoStepRadioButton->setChecked(true);
-  GotoPageRadioButton = new QRadioButton(QStringLiteral("Page"), GroupBox1);
-  GotoPageRadioButton->setObjectName(QStringLiteral("GotoPageRadioButton"));
-  GotoPageRadioButton->setGeometry(43 - 21, 101 - 44, 70, 20);
-  setPixelFont(GotoPageRadioButton, 12);
+  GotoPageRadioButton = DialogKit::radio(GroupBox1, "GotoPageRadioButton", QStringLiteral("Page"), {43 - 21, 101 - 44, 70, 20});
   GotoButton = button(gotoLayer_, "GotoButton", "&Goto", 286, 63, 68);
   GotoButton->setDefault(true);
-  GotoMenu = new QComboBox;
-  place(GotoMenu, gotoLayer_, "GotoMenu", 148, 63, 119, 22);
-  setPixelFont(GotoMenu, 12);
+  GotoMenu = new QComboBox(gotoLayer_);
+  GotoMenu->setObjectName(QStringLiteral("GotoMenu"));
+  GotoMenu->setGeometry(at(148, 63, 119, 22));
+  DialogKit::setPixelFont(GotoMenu, 12);
   GotoMenu->setEditable(true);
   GotoMenu->setCompleter(nullptr);
   GotoMenu->setInsertPolicy(QComboBox::NoInsert);
