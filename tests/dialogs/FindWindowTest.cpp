@@ -21,6 +21,7 @@
 #include "editor/CanvasField.h"
 #include "mainwindow/OutlineWindow.h"
 #include "mainwindow/ScratchPad.h"
+#include "mainwindow/ToolWindows.h"
 #include "platform/ScopedFlag.h"
 #include "project/ProjectSections.h"
 #include "undo/UndoStack.h"
@@ -229,6 +230,39 @@ TEST_F(FindWindowTest, TheFieldsHoldFiftyCharactersOnOneLineWhateverArrives) {
   EXPECT_FALSE(w->ReplaceField->Text.contains(QChar(13)));
   EXPECT_FALSE(w->ReplaceField->Text.contains(QChar(10)));
   EXPECT_TRUE(w->ReplaceField->Text.startsWith(QStringLiteral("first line")));
+}
+
+TEST_F(FindWindowTest, OpeningClosesOnlyTheOtherToolWindowsThatAreOpen) {
+  QStringList closed;
+  ToolWindows::closeSpellWindow = [&] { closed << QStringLiteral("spell"); };
+  ToolWindows::closeThesaurusWindow = [&] { closed << QStringLiteral("thesaurus"); };
+  ToolWindows::closeSymbolWindow = [&] { closed << QStringLiteral("symbol"); };
+  ToolWindows::closeNamesWindow = [&] { closed << QStringLiteral("names"); };
+  Methods::SpellOpen = true;
+  Methods::namesOpen = true;
+  open();
+  Methods::SpellOpen = false;
+  Methods::namesOpen = false;
+  EXPECT_EQ(closed, (QStringList{"spell", "names"}));
+}
+
+TEST_F(FindWindowTest, TabMovesBetweenTheFieldsSelectingOnlyTheReplacement) {
+  open();
+  type(w->FindField, QStringLiteral("one"));
+  QTest::keyClick(w->FindField, Qt::Key_Tab);
+  type(w->ReplaceField, QStringLiteral("two"));
+  QTest::keyClick(w->ReplaceField, Qt::Key_Tab);
+  EXPECT_EQ(QApplication::focusWidget(), w->FindField);
+  EXPECT_FALSE(w->FindField->TextSelected);
+  QTest::keyClick(w->FindField, Qt::Key_Tab);
+  EXPECT_EQ(QApplication::focusWidget(), w->ReplaceField);
+  EXPECT_EQ(w->ReplaceField->SelLength, 3) << "the replacement is selected whole";
+  EXPECT_EQ(w->FindField->Text, QStringLiteral("one")) << "Tab types nothing";
+  // Only one of the two shows a selection.
+  w->FindField->setSelection(1, 3, true);
+  w->FindField->setFocus();
+  settle();
+  EXPECT_FALSE(w->ReplaceField->TextSelected);
 }
 
 // ---- Find and replace ----
