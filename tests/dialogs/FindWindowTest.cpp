@@ -559,6 +559,27 @@ TEST_F(FindWindowTest, MinimisingHidesTheWindowAndANewProjectClosesIt) {
   EXPECT_FALSE(Methods::FindOpen);
 }
 
+TEST_F(FindWindowTest, TheScopeChoiceSurvivesHidingAndViewChanges) {
+  steps({{"1", "x"}, {"2", "y"}});
+  view(1);
+  open();
+  list->setListIndex(1);
+  settle();
+  click(w->StepRadioButton);
+  w->FieldMenu->setCurrentIndex(3);
+  settle();
+  EXPECT_TRUE(w->StepRadioButton->isHidden());
+  EXPECT_FALSE(w->StepRadioButton->isEnabled());
+  w->FieldMenu->setCurrentIndex(1);
+  settle();
+  EXPECT_FALSE(w->StepRadioButton->isHidden());
+  EXPECT_TRUE(w->StepRadioButton->isChecked()) << "shown again with the choice it had";
+  EXPECT_EQ(Methods::SearchStartIndex, 1);
+  view(2);
+  EXPECT_TRUE(w->StepRadioButton->isChecked());
+  EXPECT_EQ(Methods::SearchStartIndex, 0) << "a view change begins at the first step again";
+}
+
 // ---- Go To ----
 
 TEST_F(FindWindowTest, AStepNumberTypedAndReturnedSelectsItsStep) {
@@ -676,4 +697,27 @@ TEST_F(FindWindowTest, PageNumbersScrollTheScriptAndTheOutlineViewTurnsPageOff) 
   EXPECT_FALSE(w->GotoPageRadioButton->isEnabled());
   EXPECT_TRUE(w->GotoStepRadioButton->isChecked());
   EXPECT_EQ(w->GotoMenu->count(), 1) << "the list holds step numbers again";
+}
+
+TEST_F(FindWindowTest, APageListWithoutPagesKeepsTheBoxAndActivationKeepsTheGoToFocus) {
+  numberedSteps(2);
+  view(2);  // the notes have no pages
+  open(1);
+  w->GotoMenu->setEditText(QStringLiteral("5"));
+  w->fillPages();
+  EXPECT_EQ(w->GotoMenu->count(), 0);
+  EXPECT_EQ(w->GotoMenu->currentText(), QStringLiteral("5"));
+  // Page with no editor remembered: nothing happens.
+  w->GotoPageRadioButton->setEnabled(true);
+  w->GotoPageRadioButton->setChecked(true);
+  w->jumpTo(1);
+  // Coming to the front on the Go To tab leaves the keyboard in the box.
+  w->GotoMenu->setFocus();
+  main->activateWindow();
+  QApplication::setActiveWindow(main);
+  settle();
+  w->activateWindow();
+  QApplication::setActiveWindow(w);
+  settle();
+  EXPECT_NE(QApplication::focusWidget(), w->FindField);
 }
