@@ -11,7 +11,7 @@
 
 namespace {
 
-const QPoint kScriptTab(117, 60);
+using e2e::kScriptTab;
 // Window coordinates of the Find window's buttons (their centres).
 const QPoint kFindNext(383, 57);
 const QPoint kReplace(383, 102);
@@ -21,8 +21,7 @@ const QPoint kReplace(383, 102);
 TEST(FindWindowE2e, FindAndReplaceCarryTheCaseAndTheScriptIsSavedSo) {
   e2e::Session session;
   ASSERT_TRUE(session.ready()) << session.why().toStdString();
-  ASSERT_TRUE(session.launch());
-  const QString window = session.waitForWindow(QStringLiteral("^Tellwick - Untitled Project$"));
+  const QString window = session.startUntitled();
   ASSERT_FALSE(window.isEmpty()) << session.output().toStdString();
   session.click(window, kScriptTab.x(), kScriptTab.y());
   session.type(QStringLiteral("INT. KITCHEN - NIGHT"));
