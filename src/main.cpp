@@ -2,6 +2,7 @@
 
 #include "app/App.h"
 #include "app/Application.h"
+#include "app/StartupProbe.h"
 #include "platform/Fonts.h"
 #include "project/FileTypes.h"
 
@@ -16,6 +17,7 @@ int main(int argc, char** argv) {
   Application application(argc, argv);
   platform::installFonts();
   FileTypes::_Initialize();  // the document kinds exist before any dialog opens
+  StartupProbe::installFromEnvironment();
   App* app = App::instance();
   int status = 0;
   try {
