@@ -1,6 +1,6 @@
 // Undo and redo in the script editor of a generated 150-page screenplay in page view: a word
 // inserted near page 100, bold over a paragraph there, and a text drag, whose record holds the
-// whole text and every style record on both sides.
+// stretch between its two places on both sides.
 #include <QHBoxLayout>
 
 #include "BenchSupport.h"
@@ -89,10 +89,12 @@ void BM_UndoRedoATextDrag(benchmark::State& state) {
   f.Pages = 0;
   f.wrapText(QString(), QString(), false, int(f.Text.size()));
   f.setSelection(to, 5, false);
-  record->newContents = f.Text;
   record->newpos = to;
   record->newlength = 5;
-  record->newStyle = DragAction::image(f.props);
+  // As the editor records a move: only the stretch between the two places.
+  const QString before = record->oldContents.toString();
+  const charPropsArray image = record->oldstyle;
+  record->keepStretch(DragAction::changedStretch(before, image, f.Text, f.props), before, image, f.Text, f.props);
   record->menuText = QStringLiteral("Drag Text");
   s.host->uMgr.Record(record, QString());
   for (auto _ : state) {

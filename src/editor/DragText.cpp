@@ -97,8 +97,13 @@ void CanvasField::takeDragSelection(DragMove& M) {
 void CanvasField::finishDragMove(DragMove& M) {
   using edittext::charAt;
   const QString space = QStringLiteral(" ");
-  Pages = 0;
-  wrapText(QString(), QString(), false, int(Text.size()));
+  {
+    // Only the stretch the move changed is laid out again, from its first line, as a typed
+    // change is: before and after it the text and every record are as they were.
+    const auto changed = DragAction::changedStretch(M.textBefore, M.recordsBefore, Text, props);
+    currentline = startline = getLine(changed.from);
+    wrapText(QString(), QString(), false, getBreakAfter(std::max(changed.from + changed.newLength - 1, 1)));
+  }
 
   // The selection covers the moved text without the separating spaces the insertion kept, added
   // or left out around it; it never shrinks to nothing.
@@ -139,10 +144,11 @@ void CanvasField::finishDragMove(DragMove& M) {
   if (FullContentMode) saveAllSteps = true;
 
   if (M.undoRecord) {
-    M.undoRecord->newContents = Text;
     M.undoRecord->newpos = SelStart;
     M.undoRecord->newlength = SelLength;
-    M.undoRecord->newStyle = DragAction::image(props);
+    // Measured again after the layout, which gives each character its paragraph's element.
+    M.undoRecord->keepStretch(DragAction::changedStretch(M.textBefore, M.recordsBefore, Text, props), M.textBefore,
+                              M.recordsBefore, Text, props);
     if (UndoStack* stack = undoStack()) stack->Record(M.undoRecord, QString());
   }
   raise(TextChange);

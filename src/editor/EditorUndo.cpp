@@ -252,7 +252,56 @@ void CanvasField::undoDrag(const DragAction& R) {
   inverse->newStyle = R.oldstyle;
   inverse->oldlength = R.newlength;
   inverse->newlength = R.oldlength;
+  inverse->from = R.from;
   FireModifiedEvent(inverse, QString());
+  if (R.from >= 1) {
+    // A record narrowed to the stretch the move changed: that stretch is exchanged in place and
+    // laid out again from its first line, as a text change is.
+    const QString now = R.newContents.toString();
+    const QString back = R.oldContents.toString();
+    const int length = int(Text.size());
+    const int p = std::clamp(R.from, 1, length + 1);
+    const int gone = std::min(int(now.size()), length - p + 1);
+
+    charPropsArray records;
+    records.reserve(back.size());
+    for (int i = 0; i < back.size(); ++i) {
+      charPropsRef r = ChangeAction::styleCopy(R.oldstyle.value(i));
+      // A damaged record with too few entries still leaves one record per character.
+      if (i >= R.oldstyle.size() || !R.oldstyle.at(i)) r->stepNumber = 1;
+      r->isLineBreak = p + i == 1 || back.at(i) == edittext::CR;
+      records.append(std::move(r));
+    }
+
+    dataChange = true;
+    TextSelected = false;
+    Text.replace(p - 1, gone, back);
+    if (gone == int(records.size())) {
+      for (int i = 0; i < gone; ++i) props[p + i] = records.at(i);
+    } else {
+      props.remove(p, std::min<qsizetype>(gone, props.size() - p));
+      props.insert(p, records.size(), charPropsRef());
+      for (int i = 0; i < records.size(); ++i) props[p + i] = records.at(i);
+    }
+    // A move may carry text from one step to another.
+    saveAllSteps = true;
+
+    const int newLength = int(Text.size());
+    SelStart = std::clamp(R.oldpos, 1, newLength + 1);
+    originalselstart = SelStart;
+    SelLength = std::clamp(R.oldlength, 0, newLength - SelStart + 1);
+    SelText = Text.mid(SelStart - 1, SelLength);
+
+    currentline = getLine(p);
+    wrapText(QString(), QString(), false, getBreakAfter(p + std::max(int(back.size()) - 1, 0)));
+    lastPageCount = undoEntryPageCount;
+    TextSelected = SelLength > 0;
+    undoCaretAndRedraw();
+    raise(TextChange);
+    SetPic();
+    if (focusPolicy() != Qt::NoFocus) setFocus(Qt::OtherFocusReason);
+    return;
+  }
 
   // The whole before-image is built aside and then swapped in with its text in one step, so no
   // pass ever sees a text and records that do not belong together.

@@ -64,11 +64,13 @@ void CanvasField::moveScene(int scenePosition, int target, int viewNumber) {
   ScopedFlag scenes(Methods::updatingScenes);
 
   DragActionRef record;
+  const QString textBefore = Text;
+  charPropsArray imageBefore;
   if (Undoable) {
     record = std::make_shared<DragAction>(this, SelStart, target, Text, QString());
     record->oldlength = SelLength;
     record->menuText = viewNumber == 1 ? QStringLiteral("Move Scene") : QStringLiteral("Move Scene Card");
-    record->oldstyle = DragAction::image(props);
+    imageBefore = DragAction::image(props);
   }
 
   {
@@ -83,14 +85,24 @@ void CanvasField::moveScene(int scenePosition, int target, int viewNumber) {
     cutAndInsertScene(M);
     restoreMovedRecords(M);
     mendSceneSeams(M);
+    if (imageBefore.isEmpty()) {
+      Pages = 0;
+      wrapText(QString(), QString(), false, int(Text.size()));
+    } else {
+      // Only the stretch the move changed is laid out again, from its first line.
+      const auto changed = DragAction::changedStretch(textBefore, imageBefore, Text, props);
+      currentline = startline = getLine(changed.from);
+      wrapText(QString(), QString(), false, getBreakAfter(std::max(changed.from + changed.newLength - 1, 1)));
+    }
     showMovedScene();
   }
 
   if (record) {
-    record->newContents = Text;
     record->newpos = SelStart;
     record->newlength = SelLength;
-    record->newStyle = DragAction::image(props);
+    // Measured again after the layout, which gives each character its paragraph's element.
+    record->keepStretch(DragAction::changedStretch(textBefore, imageBefore, Text, props), textBefore, imageBefore,
+                        Text, props);
     if (UndoStack* stack = undoStack()) stack->Record(record, QString());
   }
   raise(TextChange);
@@ -233,10 +245,8 @@ void CanvasField::mendSceneSeams(const SceneMoveState& M) {
   }
 }
 
-// The whole text laid out again and shown once, with the moved scene selected.
+// The moved scene, laid out already, shown once and selected.
 void CanvasField::showMovedScene() {
-  Pages = 0;
-  wrapText(QString(), QString(), false, int(Text.size()));
   originalselstart = SelStart;
   currentline = getLine(SelStart);
   setCharPos();

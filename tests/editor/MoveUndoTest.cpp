@@ -1,0 +1,137 @@
+// Text drags and scene moves on a generated screenplay of several pages: the undo record keeps
+// only the stretch the move changed, and the move, its undo and its redo each leave the text,
+// every record and the layout exactly as a full layout pass of that text would have them.
+#include "EditTestSupport.h"
+#include "ScriptGenerator.h"
+#include "editor/DragAction.h"
+
+namespace {
+
+const QChar CR(13);
+
+struct Layout {
+  QList<int> lineStarts;
+  QList<int> pageOfLine;
+};
+
+class MoveUndo : public EditEditor {
+ protected:
+  void openScript() {
+    open([](EditField& e) {
+      e.ScriptFormat = e.PrintWrap = e.PageView = e.SmartBreaks = true;
+      e.setFixedSize(500, 300);
+      e.myVerticalScrollbar = new VerticalScrollbar(&e);
+    });
+    testsupport::loadScript(*f, testsupport::generateScript(12, 7));
+    history().Reset();
+  }
+
+  // The first character of paragraph k (0 for the first).
+  int paragraph(int k) const {
+    int at = 1;
+    for (int i = 0; i < k; ++i) at = int(f->Text.indexOf(CR, at - 1)) + 2;
+    return at;
+  }
+
+  Layout layout() const { return {f->nLines, f->PageAtLine}; }
+
+  // The layout the editor holds is the one a full pass makes of its text.
+  void expectFullLayout(const char* when) {
+    const Layout held = layout();
+    f->fullWrap();
+    EXPECT_EQ(held.lineStarts, f->nLines) << when;
+    EXPECT_EQ(held.pageOfLine, f->PageAtLine) << when;
+  }
+
+  struct State {
+    QString text;
+    QStringList records;
+    QString style;
+  };
+  State state() const { return {f->Text, recordsOf(*f), f->getStyle()}; }
+  void expectState(const State& s, const char* when) {
+    EXPECT_EQ(f->Text, s.text) << when;
+    EXPECT_EQ(recordsOf(*f), s.records) << when;
+    EXPECT_EQ(f->getStyle(), s.style) << when;
+    expectModelInvariant(*f);
+  }
+};
+
+struct MoveCase {
+  const char* name;
+  bool scene;
+  int from;  // paragraph moved from (a drag takes its first word), or inside the scene to move
+  int to;    // paragraph dropped in front of, or inside the scene the moved one goes before
+};
+
+TEST_F(MoveUndo, AMoveRecordsOnlyItsStretchAndEveryStepLeavesAFullLayout) {
+  const MoveCase cases[] = {
+      {"a word dragged down", false, 30, 34},
+      {"a word dragged up", false, 40, 33},
+      {"a word dragged to a later page", false, 6, 90},
+      {"a scene moved up", true, 70, 55},
+      {"a scene moved down", true, 20, 35},
+  };
+  for (const MoveCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    openScript();
+    const State before = state();
+    int from = paragraph(c.from), to = paragraph(c.to);
+    if (c.scene) {
+      from = f->getPreviousSceneStart(from);
+      to = c.to < c.from ? f->getPreviousSceneStart(to) : f->getNextSceneStart(to);
+      f->moveScene(from, to, 1);
+    } else {
+      const int word = int(f->Text.indexOf(QLatin1Char(' '), from - 1)) + 2 - from;
+      f->setSelection(from, word, true);
+      f->SelStart = to;
+      f->currentline = f->getLine(to);
+      f->setCharPos();
+      f->dragText();
+    }
+    ASSERT_NE(f->Text, before.text);
+    ASSERT_EQ(history().actions.size(), 1);
+    const auto record = std::dynamic_pointer_cast<DragAction>(history().actions.at(0));
+    ASSERT_TRUE(record);
+    // The stretch between the two places and the moved text, never the whole script.
+    const int span = std::abs(to - from) + f->SelLength + 400;
+    EXPECT_GE(record->from, 1);
+    EXPECT_LE(record->oldContents.toString().size(), span);
+    EXPECT_EQ(record->oldstyle.size(), record->oldContents.toString().size());
+    EXPECT_EQ(record->newStyle.size(), record->newContents.toString().size());
+    EXPECT_LT(span, f->Text.size() / 2);
+    const State after = state();
+    expectModelInvariant(*f);
+    expectFullLayout("after the move");
+
+    history().Undo();
+    expectState(before, "after undo");
+    expectFullLayout("after undo");
+    history().Redo();
+    expectState(after, "after redo");
+    expectFullLayout("after redo");
+    history().Undo();
+    expectState(before, "after a second undo");
+    delete host;
+    host = nullptr;
+  }
+}
+
+// A record of the narrowed kind whose stretch is damaged (too few records) still leaves one
+// record per character, each break opening its paragraph.
+TEST_F(MoveUndo, ANarrowedRecordWithTooFewRecordsStillLeavesOnePerCharacter) {
+  openScript();
+  const int at = paragraph(10);
+  const QString now = f->Text.mid(at - 1, 8);
+  auto damaged = std::make_shared<DragAction>(f, at, at, QStringLiteral("ab") + CR + QStringLiteral("cd"), now);
+  damaged->from = at;
+  damaged->oldstyle = {newCharProps()};
+  damaged->menuText = QStringLiteral("Drag Text");
+  history().Record(damaged, QString());
+  history().Undo();
+  EXPECT_EQ(f->Text.mid(at - 1, 5), QStringLiteral("ab") + CR + QStringLiteral("cd"));
+  expectModelInvariant(*f);
+  expectFullLayout("after undo");
+}
+
+}  // namespace
