@@ -139,7 +139,8 @@ void CanvasField::undoCaretAndRedraw() {
   }
   if (ScriptFormat && (sceneNumberLeft || sceneNumberRight)) updateSceneNumbers = true;
   scrollCheck(0);
-  Redraw = true;
+  // Only the lines whose text or styles changed are drawn again; the others come from the line
+  // picture cache, as after typing.
   renderText(true);
   updateSceneNumbers = false;
   setCaret();
