@@ -183,6 +183,11 @@ void CanvasField::addInsertedRecords(const CharPropsEdit& B, const QString& inse
   const QString& T = B.T;
   const int F = B.F, last = F + B.n - 1;
   const bool overwrite = OverType && !pasting && !TextSelected && inserted != QString(CR);
+  const bool replacing = overwrite || B.P == T.size() + 1;
+  // Inserted records go in as one block: the records behind them move once, not once for every
+  // character. Slot `at + i` takes the record of character F + i.
+  const qsizetype at = std::min<qsizetype>(F, props.size());
+  if (!replacing && B.n > 0) props.insert(at, B.n, charPropsRef());
   for (int k = F; k <= last; ++k) {
     charPropsRef W = newCharProps();
     W->alignment = B.A;
@@ -218,14 +223,15 @@ void CanvasField::addInsertedRecords(const CharPropsEdit& B, const QString& inse
       }
     }
 
-    if (overwrite || B.P == T.size() + 1) {
+    if (replacing) {
       if (propsUBound() < k)
         props.append(W);
       else
         props[k] = W;
     } else {
-      props.insert(std::min<qsizetype>(k, props.size()), W);
-      if (k == 1 && B.charAt(2) != CR && B.record(2)) B.record(2)->isLineBreak = false;
+      props[at + (k - F)] = W;
+      // The record that was first now follows the first inserted character.
+      if (k == 1 && B.charAt(2) != CR && B.record(1 + B.n)) B.record(1 + B.n)->isLineBreak = false;
     }
 
     if (k == last && T.size() >= k + 1 && B.charAt(k + 1) == CR && B.record(k + 1) && !B.record(k + 1)->isLineBreak)
