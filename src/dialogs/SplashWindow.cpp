@@ -67,6 +67,9 @@ void SplashWindow::SplashTimer_Action() {
   Methods::startingUp = true;
   OutlineWindow::instance()->startUpThread()->Run();
   startUpTimer.start();
+  // The sequence runs as the next posted step; a look right behind it shows the main window as
+  // soon as it is done instead of at the timer's first period.
+  QMetaObject::invokeMethod(this, &SplashWindow::startUpTimer_Action, Qt::QueuedConnection);
 }
 
 void SplashWindow::startUpTimer_Action() {

@@ -2,7 +2,9 @@
 // from then on measures text by look-up. Tables are indexed by code point; the 257 entries of a
 // table cover codes 0 to 256, and every other code point is measured on first use and kept, so
 // "é", "—" and "“" each have their own width.
+#include <QFontInfo>
 #include <QFontMetricsF>
+#include <QHash>
 
 #include "editor/CanvasField.h"
 #include "editor/LayoutUnits.h"
@@ -20,17 +22,38 @@ constexpr int TableSize = 257;
 // Stored font names stay as they are; drawing and measuring map them to installed fonts.
 void installFontSubstitutions() { platform::installFonts(); }
 
+// The table of one font, measured once a run: the editors share their fonts, and each measures
+// again on every change of size or zoom. The key holds the family the font resolves to, so a
+// font installed later is measured afresh.
+QList<int> tableOf(const QFont& font) {
+  static QHash<QString, QList<int>> measured;
+  const QString key = font.key() + QLatin1Char('|') + QFontInfo(font).family();
+  if (const auto found = measured.constFind(key); found != measured.constEnd()) return *found;
+  const QFontMetricsF metrics(font);
+  QList<int> table{0};
+  table.reserve(TableSize);
+  for (char32_t code = 1; code < TableSize; ++code) {
+    // A printing character measures the same alone as in a one-character string, so it takes
+    // its glyph's advance without shaping; controls and format characters keep the string's.
+    const QChar c(code);
+    const QChar::Category kind = c.category();
+    const bool shaped = kind == QChar::Other_Control || kind == QChar::Other_Format || kind == QChar::Separator_Line ||
+                        kind == QChar::Separator_Paragraph;
+    table.append(layout::toPixels(shaped ? metrics.horizontalAdvance(QString(c)) : metrics.horizontalAdvance(c)));
+  }
+  measured.insert(key, table);
+  return table;
+}
+
 // Fills the four tables of one set; the styled tables keep only element 0 when the control is not
 // styled.
 void fillTables(const std::array<QList<int>*, 4>& tables, const std::array<QFont, 4>& fonts, bool styled) {
   for (int style = 0; style < 4; ++style) {
     QList<int>& table = *tables[style];
-    table = QList<int>{0};
-    if (style > 0 && !styled) continue;
-    const QFontMetricsF metrics(fonts[style]);
-    table.reserve(TableSize);
-    for (char32_t code = 1; code < TableSize; ++code)
-      table.append(layout::toPixels(metrics.horizontalAdvance(QString(QChar(code)))));
+    if (style > 0 && !styled)
+      table = QList<int>{0};
+    else
+      table = tableOf(fonts[style]);
   }
 }
 

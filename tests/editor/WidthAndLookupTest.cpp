@@ -50,6 +50,33 @@ TEST_F(WidthTableTest, TablesHoldEveryCodeOfTheFont) {
   EXPECT_FALSE(f.fixedPitchFont);
 }
 
+// Every entry is the width of its character measured alone as a string, controls and format
+// characters included, in fixed and proportional faces; an editor measured again after a change
+// of font or zoom gets the tables of its new font.
+TEST_F(WidthTableTest, EveryEntryIsItsCharactersWidthInTheEditorsFont) {
+  struct Face {
+    const char* family;
+    float zoom;
+  };
+  for (const Face& face : {Face{"Courier Prime", 1.0f}, Face{"Times New Roman", 1.0f}, Face{"Arial", 1.5f},
+                           Face{"Courier Prime", 2.0f}}) {
+    SCOPED_TRACE(face.family);
+    f.TextFont = QString::fromLatin1(face.family);
+    f.setZoom(face.zoom);
+    f.createFontArrays();
+    const QList<int>* tables[4] = {&f.regWidths, &f.boldWidths, &f.italicWidths, &f.biuWidths};
+    const bool styles[4][3] = {{false, false, false}, {true, false, false}, {false, true, false}, {true, true, true}};
+    for (int style = 0; style < 4; ++style) {
+      const QFontMetricsF metrics(
+          f.makeFont(f.TextSize * double(face.zoom), styles[style][0], styles[style][1], styles[style][2]));
+      ASSERT_EQ(tables[style]->size(), 257);
+      for (char32_t code = 1; code < 257; ++code)
+        ASSERT_EQ(tables[style]->at(int(code)), int(metrics.horizontalAdvance(QString(QChar(code)))))
+            << "style " << style << " code " << unsigned(code);
+    }
+  }
+}
+
 TEST_F(WidthTableTest, ZoomedPrintWrapMeasuresWrapAndScreenApart) {
   f.setZoom(2.0f);
   EXPECT_EQ(f.WrapregWidths.at('A'), 7) << "wrapping measures at the text size";
