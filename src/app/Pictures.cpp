@@ -66,6 +66,21 @@ constexpr Entry kEntries[] = {
     {"laststep", "laststep.png", false},
     {"stepup", "stepup.png", false},
     {"stepdown", "stepdown.png", false},
+    // The print preview's toolbar.
+    {"printerpreview", "printerpreview.gif", false},
+    {"cog", "cog.gif", false},
+    {"firstIcon", "firstIcon.gif", false},
+    {"backIcon", "backIcon.gif", false},
+    {"forwardIcon", "forwardIcon.gif", false},
+    {"lastIcon", "lastIcon.gif", false},
+    {"singlepage", "singlepage.gif", false},
+    {"doublepage", "doublepage.gif", false},
+    {"fullpageicon", "fullpageicon.gif", false},
+    {"pagewidthicon", "pagewidthicon.gif", false},
+    {"zoomin", "zoomin.gif", false},
+    {"zoomout", "zoomout.gif", false},
+    {"fullscreenicon", "fullscreenicon.gif", false},
+    {"closepreview", "closepreview.gif", false},
 };
 constexpr int kCount = int(std::size(kEntries));
 
@@ -152,6 +167,20 @@ TW_PICTURE(sp_folder)
 TW_PICTURE(sp_folder_contents)
 TW_PICTURE(sp_folder_open)
 TW_PICTURE(sphole)
+TW_PICTURE(printerpreview)
+TW_PICTURE(cog)
+TW_PICTURE(firstIcon)
+TW_PICTURE(backIcon)
+TW_PICTURE(forwardIcon)
+TW_PICTURE(lastIcon)
+TW_PICTURE(singlepage)
+TW_PICTURE(doublepage)
+TW_PICTURE(fullpageicon)
+TW_PICTURE(pagewidthicon)
+TW_PICTURE(zoomin)
+TW_PICTURE(zoomout)
+TW_PICTURE(fullscreenicon)
+TW_PICTURE(closepreview)
 #undef TW_PICTURE
 
 }  // namespace Pictures

@@ -61,5 +61,20 @@ QImage& sp_folder();
 QImage& sp_folder_contents();
 QImage& sp_folder_open();
 QImage& sphole();
+// The print preview's toolbar.
+QImage& printerpreview();
+QImage& cog();
+QImage& firstIcon();
+QImage& backIcon();
+QImage& forwardIcon();
+QImage& lastIcon();
+QImage& singlepage();
+QImage& doublepage();
+QImage& fullpageicon();
+QImage& pagewidthicon();
+QImage& zoomin();
+QImage& zoomout();
+QImage& fullscreenicon();
+QImage& closepreview();
 
 }  // namespace Pictures

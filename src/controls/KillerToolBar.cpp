@@ -61,6 +61,40 @@ void KillerToolBar::CreateButton(const QString& name, const QString& caption, co
   layoutButtons();
 }
 
+void KillerToolBar::Setup(const QString& name, int left, int top, int width, int barHeight, bool vertical,
+                          std::shared_ptr<KTBStyle> buttonStyle, int viewStyle, bool isPreference, int iconSize) {
+  Vertical = vertical;
+  ButtonStyle = std::move(buttonStyle);
+  setGeometry(left, top, width, height());
+  Setup(name, viewStyle, isPreference, iconSize);
+  SetBarHeight(barHeight);
+}
+
+void KillerToolBar::SetBarHeight(int barHeight) {
+  int h = barHeight;
+  if (!Vertical) {
+    h = ViewStyleValue == SmallIcons || ViewStyleValue == Captions ? 26 : (ViewStyleValue == LargeIcons ? 34 : 48);
+    if (Name == QLatin1String("Main Toolbar")) h = 36;
+  }
+  resize(width(), std::max(h, 1));
+}
+
+void KillerToolBar::CreateControl(const QString& name, const QString& caption, const QString& helpTag, bool visible,
+                                  QWidget* control, bool) {
+  if (control) {
+    control->setParent(this);
+    control->hide();
+  }
+  Button b;
+  b.name = name;
+  b.caption = caption;
+  b.helpTag = helpTag;
+  b.visible = visible;
+  b.control = control;
+  buttons_.append(b);
+  layoutButtons();
+}
+
 void KillerToolBar::CreateSpacer(bool visible) {
   Button b;
   b.isSpace = true;
@@ -175,6 +209,8 @@ void KillerToolBar::layoutButtons() {
     int w = 0;
     if (b.isSpace) {
       w = 8;
+    } else if (b.control) {
+      w = std::max(b.control->sizeHint().width(), 20);
     } else {
       const bool drawsIcon = icons && (!b.icon.isNull() || b.swatch.isValid());
       const bool drawsCaption = captions || !drawsIcon;
@@ -189,15 +225,28 @@ void KillerToolBar::layoutButtons() {
     const int room = width() - 22;
     for (int i = 0; i < rects_.size(); ++i) {
       if (rects_[i].isNull() || rects_[i].right() < room) continue;
-      if (!buttons_[i].isSpace) overflow_.append(i);
+      if (!buttons_[i].isSpace && !buttons_[i].control) overflow_.append(i);
       rects_[i] = QRect();
     }
+  }
+  // Control items sit in their cells, centred on the bar's middle.
+  for (int i = 0; i < buttons_.size(); ++i) {
+    QWidget* c = buttons_[i].control;
+    if (!c) continue;
+    if (rects_[i].isNull()) {
+      c->hide();
+      continue;
+    }
+    const int h = std::min(c->sizeHint().height(), cellHeight);
+    c->setGeometry(rects_[i].x(), 3 + (cellHeight - h) / 2, rects_[i].width(), h);
+    c->show();
+    c->raise();
   }
 }
 
 int KillerToolBar::buttonAt(const QPoint& p) const {
   for (int i = 0; i < rects_.size(); ++i)
-    if (!buttons_[i].isSpace && rects_[i].contains(p)) return i;
+    if (!buttons_[i].isSpace && !buttons_[i].control && rects_[i].contains(p)) return i;
   return -1;
 }
 
@@ -217,7 +266,7 @@ void KillerToolBar::paintEvent(QPaintEvent*) {
                         ViewStyleValue == SmallIconsCaptions;
   for (int i = 0; i < buttons_.size(); ++i) {
     const Button& b = buttons_[i];
-    if (b.isSpace || rects_[i].isNull()) continue;
+    if (b.isSpace || b.control || rects_[i].isNull()) continue;
     const QRect r = rects_[i].adjusted(0, 0, -1, -1);
     if (b.selected || (i == pressed_ && b.enabled)) {
       p.fillRect(r, QColor(170, 182, 198));

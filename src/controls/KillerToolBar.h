@@ -12,8 +12,17 @@
 #include <QVector>
 #include <QWidget>
 #include <functional>
+#include <memory>
 
 class QMenu;
+
+// The drawing style a toolbar's buttons follow.
+class KTBStyle {
+ public:
+  virtual ~KTBStyle() = default;
+};
+// The style of the program's own toolbars.
+class KTBStyleFudge : public KTBStyle {};
 
 class KillerToolBar : public QWidget {
   Q_OBJECT
@@ -30,6 +39,7 @@ class KillerToolBar : public QWidget {
     bool sticky = false;  // stays pressed until clicked again
     bool isSpace = false;
     bool visible = true;
+    QWidget* control = nullptr;  // a control item: the widget placed in the bar
   };
   // How buttons show: 0 large icons with captions, 1 small icons with captions, 2 large icons,
   // 3 small icons, 4 captions only.
@@ -56,6 +66,16 @@ class KillerToolBar : public QWidget {
                     bool visible, bool enabled, QMenu* menu, bool sticky);
   // Appends a gap between two groups of buttons.
   void CreateSpacer(bool visible);
+  // Names and places the bar, with its button style; a horizontal bar named "Main Toolbar" is
+  // 36 pixels high.
+  void Setup(const QString& name, int left, int top, int width, int barHeight, bool vertical,
+             std::shared_ptr<KTBStyle> buttonStyle, int viewStyle, bool isPreference, int iconSize);
+  void SetBarHeight(int barHeight);
+  // Appends an item that places a control of the host window in the bar (hidden until placed).
+  void CreateControl(const QString& name, const QString& caption, const QString& helpTag, bool visible,
+                     QWidget* control, bool stretch);
+  bool Vertical = false;
+  std::shared_ptr<KTBStyle> ButtonStyle;
   QString Name;
   int ViewStyleValue = Captions;
   bool IsPreference = false;

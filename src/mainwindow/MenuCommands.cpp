@@ -18,6 +18,8 @@
 #include "dialogs/FindWindow.h"
 #include "dialogs/ImportWindow.h"
 #include "dialogs/LayoutWindow.h"
+#include "dialogs/PrintWindow.h"
+#include "output/print/PrintRun.h"
 #include "dialogs/MoreWindow.h"
 #include "dialogs/SplashWindow.h"
 #include "dialogs/TipWindow.h"
@@ -95,6 +97,8 @@ void OutlineWindow::AddMenuHandlers() {
   commandWindows[QStringLiteral("MoreWindow")] = [] { Methods::showWindow(MoreWindow::instance(), true); };
   commandWindows[QStringLiteral("ACWindow")] = [] { Methods::showWindow(ACWindow::instance(), true); };
   FindWindow::attach(*this);
+  commandWindows[QStringLiteral("PrintWindow")] = [] { Methods::showWindow(PrintWindow::instance(), true); };
+  setDeferredAction(QStringLiteral("PrintScratchPad"), [] { PrintModule::printScratchPad(); });
   using Handler = bool (OutlineWindow::*)();
   const std::map<QString, Handler> own = {
       {latin("FileSave"), &OutlineWindow::_FileSave_Action},

@@ -6,6 +6,8 @@
 #include "output/HeaderFooter.h"
 #include "output/PDFModule.h"
 #include "output/PrintModule.h"
+#include "output/OutputPages.h"
+#include "output/print/PrintRun.h"
 #include "editor/CanvasField.h"
 #include "platform/RuntimeException.h"
 #include "undo/UndoableListbox.h"
@@ -46,21 +48,28 @@ output::OutputAssembly& output() {
 }
 
 void resetPrint() {
+  TW_TRAIL("PrintModule.resetPrint");
   output::OutputAssembly& m = output();
   m.reset();
-  m.useCustomFont = customFontSetting();
+  PrintModule::RunState& s = state();
+  resetTitlePage();
+  s.lastCurrentPage = 0;
+  s.lastZoomRatio = 0;
+  s.lastPagesViewed = 0;
+  s.zoomRatio = 1;
+  s.widthZoomRatio = 1;
   m.source = output::OutputSource::fromMainWindow();
   output::layout::ModuleLayout& l = layout();
   const CanvasField* script = m.source.script;
   if (script) {
-    l.copyPage(script);
-    l.font = script->TextFont;
-    l.size = script->TextSize > 0 ? script->TextSize : 12;
+    updateSettings(false);
   }
   loadHFSizes(l, m.action);
   l.scriptMode = (m.action == QLatin1String("Script") && script && script->ScriptFormat) ||
                  (m.action == QLatin1String("ScratchPad") && m.options.has("layout"));
+  s.firstPage = m.action == QLatin1String("Script") ? App::prefInteger(QStringLiteral("ScriptHFirstPage"), 1) : 1;
   l.smartBreaks = l.scriptMode && script && script->SmartBreaks;
+  m.useCustomFont = customFontSetting();
   l.sceneNumbering = l.scriptMode && m.action == QLatin1String("Script") && m.options.has("scenenumbering");
 }
 

@@ -11,6 +11,7 @@ namespace output {
 struct OutputOptions {
   QSet<QString> keys;
   QColor color{0, 0, 0};
+  bool colorSet = false;  // the options hold a colour of their own
 
   bool has(const QString& key) const { return keys.contains(key); }
   bool has(const char* key) const { return keys.contains(QLatin1String(key)); }
@@ -23,6 +24,7 @@ struct OutputOptions {
   void clear() {
     keys.clear();
     color = QColor(0, 0, 0);
+    colorSet = false;
   }
 };
 

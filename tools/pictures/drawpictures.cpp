@@ -16,6 +16,7 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QRadialGradient>
+#include <cmath>
 #include <cstdio>
 #include <functional>
 #include <vector>
@@ -608,6 +609,86 @@ const std::vector<std::pair<const char*, Draw>>& toolbarIcons() {
        }},
       {"stepup", [](QPainter& p) { arrow(p, QPointF(16, 27), QPointF(16, 5)); }},
       {"stepdown", [](QPainter& p) { arrow(p, QPointF(16, 5), QPointF(16, 27)); }},
+      // The print preview's toolbar.
+      {"printerpreview",
+       [](QPainter& p) {
+         p.setBrush(kPaper);
+         p.drawRect(QRectF(9, 4, 14, 9));
+         p.drawRect(QRectF(4, 12, 24, 10));
+         p.drawRect(QRectF(9, 19, 14, 9));
+         p.drawLine(QPointF(12, 23), QPointF(20, 23));
+       }},
+      {"cog",
+       [](QPainter& p) {
+         for (int i = 0; i < 8; ++i) {
+           const double a = i * 3.14159265 / 4;
+           p.drawLine(QPointF(16 + 8 * std::cos(a), 16 + 8 * std::sin(a)), QPointF(16 + 12 * std::cos(a), 16 + 12 * std::sin(a)));
+         }
+         p.drawEllipse(QPointF(16, 16), 8, 8);
+         p.drawEllipse(QPointF(16, 16), 3, 3);
+       }},
+      {"firstIcon",
+       [](QPainter& p) {
+         p.drawLine(QPointF(7, 6), QPointF(7, 26));
+         p.drawPolyline(QPolygonF{QPointF(24, 6), QPointF(12, 16), QPointF(24, 26)});
+       }},
+      {"backIcon", [](QPainter& p) { p.drawPolyline(QPolygonF{QPointF(21, 6), QPointF(10, 16), QPointF(21, 26)}); }},
+      {"forwardIcon", [](QPainter& p) { p.drawPolyline(QPolygonF{QPointF(11, 6), QPointF(22, 16), QPointF(11, 26)}); }},
+      {"lastIcon",
+       [](QPainter& p) {
+         p.drawLine(QPointF(25, 6), QPointF(25, 26));
+         p.drawPolyline(QPolygonF{QPointF(8, 6), QPointF(20, 16), QPointF(8, 26)});
+       }},
+      {"singlepage",
+       [](QPainter& p) {
+         p.setBrush(kPaper);
+         p.drawRect(QRectF(9, 4, 14, 24));
+       }},
+      {"doublepage",
+       [](QPainter& p) {
+         p.setBrush(kPaper);
+         p.drawRect(QRectF(3, 6, 12, 20));
+         p.drawRect(QRectF(17, 6, 12, 20));
+       }},
+      {"fullpageicon",
+       [](QPainter& p) {
+         p.setBrush(kPaper);
+         p.drawRect(QRectF(9, 4, 14, 24));
+         arrow(p, QPointF(16, 13), QPointF(16, 6));
+         arrow(p, QPointF(16, 19), QPointF(16, 26));
+       }},
+      {"pagewidthicon",
+       [](QPainter& p) {
+         p.setBrush(kPaper);
+         p.drawRect(QRectF(4, 8, 24, 16));
+         arrow(p, QPointF(13, 16), QPointF(6, 16));
+         arrow(p, QPointF(19, 16), QPointF(26, 16));
+       }},
+      {"zoomin",
+       [](QPainter& p) {
+         p.drawEllipse(QPointF(13, 13), 8, 8);
+         p.drawLine(QPointF(19, 19), QPointF(27, 27));
+         p.drawLine(QPointF(9, 13), QPointF(17, 13));
+         p.drawLine(QPointF(13, 9), QPointF(13, 17));
+       }},
+      {"zoomout",
+       [](QPainter& p) {
+         p.drawEllipse(QPointF(13, 13), 8, 8);
+         p.drawLine(QPointF(19, 19), QPointF(27, 27));
+         p.drawLine(QPointF(9, 13), QPointF(17, 13));
+       }},
+      {"fullscreenicon",
+       [](QPainter& p) {
+         p.drawRect(QRectF(4, 6, 24, 20));
+         arrow(p, QPointF(12, 14), QPointF(7, 9));
+         arrow(p, QPointF(20, 18), QPointF(25, 23));
+       }},
+      {"closepreview",
+       [](QPainter& p) {
+         p.setPen(QPen(QColor(180, 40, 40), 3.2, Qt::SolidLine, Qt::RoundCap));
+         p.drawLine(QPointF(8, 8), QPointF(24, 24));
+         p.drawLine(QPointF(24, 8), QPointF(8, 24));
+       }},
   };
   return all;
 }

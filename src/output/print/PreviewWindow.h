@@ -1,0 +1,82 @@
+#pragma once
+// The print preview: a toolbar across the top, the page canvas with its two scroll bars, and a
+// status bar along the bottom. The print module renders the shown pages into page pictures and
+// composes the canvas; the window keeps the viewing state (page, zoom, one or two pages).
+
+#include <QPointer>
+#include <QWidget>
+#include <memory>
+
+#include "controls/KillerToolBar.h"
+
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QScrollBar;
+class StatusBarClass;
+class picCanvas;
+
+class PreviewWindow : public QWidget {
+  Q_OBJECT
+ public:
+  static PreviewWindow* instance();
+  static bool exists();
+  ~PreviewWindow() override;
+
+  // ---- Viewing state ----
+  std::shared_ptr<KTBStyle> toolbarStyle;
+  double zoomRatio = 1;
+  int currentPage = 1;
+  int pagesViewed = 1;
+  int pageCount = 1;
+  bool fitPage = true;
+  int zoomValue = 100;
+  bool fitWidth = false;
+  bool updating = false;
+
+  // ---- Controls ----
+  KillerToolBar* PreviewToolbar() const { return toolbar_; }
+  picCanvas* previewCanvas() const { return canvas_; }
+  QScrollBar* vScrollbar() const { return vBar_; }
+  QScrollBar* hScrollbar() const { return hBar_; }
+  StatusBarClass* statusBar() const { return status_; }
+  QComboBox* ZoomMenu() const { return zoomMenu_; }
+  QLabel* StaticText1() const { return staticText1_; }
+  QLineEdit* GotoField() const { return gotoField_; }
+
+  // Edge locks of the scroll bars, as the scroll-bar set-up leaves them.
+  struct Locks {
+    bool left = false, top = false, right = false, bottom = false;
+  };
+  Locks vLocks, hLocks;
+
+  // Renders what changed, enables the page and zoom buttons and fills the status bar.
+  void Update();
+  void PreviewToolbar_Action(const QString& name);
+  void vScrollbar_ValueChanged();
+  void hScrollbar_ValueChanged();
+  void resetScroll();
+  bool Event_MouseWheel(int x, int y, int deltaX, int deltaY);
+  // Shows the given page, from 1; a number outside the pages is taken to the nearest.
+  void gotoPage(int page);
+
+ protected:
+  void resizeEvent(QResizeEvent* event) override;
+  void wheelEvent(QWheelEvent* event) override;
+  void closeEvent(QCloseEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
+
+ private:
+  PreviewWindow();
+  void setZoom(double zoom);
+  void fitZoom();
+
+  KillerToolBar* toolbar_;
+  picCanvas* canvas_;
+  QScrollBar* vBar_;
+  QScrollBar* hBar_;
+  StatusBarClass* status_;
+  QComboBox* zoomMenu_;
+  QLabel* staticText1_;
+  QLineEdit* gotoField_;
+};

@@ -1,0 +1,74 @@
+// A writer previews a sample's script: the sample opened from File > Movie Breakdowns, File >
+// Print by its shortcut, Script chosen and Preview pressed with the keyboard. The preview window
+// shows a white page with text on its backdrop; Escape closes it. The picture is kept for people
+// to look at.
+#include <QDir>
+#include <QImage>
+#include <gtest/gtest.h>
+#include <iostream>
+
+#include "E2eSupport.h"
+
+namespace {
+
+QString outputFolder() {
+  QString folder = qEnvironmentVariable("TEST_OUTPUT_DIR");
+  if (folder.isEmpty()) folder = QStringLiteral(TELLWICK_BUILD_RESOURCES "/../Testing/screenshots");
+  QDir().mkpath(folder);
+  return QDir(folder).absolutePath();
+}
+
+}  // namespace
+
+TEST(PrintPreviewE2e, FilePrintPreviewShowsTheSamplesScript) {
+  e2e::Session session;
+  ASSERT_TRUE(session.ready()) << session.why().toStdString();
+  ASSERT_TRUE(session.launch());
+  const QString window = session.waitForWindow(QStringLiteral("^Tellwick - Untitled Project$"));
+  ASSERT_FALSE(window.isEmpty()) << session.output().toStdString();
+  session.settle(500);
+  session.key(QStringLiteral("alt+f"));
+  session.settle();
+  for (int i = 0; i < 4; ++i) session.key(QStringLiteral("Down"));
+  session.key(QStringLiteral("Right"));
+  session.settle();
+  session.key(QStringLiteral("Down"));
+  session.settle(300);
+  session.key(QStringLiteral("Return"));
+  ASSERT_FALSE(session.waitForWindow(QStringLiteral("^Tellwick - Night Shift\\.twk$")).isEmpty())
+      << session.output().toStdString();
+  session.settle(700);
+
+  session.key(QStringLiteral("ctrl+p"));
+  const QString print = session.waitForWindow(QStringLiteral("^Print$"), 10000);
+  ASSERT_FALSE(print.isEmpty()) << session.output().toStdString();
+  session.settle(300);
+  session.key(QStringLiteral("alt+s"));
+  session.key(QStringLiteral("alt+v"));
+  const QString preview = session.waitForWindow(QStringLiteral("^Print Preview$"), 15000);
+  ASSERT_FALSE(preview.isEmpty()) << session.output().toStdString();
+  session.settle(1000);
+  const QString shot = QDir(outputFolder()).filePath(QStringLiteral("print-preview.png"));
+  ASSERT_TRUE(session.screenshot(shot));
+  std::cout << "The preview: " << shot.toStdString() << std::endl;
+
+  // Under the toolbar: the backdrop, a white page and dark text on it.
+  const QImage picture(shot);
+  ASSERT_FALSE(picture.isNull());
+  const QRect frame = session.geometry(preview);
+  int white = 0, dark = 0, backdrop = 0;
+  for (int y = frame.top() + 40; y < frame.bottom() - 30 && y < picture.height(); ++y)
+    for (int x = frame.left(); x < frame.right() && x < picture.width(); ++x) {
+      const QColor c = picture.pixelColor(x, y);
+      white += c == QColor(255, 255, 255);
+      dark += qGray(c.rgb()) < 90;
+      backdrop += c == QColor(111, 139, 169);
+    }
+  EXPECT_GT(white, 20000);
+  EXPECT_GT(dark, 500);
+  EXPECT_GT(backdrop, 2000);
+
+  session.key(QStringLiteral("Escape"));
+  EXPECT_TRUE(session.waitForNoWindow(QStringLiteral("^Print Preview$"), 10000));
+  EXPECT_TRUE(session.running());
+}
