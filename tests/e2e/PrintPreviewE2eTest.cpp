@@ -48,25 +48,33 @@ TEST(PrintPreviewE2e, FilePrintPreviewShowsTheSamplesScript) {
   const QString preview = session.waitForWindow(QStringLiteral("^Print Preview$"), 15000);
   ASSERT_FALSE(preview.isEmpty()) << session.output().toStdString();
   session.settle(1000);
+  // The options the settings start from print the (empty) title page first: the script's first
+  // page is the next one.
+  session.key(QStringLiteral("Next"));
+  session.settle(700);
   const QString shot = QDir(outputFolder()).filePath(QStringLiteral("print-preview.png"));
   ASSERT_TRUE(session.screenshot(shot));
   std::cout << "The preview: " << shot.toStdString() << std::endl;
 
-  // Under the toolbar: the backdrop, a white page and dark text on it.
+  // Under the toolbar: the backdrop around a white page, and text on the page.
   const QImage picture(shot);
   ASSERT_FALSE(picture.isNull());
-  const QRect frame = session.geometry(preview);
-  int white = 0, dark = 0, backdrop = 0;
-  for (int y = frame.top() + 40; y < frame.bottom() - 30 && y < picture.height(); ++y)
-    for (int x = frame.left(); x < frame.right() && x < picture.width(); ++x) {
+  const QRect frame = session.geometry(preview).intersected(picture.rect());
+  QRect page;
+  int backdrop = 0;
+  for (int y = frame.top() + 40; y < frame.bottom() - 30; ++y)
+    for (int x = frame.left(); x < frame.right() - 20; ++x) {
       const QColor c = picture.pixelColor(x, y);
-      white += c == QColor(255, 255, 255);
-      dark += qGray(c.rgb()) < 90;
+      if (c == QColor(255, 255, 255)) page |= QRect(x, y, 1, 1);
       backdrop += c == QColor(111, 139, 169);
     }
-  EXPECT_GT(white, 20000);
-  EXPECT_GT(dark, 500);
   EXPECT_GT(backdrop, 2000);
+  ASSERT_GT(page.width(), 100);
+  ASSERT_GT(page.height(), 150);
+  int ink = 0;
+  for (int y = page.top() + 3; y < page.bottom() - 3; ++y)
+    for (int x = page.left() + 3; x < page.right() - 3; ++x) ink += qGray(picture.pixel(x, y)) < 120;
+  EXPECT_GT(ink, 300) << "the page shows no text";
 
   session.key(QStringLiteral("Escape"));
   EXPECT_TRUE(session.waitForNoWindow(QStringLiteral("^Print Preview$"), 10000));

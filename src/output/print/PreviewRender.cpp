@@ -115,6 +115,7 @@ void showPreview() {
   w->show();
   w->raise();
   w->activateWindow();
+  w->setFocus();
   w->StaticText1()->update();
   w->GotoField()->update();
 }

@@ -76,12 +76,19 @@ PreviewWindow::PreviewWindow() : QWidget(nullptr, Qt::Window) {
   zoomMenu_ = new QComboBox(this);
   zoomMenu_->setObjectName(QStringLiteral("ZoomMenu"));
   for (int z : kZoomSteps) zoomMenu_->addItem(QString::number(z) + QLatin1Char('%'), z);
+  // The field shows the zoom in use, also one that fits the page rather than a step of the menu.
+  zoomMenu_->setEditable(true);
+  zoomMenu_->lineEdit()->setReadOnly(true);
   staticText1_ = new QLabel(QStringLiteral("Page"), this);
   staticText1_->setObjectName(QStringLiteral("StaticText1"));
   gotoField_ = new QLineEdit(this);
   gotoField_->setObjectName(QStringLiteral("GotoField"));
   gotoField_->setValidator(new QIntValidator(1, 99999, gotoField_));
   gotoField_->setFixedWidth(48);
+  // The page keys go to the window, not to the zoom menu or the page field, until they are clicked.
+  zoomMenu_->setFocusPolicy(Qt::ClickFocus);
+  gotoField_->setFocusPolicy(Qt::ClickFocus);
+  setFocusPolicy(Qt::StrongFocus);
 
   toolbar_->Action = [this](KillerToolBar*, const QString& name, const QString&) { PreviewToolbar_Action(name); };
   connect(vBar_, &QScrollBar::valueChanged, this, [this] { vScrollbar_ValueChanged(); });
@@ -132,6 +139,7 @@ void PreviewWindow::Update() {
                         ? QStringLiteral("Pages %1-%2 of %3").arg(currentPage).arg(lastShown).arg(pageCount)
                         : QStringLiteral("Page %1 of %2").arg(currentPage).arg(pageCount),
                     0);
+  zoomMenu_->setEditText(QString::number(::layout::toPixels(zoomRatio * 100 + 0.5)) + QLatin1Char('%'));
   toolbar_->Update();
 }
 
