@@ -9,7 +9,7 @@
 #include <QVBoxLayout>
 
 #include "app/App.h"
-#include "mainwindow/OutlineWindow.h"
+#include "dialogs/DialogKit.h"
 #include "output/PrintModule.h"
 #include "output/print/PrintRun.h"
 #include "platform/RuntimeException.h"
@@ -43,18 +43,7 @@ output::OutputOptions storedOptions(const QString& kind) {
 }  // namespace PrintModule
 
 PrintWindow* PrintWindow::instance() {
-  QPointer<PrintWindow>& dialog = openDialog();
-  if (!dialog) {
-    QWidget* parent = OutlineWindow::exists() ? OutlineWindow::instance() : nullptr;
-    dialog = new PrintWindow(parent);
-    try {
-      dialog->Event_Open();
-    } catch (...) {
-      delete dialog.data();
-      throw;
-    }
-  }
-  return dialog;
+  return DialogKit::openOnce(openDialog(), [](PrintWindow* dialog) { dialog->Event_Open(); });
 }
 
 bool PrintWindow::exists() { return !openDialog().isNull(); }

@@ -12,6 +12,7 @@ class QRadioButton;
 class PrintWindow : public QDialog {
   Q_OBJECT
  public:
+  explicit PrintWindow(QWidget* parent);
   static PrintWindow* instance();
   static bool exists();
 
@@ -35,7 +36,6 @@ class PrintWindow : public QDialog {
   void changeEvent(QEvent* event) override;
 
  private:
-  explicit PrintWindow(QWidget* parent);
   void chooseKind(const QString& kind);
 };
 
