@@ -372,6 +372,25 @@ TEST_F(PrintRun, ThePreviewOpensOnItsFirstPageAtTheFitPageZoom) {
   EXPECT_FALSE(w->previewCanvas()->pic().isNull());
 }
 
+TEST_F(PrintRun, APageSetupChangeRendersAgainAndKeepsTheShownPageInTheDocument) {
+  generated(6);
+  printScript(true);
+  PreviewWindow* w = PreviewWindow::instance();
+  const int before = w->pageCount;
+  ASSERT_GE(before, 3);
+  w->PreviewToolbar_Action(QStringLiteral("Last"));
+  EXPECT_EQ(w->currentPage, before);
+  const int passes = PrintModule::state().passes;
+  // A taller page holds more lines: fewer pages, and the last one is shown.
+  main->ScriptField()->PageHeight *= 2;
+  PrintModule::updateSettings(true);
+  EXPECT_LT(w->pageCount, before);
+  EXPECT_EQ(w->currentPage, w->pageCount);
+  EXPECT_GT(PrintModule::state().passes, passes);
+  EXPECT_FALSE(PrintModule::state().forcePreview);
+  main->ScriptField()->PageHeight /= 2;
+}
+
 TEST_F(PrintRun, TheScrollBarsAtTheSmallestWindow) {
   generated(2);
   printScript(true);
