@@ -1,6 +1,7 @@
 // The spelling engine's tables: loading the dictionary file, the word lists, the user dictionary
 // and the word check.
 #include "spelling/SpellingModule.h"
+#include "spelling/Thesaurus.h"
 
 #include <QDataStream>
 #include <QDateTime>
@@ -393,6 +394,10 @@ void reset() {
   userFileSettled = false;
   userFileDamaged = false;
   Methods::gotDictionary = false;
+  thesDict.clear();
+  synonyms.clear();
+  settingSynonyms = false;
+  Methods::gotThesaurus = false;
 }
 
 }  // namespace SpellingModule
