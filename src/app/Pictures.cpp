@@ -81,6 +81,13 @@ constexpr Entry kEntries[] = {
     {"zoomout", "zoomout.gif", false},
     {"fullscreenicon", "fullscreenicon.gif", false},
     {"closepreview", "closepreview.gif", false},
+    // The thesaurus window's history buttons (the PNG's alpha stands in for the mask).
+    {"undoThes", "undoThes.gif", false},
+    {"undoThesgrey", "undoThesgrey.gif", false},
+    {"undoThesmask", "undoThesmask.gif", false},
+    {"redoThes", "redoThes.gif", false},
+    {"redoThesgrey", "redoThesgrey.gif", false},
+    {"redoThesmask", "redoThesmask.gif", false},
 };
 constexpr int kCount = int(std::size(kEntries));
 
@@ -181,6 +188,12 @@ TW_PICTURE(zoomin)
 TW_PICTURE(zoomout)
 TW_PICTURE(fullscreenicon)
 TW_PICTURE(closepreview)
+TW_PICTURE(undoThes)
+TW_PICTURE(undoThesgrey)
+TW_PICTURE(undoThesmask)
+TW_PICTURE(redoThes)
+TW_PICTURE(redoThesgrey)
+TW_PICTURE(redoThesmask)
 #undef TW_PICTURE
 
 }  // namespace Pictures

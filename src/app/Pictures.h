@@ -76,5 +76,12 @@ QImage& zoomin();
 QImage& zoomout();
 QImage& fullscreenicon();
 QImage& closepreview();
+// The thesaurus window's Undo and Redo buttons: enabled, disabled, and the mask of both.
+QImage& undoThes();
+QImage& undoThesgrey();
+QImage& undoThesmask();
+QImage& redoThes();
+QImage& redoThesgrey();
+QImage& redoThesmask();
 
 }  // namespace Pictures

@@ -66,6 +66,10 @@ void resetAC();
 int tickCount();
 inline std::function<int()> tickSource;
 
+// Opens the thesaurus window on Methods::thesWord (or looks it up in the open one); set by the
+// main window. The context menu's "Thesaurus" entry calls it after marking its word.
+inline std::function<void()> openThesaurus;
+
 // Ends autocompletion: no completion active and the choices window closed.
 void ACOff();
 // Hides the choices window; set by the window when it is first made.

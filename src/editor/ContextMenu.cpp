@@ -15,6 +15,7 @@
 #include "editor/CanvasFieldGlobals.h"
 #include "platform/RuntimeException.h"
 #include "spelling/SpellingModule.h"
+#include "spelling/Thesaurus.h"
 #include "undo/UndoStack.h"
 
 namespace {
@@ -127,7 +128,20 @@ void CanvasField::BuildMenu(bool misspelled) {
     }
   }
 
-  // The "Synonyms" submenu waits for the thesaurus: until it is loaded there is none.
+  // Synonyms of the word at the caret, once the thesaurus is in.
+  if (!spellingForm && spellMenu && Methods::gotThesaurus) {
+    setWord();
+    if (!spellWord.isEmpty()) {
+      if (!m->isEmpty()) addEntry(m, QStringLiteral("-"));
+      QMenu* sub = addSubmenu(m, QStringLiteral("Synonyms"));
+      SpellingModule::getSynonyms(spellWord);
+      if (SpellingModule::synonyms.isEmpty()) addEntry(sub, QStringLiteral("(no suggestions)"));
+      for (qsizetype i = 0; i < std::min<qsizetype>(SpellingModule::synonyms.size(), 10); ++i)
+        addEntry(sub, SpellingModule::synonyms.at(i), kSuggestion);
+      addEntry(sub, QStringLiteral("-"));
+      addEntry(sub, QStringLiteral("Thesaurus"));
+    }
+  }
 }
 
 void CanvasField::setMenuStates() {
@@ -234,6 +248,7 @@ void CanvasField::runMenuEntry(QAction* entry, bool misspelled) {
     // The thesaurus window looks the word up and replaces it in this field.
     Methods::thesWord = spellWord;
     Methods::SearchField = this;
+    if (CanvasFieldGlobals::openThesaurus) CanvasFieldGlobals::openThesaurus();
   } else if (has("Undo")) {
     if (UndoStack* stack = undoStack()) stack->Undo();
   } else if (has("Redo")) {

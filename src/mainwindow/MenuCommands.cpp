@@ -29,6 +29,9 @@
 #include "mainwindow/OutlineWindow.h"
 #include "platform/RuntimeException.h"
 #include "platform/ScopedFlag.h"
+#include "mainwindow/ToolWindows.h"
+#include "spelling/ThesWindow.h"
+#include "spelling/Thesaurus.h"
 #include "undo/UndoableListbox.h"
 
 namespace {
@@ -87,6 +90,35 @@ TW_MENU_ENTRIES(TW_DEFINE_MENU_ENTRY)
 
 // ---- Handler table ----
 
+void OutlineWindow::registerThesaurusWindow() {
+  commandWindows[QStringLiteral("ThesaurusWindow")] = [] {
+    ThesWindow* thes = ThesWindow::instance();
+    Methods::showWindow(thes, false);
+    thes->activateWindow();
+    if (!Methods::thesWord.isEmpty()) thes->findField->setFocus(Qt::OtherFocusReason);
+  };
+  ToolWindows::thesaurusField = [] { return ThesWindow::exists() ? ThesWindow::instance()->findField : nullptr; };
+  ToolWindows::lookUpSynonyms = [](const QString& word) { SpellingModule::checkThesaurus(word, false); };
+  // The editor's "Thesaurus" entry has marked its word and made itself the search field.
+  QPointer<OutlineWindow> self(this);
+  CanvasFieldGlobals::openThesaurus = [self] {
+    if (!self) return;
+    if (!Methods::thesOpen)
+      self->showCommandWindow(QStringLiteral("ThesaurusWindow"));
+    else if (ThesWindow::exists() && !Methods::thesWord.isEmpty())
+      ThesWindow::instance()->lookUpWord(Methods::thesWord);
+  };
+  // A new or opened project closes the window; minimising the main window hides it meanwhile.
+  closeToolWindows = [others = std::move(closeToolWindows)] {
+    if (ThesWindow::exists()) ThesWindow::instance()->close();
+    if (others) others();
+  };
+  showToolWindows = [others = std::move(showToolWindows)](bool show) {
+    if (ThesWindow::exists()) ThesWindow::instance()->setVisible(show);
+    if (others) others(show);
+  };
+}
+
 void OutlineWindow::AddMenuHandlers() {
   commandWindows[QStringLiteral("ElementWindow")] = [] { Methods::showWindow(ElementWindow::instance(), true); };
   commandWindows[QStringLiteral("ImportWindow")] = [] {
@@ -99,6 +131,7 @@ void OutlineWindow::AddMenuHandlers() {
   FindWindow::attach(*this);
   commandWindows[QStringLiteral("PrintWindow")] = [] { Methods::showWindow(PrintWindow::instance(), true); };
   setDeferredAction(QStringLiteral("PrintScratchPad"), [] { PrintModule::printScratchPad(); });
+  registerThesaurusWindow();
   using Handler = bool (OutlineWindow::*)();
   const std::map<QString, Handler> own = {
       {latin("FileSave"), &OutlineWindow::_FileSave_Action},

@@ -459,6 +459,8 @@ class OutlineWindow : public QMainWindow, public UndoWindow, public CanvasFieldH
   void showSpell();
   // Looks up the word at the caret in the thesaurus window, or says it is loading or missing.
   void showThesaurus();
+  // The thesaurus window in the command window table, and its ties to the editors and the window.
+  void registerThesaurusWindow();
 
   // ---- Menu commands (each answers false) ----
   bool _FileSave_Action();

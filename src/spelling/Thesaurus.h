@@ -12,10 +12,13 @@
 #include <QHash>
 #include <QString>
 #include <QStringList>
+#include <functional>
 #include <memory>
 #include <vector>
 
 #include "spelling/SpellingModule.h"
+
+class CanvasField;
 
 namespace SpellingModule {
 
@@ -100,6 +103,18 @@ struct ThesaurusInfo {
 ThesaurusInfo thesaurusInfo(const QString& word);
 // The colour of the "Synonyms:" and "Antonyms:" labels.
 inline constexpr int kLabelRed = 185, kLabelGreen = 0, kLabelBlue = 92;
+
+// ---- Look-ups into the windows (GUI thread) ----
+// The thesaurus look-up as the writer sees it: the information text of the word into the thesaurus
+// window (spellWindow false: with its sense count and synonym list) or into the spelling window's
+// thesaurus pane; without a thesaurus, a message over that window.
+void checkThesaurus(const QString& word, bool spellWindow);
+// A look-up's text into an editor field, its runs applied to the characters, shown from the top.
+void showThesaurusInfo(::CanvasField* field, const ThesaurusInfo& info);
+// The synonyms of the word appended to the thesaurus window's list.
+void fillSynonyms(const QString& word);
+// The spelling window's thesaurus pane, set by that window while it exists.
+inline std::function<::CanvasField*()> spellInfoFieldHook;
 
 // ---- The converted file ----
 // The plain text of "EnglishUS.ths" for the text of a MyThes data file (such as Debian's

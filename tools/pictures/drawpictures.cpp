@@ -693,6 +693,20 @@ const std::vector<std::pair<const char*, Draw>>& toolbarIcons() {
   return all;
 }
 
+// The thesaurus window's back and forward buttons: a turning arrow, blue when it can be pressed,
+// grey when not, 16 by 16 on a see-through ground; the mask is the arrow in black on white.
+QImage historyArrow(bool forward, const QColor& ink, bool mask) {
+  QImage image(16, 16, QImage::Format_ARGB32);
+  image.fill(mask ? QColor(Qt::white) : QColor(Qt::transparent));
+  QPainter p;
+  begin(p, image);
+  p.scale(0.5, 0.5);
+  p.setPen(QPen(mask ? QColor(Qt::black) : ink, mask ? 5.0 : 3.2, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+  turnArrow(p, forward);
+  p.end();
+  return mask ? image.convertToFormat(QImage::Format_Grayscale8) : image;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -733,6 +747,12 @@ int main(int argc, char** argv) {
       {"sp_folder_contents", folder(false, true)},
       {"sp_folder_open", folder(true, true)},
       {"sphole", sphole()},
+      {"undoThes", historyArrow(false, QColor(30, 90, 200), false)},
+      {"undoThesgrey", historyArrow(false, QColor(170, 170, 175), false)},
+      {"undoThesmask", historyArrow(false, Qt::black, true)},
+      {"redoThes", historyArrow(true, QColor(30, 90, 200), false)},
+      {"redoThesgrey", historyArrow(true, QColor(170, 170, 175), false)},
+      {"redoThesmask", historyArrow(true, Qt::black, true)},
   };
   for (const auto& [name, draw] : toolbarIcons()) {
     const QString file = out.filePath(QString::fromLatin1(name) + QStringLiteral(".png"));
