@@ -296,6 +296,11 @@ void ThesWindow::closeEvent(QCloseEvent* event) {
   }
   closed_ = true;
   event->accept();
+  // The keyboard goes back to the main window, to the editor that had it.
+  if (QWidget* main = parentWidget()) {
+    main->activateWindow();
+    if (CanvasField* f = Methods::SearchField) f->setFocus(Qt::OtherFocusReason);
+  }
 }
 
 void ThesWindow::Event_Changed() {
