@@ -89,6 +89,7 @@ void checkThesaurus(const QString& word, bool spellWindow) {
       thes->senses->clear();
     thes->synonymList->DeleteAllRows();
     if (info.senses > 0) fillSynonyms(info.baseForm);
+    thes->synonymList->scrollToTop();
   }
   showThesaurusInfo(field, info);
 }
