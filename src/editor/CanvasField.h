@@ -600,6 +600,8 @@ class CanvasField : public QWidget, public UndoProvider {
   static bool isBreak(const QString& character);
   static bool isSplit(const QString& character);
   bool checkWidth(int line, const QString& text);
+  // The width `text` takes typed at the caret, in the typing style, measured as it is drawn.
+  double typedWidth(const QString& text) const;
 
   // =====================================================================================
   // Properties. Configuration ("layout") properties are set by the host before Event_Open.

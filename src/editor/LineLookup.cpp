@@ -47,6 +47,12 @@ bool CanvasField::checkWidth(int line, const QString& text) {
   return width + metrics.horizontalAdvance(text) < getWidth() - (lm + rm);
 }
 
+double CanvasField::typedWidth(const QString& text) const {
+  if (text.isEmpty()) return 0;
+  const QFontMetricsF metrics(makeFont(TextSize * double(Zoom > 0 ? Zoom : 1), SelBold, SelItalic, SelUnderline));
+  return metrics.horizontalAdvance(text);
+}
+
 int CanvasField::getLine(int position) const {
   TW_TRAIL("CanvasField.getLine");
   const int U = propsUBound();

@@ -16,6 +16,7 @@
 #include "dialogs/ACWindow.h"
 #include "dialogs/ElementWindow.h"
 #include "dialogs/FindWindow.h"
+#include "dialogs/HFWindow.h"
 #include "dialogs/ImportWindow.h"
 #include "dialogs/LayoutWindow.h"
 #include "dialogs/PrintWindow.h"
@@ -132,6 +133,9 @@ void OutlineWindow::AddMenuHandlers() {
   commandWindows[QStringLiteral("PrintWindow")] = [] { Methods::showWindow(PrintWindow::instance(), true); };
   setDeferredAction(QStringLiteral("PrintScratchPad"), [] { PrintModule::printScratchPad(); });
   registerThesaurusWindow();
+  commandWindows[QStringLiteral("HFWindow")] = [] { Methods::showWindow(HFWindow::instance(), true); };
+  // Format > Headers & Footers opens its dialog from the deferred-action queue.
+  setDeferredAction(QStringLiteral("HeaderFooter"), [this] { showCommandWindow(QStringLiteral("HFWindow")); });
   using Handler = bool (OutlineWindow::*)();
   const std::map<QString, Handler> own = {
       {latin("FileSave"), &OutlineWindow::_FileSave_Action},
