@@ -15,6 +15,7 @@
 #include "app/App.h"
 #include "app/Methods.h"
 #include "app/PrefContainer.h"
+#include "dialogs/DialogKit.h"
 #include "dialogs/FieldEditShortcuts.h"
 #include "editor/CanvasField.h"
 #include "editor/CanvasFieldTimers.h"
@@ -67,28 +68,13 @@ const QList<Placeholder>& placeholders() {
 // ---- Making and finding the dialog ----
 
 HFWindow* HFWindow::instance() {
-  QPointer<HFWindow>& dialog = openDialog();
-  if (!dialog) {
-    QWidget* parent = OutlineWindow::exists() ? OutlineWindow::instance() : nullptr;
-    dialog = new HFWindow(parent);
-    try {
-      dialog->UndoWindow::Event_Open();
-    } catch (...) {
-      delete dialog.data();
-      throw;
-    }
-  }
-  return dialog;
+  return DialogKit::openOnce(openDialog(), [](HFWindow* dialog) { dialog->UndoWindow::Event_Open(); });
 }
 
 bool HFWindow::exists() { return !openDialog().isNull(); }
 
 HFWindow::HFWindow(QWidget* parent) : PaletteHidingDialog(parent), UndoWindow(0) {
-  setObjectName(QStringLiteral("HFWindow"));
-  setWindowTitle(QStringLiteral("Headers & Footers"));
-  setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
-  setFixedSize(698, 394);
-  setAttribute(Qt::WA_DeleteOnClose);
+  DialogKit::frameDialog(this, "HFWindow", QStringLiteral("Headers & Footers"), 698, 394);
   buildControls();
   Open = [this] {
     TW_TRAIL("HFWindow.Open");
@@ -105,14 +91,9 @@ HFWindow::HFWindow(QWidget* parent) : PaletteHidingDialog(parent), UndoWindow(0)
 HFWindow::~HFWindow() = default;
 
 void HFWindow::buildControls() {
-  auto font = [](QWidget* w, int px) {
-    QFont f = w->font();
-    f.setPixelSize(px);
-    w->setFont(f);
-  };
   HFTabPanel = new QTabWidget(this);
   HFTabPanel->setObjectName(QStringLiteral("HFTabPanel"));
-  font(HFTabPanel, 12);
+  DialogKit::setPixelFont(HFTabPanel, 12);
   HFTabPanel->setGeometry(18, 14, 660, 325);
   QWidget* pages[3];
   const char* const titles[] = {"Script", "Outline", "Notes"};
@@ -168,30 +149,13 @@ void HFWindow::buildControls() {
     f->setFocusPolicy(Qt::StrongFocus);
     return f;
   };
+  // A tab page's control keeps its window place: the page stands where the panel's style puts it.
   auto checkbox = [&](QWidget* page, const char* name, const char* caption, const QRect& r, int px, bool on) {
-    auto* c = new QCheckBox(QString::fromLatin1(caption), page);
-    c->setObjectName(QString::fromLatin1(name));
-    if (px > 0) font(c, px);
-    place(c, r);
+    QCheckBox* c = DialogKit::check(page, name, QString::fromLatin1(caption), r, px);
+    c->setProperty(kWindowRect, r);
     c->setChecked(on);
     return c;
   };
-  auto label = [&](QWidget* parent, const char* name, const char* text, const QRect& r) {
-    auto* l = new QLabel(QString::fromLatin1(text), parent);
-    l->setObjectName(QString::fromLatin1(name));
-    font(l, 12);
-    l->setGeometry(r);
-    return l;
-  };
-  auto button = [&](const char* name, const char* caption, int left) {
-    auto* b = new QPushButton(QString::fromLatin1(caption), this);
-    b->setObjectName(QString::fromLatin1(name));
-    font(b, 13);
-    b->setGeometry(left, 354, 68, 20);
-    b->setAutoDefault(false);
-    return b;
-  };
-
   QWidget* script = pages[0];
   ScriptHRuler = ruler(script, "ScriptHRuler", 54, true);
   ScriptHField = editor(script, "ScriptHField", 70);
@@ -204,11 +168,11 @@ void HFWindow::buildControls() {
   ScriptFFirstPageCheckbox =
       checkbox(script, "ScriptFFirstPageCheckbox", "Footer on First Page", {48, 264, 184, 20}, 12, true);
   ScriptFFirstPageCheckbox->setEnabled(false);
-  StaticText2 = label(script, "StaticText2", "First Page:", {29, 303, 67, 20});
+  StaticText2 = DialogKit::label(script, "StaticText2", QStringLiteral("First Page:"), {29, 303, 67, 20});
   StaticText2->setProperty(kWindowRect, QRect(29, 303, 67, 20));
   ScriptFirstPageField = new QLineEdit(QStringLiteral("1"), script);
   ScriptFirstPageField->setObjectName(QStringLiteral("ScriptFirstPageField"));
-  font(ScriptFirstPageField, 12);
+  DialogKit::setPixelFont(ScriptFirstPageField, 12);
   place(ScriptFirstPageField, {100, 303, 48, 22});
   ScriptFirstPageField->setMaxLength(3);
   ScriptFirstPageField->installEventFilter(this);
@@ -230,10 +194,10 @@ void HFWindow::buildControls() {
       checkbox(notes, "notesMarginsCheckbox", "Use Printer Default Margins - uncheck to customize via ruler",
                {29, 239, 459, 20}, 0, true);
 
-  HelpText = label(this, "HelpText", "Right-Click for Menu Options", {18, 354, 205, 20});
+  HelpText = DialogKit::label(this, "HelpText", QStringLiteral("Right-Click for Menu Options"), {18, 354, 205, 20});
   HelpText->hide();
-  CancelButton = button("CancelButton", "&Cancel", 530);
-  OKButton = button("OKButton", "&OK", 610);
+  CancelButton = DialogKit::button(this, "CancelButton", QStringLiteral("&Cancel"), {530, 354, 68, 20});
+  OKButton = DialogKit::button(this, "OKButton", QStringLiteral("&OK"), {610, 354, 68, 20});
   OKButton->setDefault(true);
 
   const auto add = [this](const QString& kind, QChar hf, Ruler* r, CanvasField* f, CanvasField* other) {
@@ -252,13 +216,7 @@ void HFWindow::buildControls() {
   add(QStringLiteral("Notes"), QLatin1Char('H'), NotesHRuler, NotesHField, NotesFField);
   add(QStringLiteral("Notes"), QLatin1Char('F'), NotesFRuler, NotesFField, NotesHField);
 
-  // The focus order of the layout: the tabs' controls, then the panel and the buttons.
-  QWidget* order[] = {ScriptHField,  ScriptShowHCheckbox,    ScriptHFirstPageCheckbox, ScriptFField,
-                      ScriptShowFCheckbox, ScriptFFirstPageCheckbox, ScriptFirstPageField, OutlineHField,
-                      OutlineFField, outlineMarginsCheckbox, NotesHField, NotesFField, notesMarginsCheckbox,
-                      HFTabPanel, CancelButton, OKButton};
-  for (size_t i = 0; i + 1 < std::size(order); ++i) setTabOrder(order[i], order[i + 1]);
-
+  // The focus order is the order of building: the tabs' controls, then the buttons.
   connect(HFTabPanel, &QTabWidget::currentChanged, this, [this] { HFTabPanel_Change(); });
   HFTabPanel->tabBar()->installEventFilter(this);
   for (const Line& l : lines_) {

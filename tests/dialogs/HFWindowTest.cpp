@@ -122,6 +122,10 @@ class HFWindowTest : public ScriptViewTest {
 // ---- The window and its loading ----
 
 TEST_F(HFWindowTest, OpensWithTheDefaultsOnTheScriptTab) {
+  // A new project takes the script's page margins for its header and footer; these are the
+  // preferences' own defaults.
+  for (const char* k : {"ScriptHLM", "ScriptFLM"}) prefs().PutInteger(QLatin1String(k), 90);
+  for (const char* k : {"ScriptHRM", "ScriptFRM"}) prefs().PutInteger(QLatin1String(k), 54);
   open();
   EXPECT_EQ(w->windowTitle(), QStringLiteral("Headers & Footers"));
   EXPECT_EQ(w->size(), QSize(698, 394));
