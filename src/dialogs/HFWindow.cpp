@@ -263,6 +263,12 @@ bool HFWindow::eventFilter(QObject* watched, QEvent* event) {
   if (watched == ScriptFirstPageField && event->type() == QEvent::KeyPress)
     return ScriptFirstPageField_KeyDown(*static_cast<QKeyEvent*>(event));
   if (watched == HFTabPanel->tabBar() && event->type() == QEvent::FocusIn) HFTabPanel_GotFocus();
+  // A tab change first hides the page shown and hands the focus to the new page's last editor,
+  // then says the tab changed: the focus rules must see the editor current before the change.
+  if (event->type() == QEvent::Hide && isVisible() && watched->parent() && watched->parent()->parent() == HFTabPanel) {
+    fieldBeforeSwitch_ = CurrentField;
+    switchingTabs_ = true;
+  }
   if ((event->type() == QEvent::Move || event->type() == QEvent::Resize) && watched->parent() &&
       watched->parent()->parent() == HFTabPanel)
     placeTabControls();
@@ -669,8 +675,10 @@ void HFWindow::HFTabPanel_Change() {
   if (tab < 0 || tab > 2) return;
   CanvasField* header = lines_[2 * tab].field;
   CanvasField* footer = lines_[2 * tab + 1].field;
-  const bool toHeader = (header->Text.isEmpty() && !footer->TextSelected) || header->TextSelected || CurrentField == header;
-  (toHeader ? header : footer)->setFocus(Qt::TabFocusReason);
+  const CanvasField* current = switchingTabs_ ? fieldBeforeSwitch_.data() : CurrentField.data();
+  switchingTabs_ = false;
+  const bool toHeader = (header->Text.isEmpty() && !footer->TextSelected) || header->TextSelected || current == header;
+  (toHeader ? header : footer)->setFocus(Qt::OtherFocusReason);
 }
 
 void HFWindow::OKButton_Action() {

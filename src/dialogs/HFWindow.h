@@ -140,4 +140,7 @@ class HFWindow : public PaletteHidingDialog, public UndoWindow {
 
   QList<Line> lines_;  // Script H, Script F, Outline H, Outline F, Notes H, Notes F
   bool closed_ = false;
+  // The editor current when the shown page went, while the tab change is under way.
+  QPointer<CanvasField> fieldBeforeSwitch_;
+  bool switchingTabs_ = false;
 };

@@ -127,6 +127,8 @@ TEST_F(HFWindowTest, OpensWithTheDefaultsOnTheScriptTab) {
   for (const char* k : {"ScriptHLM", "ScriptFLM"}) prefs().PutInteger(QLatin1String(k), 90);
   for (const char* k : {"ScriptHRM", "ScriptFRM"}) prefs().PutInteger(QLatin1String(k), 54);
   open();
+  EXPECT_EQ(QApplication::focusWidget(), w->ScriptHField);
+  EXPECT_FALSE(w->uMgr.HasUndo());
   EXPECT_EQ(w->windowTitle(), QStringLiteral("Headers & Footers"));
   EXPECT_EQ(w->size(), QSize(698, 394));
   EXPECT_EQ(w->minimumSize(), w->maximumSize());
@@ -215,8 +217,6 @@ TEST_F(HFWindowTest, OpensWithTheDefaultsOnTheScriptTab) {
   EXPECT_TRUE(w->notesMarginsCheckbox->isChecked());
   for (Ruler* r : {w->OutlineHRuler, w->OutlineFRuler, w->NotesHRuler, w->NotesFRuler}) EXPECT_FALSE(r->isEnabled());
   EXPECT_TRUE(w->ScriptHRuler->isEnabled());
-  EXPECT_EQ(QApplication::focusWidget(), w->ScriptHField);
-  EXPECT_FALSE(w->uMgr.HasUndo());
 
   prefs().PutBoolean(QStringLiteral("USLetter"), false);
   prefs().PutBoolean(QStringLiteral("OutlineHFDefaultMargins"), false);
@@ -410,7 +410,8 @@ TEST_F(HFWindowTest, InsertItemsPutTheirPlaceholderAtTheCaret) {
   focus(f);
   for (const auto& c : cases) {
     f->setTextAndStyle(QStringLiteral("ab"), QString());
-    f->setSelection(2, 0, true);
+    QTest::keyClick(f, Qt::Key_Home);
+    QTest::keyClick(f, Qt::Key_Right);
     w->Field_MenuAction(f, c.item);
     EXPECT_EQ(f->Text, QStringLiteral("a") + c.inserted + QStringLiteral("b")) << c.item.toStdString();
   }
@@ -447,15 +448,17 @@ TEST_F(HFWindowTest, AnInsertionThatDoesNotFitIsRefusedUnlessItReplacesTheSelect
 
 TEST_F(HFWindowTest, AStyleOrSizeThatOverflowsLowersTheSize) {
   open();
-  CanvasField* f = w->ScriptFField;
+  w->HFTabPanel->setCurrentIndex(1);
+  CanvasField* f = w->OutlineFField;
   focus(f);
-  // A line that just fits plain at 14 points.
+  // A line that just fits plain at 14 points, in a face whose bold letters are wider.
+  f->TextFont = QStringLiteral("Arial");
   f->setSize(14);
-  QString line = QStringLiteral("W");
+  QString line = QStringLiteral("r");
   while (true) {
-    f->setTextAndStyle(line + QStringLiteral("W"), QString());
+    f->setTextAndStyle(line + QStringLiteral("r"), QString());
     if (!fits(w, f)) break;
-    line += QStringLiteral("W");
+    line += QStringLiteral("r");
   }
   f->setTextAndStyle(line, QString());
   ASSERT_TRUE(fits(w, f));
@@ -497,8 +500,8 @@ TEST_F(HFWindowTest, AStyleOrSizeThatOverflowsLowersTheSize) {
 TEST_F(HFWindowTest, ShrinkingStepsDownAPointAtATime) {
   open();
   CanvasField* f = w->ScriptFField;
-  f->setSize(14);
   // Longest line that fits at 12 points.
+  f->TextFont = QStringLiteral("Arial");
   f->setSize(12);
   QString line = QStringLiteral("m");
   while (true) {
@@ -595,7 +598,7 @@ TEST_F(HFWindowTest, ATabChangeFocusesTheHeaderOrTheFooterByTheirState) {
   // A header with text, nothing selected, the current field elsewhere: the footer.
   w->HFTabPanel->setCurrentIndex(1);
   QApplication::processEvents();
-  EXPECT_EQ(QApplication::focusWidget(), w->OutlineFField);
+  EXPECT_EQ(QApplication::focusWidget(), w->OutlineFField) << QApplication::focusWidget()->objectName().toStdString();
   // A footer that keeps its selection is focused again, even beside an empty header.
   w->HFTabPanel->setCurrentIndex(2);
   QApplication::processEvents();
@@ -607,7 +610,7 @@ TEST_F(HFWindowTest, ATabChangeFocusesTheHeaderOrTheFooterByTheirState) {
   w->HFTabPanel->setCurrentIndex(2);
   QApplication::processEvents();
   EXPECT_EQ(QApplication::focusWidget(), w->NotesFField);
-  // The header that was current is focused again.
+  // A header with text whose partner holds nothing, after another tab's editor: the footer.
   focus(w->ScriptHField);
   w->HFTabPanel->setCurrentIndex(1);
   QApplication::processEvents();
@@ -686,7 +689,7 @@ TEST_F(HFWindowTest, OKStoresEveryKeyInOrderAndTheScriptPagesShowTheNewHeader) {
   EXPECT_FALSE(HFWindow::exists());
   EXPECT_TRUE(messages.isEmpty());
   ASSERT_TRUE(prefs().Write());
-  QFile file(folders->preferences() + QStringLiteral("/Prefs.dat"));
+  QFile file(Methods::PreferenceFile);
   ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << file.fileName().toStdString();
   QStringList order;
   for (const QByteArray& l : file.readAll().split('\n')) {
