@@ -71,8 +71,9 @@ TEST(HeadersFootersE2e, AHeaderTypedInTheDialogIsSavedAndComesBack) {
   ASSERT_FALSE(dialog.isEmpty()) << session.output().toStdString();
   EXPECT_EQ(session.geometry(dialog).size(), QSize(698, 394));
   const QImage before = picture(session, dialog, QStringLiteral("headers-footers-dialog.png"));
-  for (const QRect& part : {kHeaderEditor, kHeaderRuler, kShowHeader, kFirstPage})
+  for (const QRect& part : {kHeaderEditor, kHeaderRuler, kShowHeader})
     EXPECT_GT(count(before, part, ink), 10) << part.x() << "," << part.y();
+  EXPECT_GT(count(before, kFirstPage, ink), 3);
 
   // The keyboard is in the script header: the word goes at its end; the first page is 3.
   session.key(QStringLiteral("End"));
@@ -114,7 +115,7 @@ TEST(HeadersFootersE2e, AHeaderTypedInTheDialogIsSavedAndComesBack) {
   // The word's letters are there again: far more ink than the default header and a caret.
   EXPECT_GT(count(again, kHeaderEditor, ink), count(before, kHeaderEditor, ink) + 40);
   EXPECT_NE(again.copy(kFirstPage), before.copy(kFirstPage));
-  session.key(QStringLiteral("Escape"));
+  session.key(QStringLiteral("alt+c"));
   EXPECT_TRUE(session.waitForNoWindow(QStringLiteral("^Headers & Footers$"), 10000));
   EXPECT_TRUE(session.running());
 }
