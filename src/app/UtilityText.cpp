@@ -1,7 +1,10 @@
 // Text helpers of the import: control characters, code pages and their decoding, character
 // classes, number words and the PDF matrix arithmetic.
 
+#include <QHash>
+#include <optional>
 #include <QStringDecoder>
+#include <QStringEncoder>
 
 #include "app/App.h"
 #include "app/UtilityModule.h"
@@ -122,6 +125,72 @@ QString decodeBytes(const QByteArray& bytes, const QString& encoding) {
     return out;
   }
   return decodeTable(bytes, kWindows1252);
+}
+
+namespace {
+
+// The byte of each character in 128 to 255 of a table.
+const QHash<char32_t, char>& reverseTable(const char16_t* high) {
+  static QHash<char32_t, char> windows, mac;
+  QHash<char32_t, char>& table = high == kWindows1252 ? windows : mac;
+  if (table.isEmpty())
+    for (int b = 0; b < 128; ++b)
+      if (!table.contains(high[b])) table.insert(high[b], char(128 + b));
+  return table;
+}
+
+}  // namespace
+
+QByteArray encodeText(const QString& text, const QString& encoding,
+                      const std::function<QByteArray(char32_t)>& missing) {
+  auto substitute = [&](char32_t codePoint) { return missing ? missing(codePoint) : QByteArray("?"); };
+  QByteArray out;
+  out.reserve(text.size());
+  const bool windows = encoding.compare(QLatin1String("windows-1252"), Qt::CaseInsensitive) == 0;
+  std::optional<QStringEncoder> encoder;
+  std::optional<QStringDecoder> decoder;
+  if (!windows && encoding.compare(QLatin1String("macintosh"), Qt::CaseInsensitive) != 0) {
+    encoder.emplace(encoding.toLatin1().constData(), QStringConverter::Flag::Stateless);
+    decoder.emplace(encoding.toLatin1().constData(), QStringConverter::Flag::Stateless);
+    if (!encoder->isValid() || !decoder->isValid()) {
+      encoder.reset();
+      decoder.reset();
+    }
+  }
+  const QHash<char32_t, char>& table = reverseTable(windows ? kWindows1252 : kMacRoman);
+  const qsizetype n = text.size();
+  for (qsizetype i = 0; i < n; ++i) {
+    const char16_t u = text.at(i).unicode();
+    if (u < 128) {
+      out += char(u);
+      continue;
+    }
+    char32_t codePoint = u;
+    qsizetype len = 1;
+    if (QChar::isHighSurrogate(u) && i + 1 < n && text.at(i + 1).isLowSurrogate()) {
+      codePoint = QChar::surrogateToUcs4(u, text.at(i + 1).unicode());
+      len = 2;
+    }
+    if (encoder) {
+      // Only a character that comes back unchanged is one the encoding holds.
+      const QStringView one = QStringView(text).mid(i, len);
+      const QByteArray bytes = (*encoder)(one);
+      if (!encoder->hasError() && !bytes.isEmpty() && QString((*decoder)(bytes)) == one)
+        out += bytes;
+      else
+        out += substitute(codePoint);
+      encoder->resetState();
+      decoder->resetState();
+    } else {
+      const auto found = table.constFind(codePoint);
+      if (found != table.constEnd())
+        out += *found;
+      else
+        out += substitute(codePoint);
+    }
+    i += len - 1;
+  }
+  return out;
 }
 
 bool isAlphaUpper(const QString& text) {

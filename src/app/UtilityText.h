@@ -4,6 +4,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <functional>
 
 namespace UtilityModule {
 
@@ -20,6 +21,11 @@ QString GetTextEncodingFromCodePage(const QByteArray& text, int codePage);
 // Bytes in the named encoding as text: our own tables for "windows-1252" and "macintosh", Qt's
 // decoders for the names they know, Windows Latin 1 for any other. Undecodable bytes become U+FFFD.
 QString decodeBytes(const QByteArray& bytes, const QString& encoding);
+// Text as bytes of the named encoding (the way back of decodeBytes; Mac Roman for a name no
+// encoder knows). A character the encoding cannot hold becomes what `missing` gives for its code
+// point, or "?" without it.
+QByteArray encodeText(const QString& text, const QString& encoding,
+                      const std::function<QByteArray(char32_t)>& missing = {});
 
 // True when the text is found in "ABCDEFGHIJKLMNOPQRSTUVWXYZ", ignoring case.
 bool isAlphaUpper(const QString& text);

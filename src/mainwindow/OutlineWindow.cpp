@@ -59,7 +59,7 @@ OutlineWindow::OutlineWindow() {
   setDeferredAction(QStringLiteral("Import"), [] { ImportModule::Import(); });
   hookCompletion(*this);
   // The title page exported alone, once its file is chosen.
-  for (const char* action : {"TitlePageTXT", "TitlePagePDF"})
+  for (const char* action : {"TitlePageTXT", "TitlePagePDF", "TitlePageRTF", "TitlePageHTML"})
     setDeferredAction(QLatin1String(action), [a = QString::fromLatin1(action)] { ExportModule::runTitlePageExport(a); });
   setDeferredAction(QStringLiteral("PasteScript"), [this] { scriptField_->pasteScript(); });
   EnableMenuItems = [this] { OutlineWindow_EnableMenuItems(); };

@@ -29,4 +29,19 @@ QString chopStyle(const QString& style, int pos);
 // `count` of them when count > 0, else all.
 void chopLastBreak(QString& text, QString& style, int count);
 
+// ---- What the RTF and HTML writers read of an export run ----
+
+// The bullet the writers set apart: bold from it to the end of its paragraph or line.
+inline constexpr char16_t bulletVal = 0x2022;
+// The user's choice to split an HTML export into linked pages of about 30,000 bytes.
+bool& splitHTML();
+// The laid-out line `text` (line `line`, starting at `start`, of the paragraph whose record is at
+// `paraPos`) with padding before it that places it at its paragraph's margin or alignment on the
+// page: NUL characters in an HTML export (the "html" option), blanks otherwise. The padding is
+// the offset over the width of a blank, rounded.
+QString padLine(const QString& text, int line, int start, int paraPos);
+// The extra pixels a line of the paragraph at `pos` gets: 0 for single spacing, half the line
+// height for one and a half, the whole line height for double.
+int getlsValue(int pos);
+
 }  // namespace ExportModule

@@ -23,22 +23,9 @@ void OutputDocument::dropLast() {
   props.removeLast();
 }
 
-namespace {
-
-// What a run leaves on one character before the records are made: only the fields a run sets.
-struct Working {
-  stylestring::RunningStyle style;
-  bool lineBreak = false;
-  bool formatted = false;  // took a run's paragraph format
-  int alignment = 0, element = 0, spacebefore = 0, linespacing = 0;
-  QString LM, RM;
-};
-
-}  // namespace
-
-void appendStyled(OutputDocument& doc, const QString& text, QStringView style, bool generalOnly) {
+std::vector<RunSlot> readRuns(const QString& text, QStringView style, bool skipPastEnd) {
   const int n = int(text.size());
-  std::vector<Working> work(size_t(n) + 1);
+  std::vector<RunSlot> work(size_t(n) + 1);
   for (int i = 1; i <= n; ++i) work[size_t(i)].lineBreak = text.at(i - 1) == edittext::CR;
 
   stylestring::RunningStyle current;
@@ -53,12 +40,14 @@ void appendStyled(OutputDocument& doc, const QString& text, QStringView style, b
     const std::optional<stylestring::StyleRecord> run = stylestring::parseRecord(piece);
     if (!run) continue;  // the editor's reader skips it too, so the output shows what the editor shows
     const int p = run->position;
-    if (p > n)
+    if (p > n) {
+      if (skipPastEnd) continue;
       throw platform::OutOfBoundsException(
           QStringLiteral("A style run at %1 lies past the end of a text of %2 characters.").arg(p).arg(n));
+    }
     for (int q = previous + 1; q <= p - 1; ++q) work[size_t(q)].style = current;
     previous = p;
-    Working& w = work[size_t(p)];
+    RunSlot& w = work[size_t(p)];
     if (p == 1 || !w.lineBreak) current = run->style;
     if (p == 1 || w.lineBreak) {
       w.style = run->style;
@@ -75,13 +64,19 @@ void appendStyled(OutputDocument& doc, const QString& text, QStringView style, b
   }
   if (previous > 0 && previous < n)
     for (int q = previous + 1; q <= n; ++q) work[size_t(q)].style = current;
+  return work;
+}
+
+void appendStyled(OutputDocument& doc, const QString& text, QStringView style, bool generalOnly) {
+  const int n = int(text.size());
+  const std::vector<RunSlot> work = readRuns(text, style, false);
 
   if (n == 0) return;
   doc.text += text;
   doc.props.reserve(doc.props.size() + n);
   const QString zero = QStringLiteral("0.00");
   for (int i = 1; i <= n; ++i) {
-    const Working& w = work[size_t(i)];
+    const RunSlot& w = work[size_t(i)];
     charPropsRef r = newCharProps();
     r->isLineBreak = w.lineBreak;
     if (w.formatted) {

@@ -6,7 +6,9 @@
 
 #include <QString>
 #include <QStringView>
+#include <vector>
 
+#include "editor/StyleRecord.h"
 #include "editor/charProps.h"
 
 namespace output {
@@ -24,6 +26,22 @@ struct OutputDocument {
   // Drops the last character with its record.
   void dropLast();
 };
+
+// What the runs of a style string leave on each character of a text (index 0 unused): the
+// character style (a run's own, or the one running on from the last run at an ordinary
+// character), and on position 1 and on carriage returns that carry a run, the paragraph format.
+// A run at a carriage return formats its paragraph and leaves the character style running; a
+// run at any other character starts a new character style; a run at position 1 does both. Runs
+// the program's writer never produces are passed over; a run past the end of the text is passed
+// over when `skipPastEnd`, else it throws OutOfBoundsException.
+struct RunSlot {
+  stylestring::RunningStyle style;
+  bool lineBreak = false;  // the character is a carriage return
+  bool formatted = false;  // took a run's paragraph format
+  int alignment = 0, element = 0, spacebefore = 0, linespacing = 0;
+  QString LM, RM;
+};
+std::vector<RunSlot> readRuns(const QString& text, QStringView style, bool skipPastEnd);
 
 // Appends a text and the records its style string gives it (positions count from the text's first
 // character). A run at a carriage return formats its paragraph and leaves the character style

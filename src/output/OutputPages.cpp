@@ -20,7 +20,9 @@
 #include "output/PDFModule.h"
 #include "output/PageDevice.h"
 #include "output/PrintModule.h"
+#include "output/html/HTMLModule.h"
 #include "output/pdf/PdfWriter.h"
+#include "output/rtf/RTFModule.h"
 #include "platform/FileDialogs.h"
 #include "platform/WholeFile.h"
 #include "platform/Folders.h"
@@ -435,14 +437,45 @@ void exportSucceeded(const QString& path) {
                                 QStringLiteral("Location: ") + QFileInfo(path).absoluteFilePath(), messageParent());
 }
 
-// The left, right margin of a paragraph in pixels: its own, or the script's General element's.
-std::pair<int, int> paragraphMargins(const charProps& r, const CanvasField* script) {
-  auto margin = [&](const QString& own, const char* key) {
-    if (::layout::hasOwnMargin(own) && !own.isEmpty()) return output::titleMargin(own, 0);
-    const QString general = script ? script->elementDict.value(QLatin1String(key)).toString() : QString();
-    return output::titleMargin(general.isEmpty() ? QStringLiteral("0") : general, 0);
-  };
-  return {margin(r.LM, "GeneralLM"), margin(r.RM, "GeneralRM")};
+}  // namespace
+
+namespace {
+
+// The title page as the export document, laid out on a page of 12-point Courier.
+void layOutTitlePage() {
+  output::OutputAssembly& m = output();
+  const CanvasField* tp = titlePageEditor(m);
+  m.document.reset();
+  output::appendStyled(m.document, tp->Text, tp->getStyle(), true);
+  output::chopTrailingBreaks(m.document);
+  m.document.propsCount = m.document.lastIndex();
+  output::layout::ModuleLayout& l = layout();
+  l.font = QStringLiteral("Courier");
+  l.size = 12;
+  l.createFontArrays();
+  pageWrap();
+}
+
+// Starts a title-page export run; the options name the format written, which the writers'
+// placeholders and padding follow.
+output::OutputAssembly& beginTitlePage(const char* format) {
+  output::OutputAssembly& m = output();
+  m.action = QStringLiteral("TitlePage");
+  for (const char* f : {"txt", "rtf", "html", "pdf"}) m.options.set(QLatin1String(f), qstrcmp(f, format) == 0);
+  resetExport();
+  return m;
+}
+
+// Writes each file whole (a file that stood there stays whole until the new one is) and tells
+// the user how it went.
+bool writeExportFiles(const QList<std::pair<QString, QByteArray>>& files) {
+  for (const auto& [file, bytes] : files)
+    if (!platform::writeWholeFile(file, bytes)) {
+      exportFailed();
+      return false;
+    }
+  exportSucceeded(files.first().first);
+  return true;
 }
 
 }  // namespace
@@ -450,17 +483,8 @@ std::pair<int, int> paragraphMargins(const charProps& r, const CanvasField* scri
 QByteArray titlePageText(bool byteOrderMark) {
   TW_TRAIL("ExportModule.titlePageText");
   output::OutputAssembly& m = output();
-  const CanvasField* tp = titlePageEditor(m);
-  m.document.reset();
-  output::appendStyled(m.document, tp->Text, tp->getStyle(), true);
-  output::chopTrailingBreaks(m.document);
-  m.document.propsCount = m.document.lastIndex();
-
+  layOutTitlePage();
   output::layout::ModuleLayout& l = layout();
-  l.font = QStringLiteral("Courier");
-  l.size = 12;
-  l.createFontArrays();
-  pageWrap();
   const output::OutputDocument& doc = m.document;
   const output::layout::LaidOutDocument& laid = l.laid;
   QByteArray out;
@@ -469,9 +493,7 @@ QByteArray titlePageText(bool byteOrderMark) {
   StatusBarClass* bar = MainWindowHost::current() ? MainWindowHost::current()->StatusBar() : nullptr;
   if (bar) bar->setMaximum(int(doc.text.size() - doc.text.count(edittext::CR)));
 
-  const double spaceWidth = l.widths.width(0, ' ');
   const int lineHeight = l.lineHeight;
-  const CanvasField* script = m.source.script;
   auto recordAt = [&](int p) -> const charProps* {
     return p >= 1 && p < doc.props.size() && doc.props.at(p) ? doc.props.at(p).get() : nullptr;
   };
@@ -482,23 +504,7 @@ QByteArray titlePageText(bool byteOrderMark) {
     text.remove(edittext::CR);
     Methods::updateProgressBar(int(text.size()));
     // Placed as on a page of Courier 12: the offset in spaces, by the paragraph's alignment.
-    const int brk = getLastBreak(start);
-    const charProps* para = recordAt(brk);
-    int k = int(text.size());
-    while (k > 0 && text.at(k - 1) == QLatin1Char(' ')) --k;
-    double w = 0;
-    for (int p = start; p < start + k; ++p)
-      if (const charProps* r = recordAt(p))
-        w += l.widths.width(output::layout::WidthTables::styleOf(*r), doc.text.at(p - 1).unicode());
-    const auto [LM, RM] = para ? paragraphMargins(*para, script) : std::pair<int, int>{0, 0};
-    const int pageWidth = l.page.pageWidth;
-    double offset = LM;
-    if (para && para->alignment == 1)
-      offset = int(LM + (pageWidth - LM - RM - w) / 2);
-    else if (para && para->alignment == 2)
-      offset = pageWidth - RM - w;
-    const int pads = spaceWidth > 0 ? std::max(0, int(std::lround(offset / spaceWidth))) : 0;
-    text.prepend(QString(pads, QLatin1Char(' ')));
+    text = padLine(text, i, start, getLastBreak(start));
 
     int empty = 0;
     if (i == laid.lines) {
@@ -521,20 +527,38 @@ QByteArray titlePageText(bool byteOrderMark) {
   return out;
 }
 
+
 bool exportTitlePageTXT(const QString& path) {
   TW_TRAIL("Export Failed: ExportModule.exportTitlePageTXT");
-  output::OutputAssembly& m = output();
-  m.action = QStringLiteral("TitlePage");
-  resetExport();
+  beginTitlePage("txt");
   const bool bom = App::prefInteger(QStringLiteral("PlainTextEncoding"), 0) != 0;
-  const QByteArray bytes = titlePageText(bom);
-  // The file that stood there stays whole until the new one is.
-  if (!platform::writeWholeFile(path, bytes)) {
-    exportFailed();
-    return false;
+  return writeExportFiles({{path, titlePageText(bom)}});
+}
+
+bool exportTitlePageRTF(const QString& path) {
+  TW_TRAIL("Export Failed: ExportModule.exportTitlePageRTF");
+  output::OutputAssembly& m = beginTitlePage("rtf");
+  titlePageEditor(m);  // a missing title page fails before anything is written
+  const QString rtf = RTFModule::buildRTF(false, false, true);
+  return writeExportFiles({{path, RTFModule::encodeDocument(rtf, 0)}});
+}
+
+bool exportTitlePageHTML(const QString& path) {
+  TW_TRAIL("Export Failed: ExportModule.exportTitlePageHTML");
+  output::OutputAssembly& m = beginTitlePage("html");
+  ExportFile() = path;
+  layOutTitlePage();
+  QList<std::pair<QString, QByteArray>> files;
+  // A title page of one line is a page too.
+  if (!m.document.text.isEmpty() && layout().laid.lines >= 1) {
+    const QString project = Methods::ProjectTitle.trimmed().isEmpty() ? QStringLiteral("Untitled Project")
+                                                                      : Methods::ProjectTitle;
+    HTMLModule::buildHTML(project + QStringLiteral(" - Title Page"));
+    const QStringList& pages = HTMLModule::state().htmlPages;
+    for (int k = 1; k <= pages.size(); ++k) files.append({HTMLModule::pageFileName(path, k), pages.at(k - 1).toUtf8()});
   }
-  exportSucceeded(path);
-  return true;
+  if (files.isEmpty()) files.append({path, QByteArray()});
+  return writeExportFiles(files);
 }
 
 bool exportTitlePagePDF(const QString& path) {
@@ -594,6 +618,10 @@ void runTitlePageExport(const QString& action) {
   }
   if (action == QLatin1String("TitlePageTXT"))
     exportTitlePageTXT(file);
+  else if (action == QLatin1String("TitlePageRTF"))
+    exportTitlePageRTF(file);
+  else if (action == QLatin1String("TitlePageHTML"))
+    exportTitlePageHTML(file);
   else if (action == QLatin1String("TitlePagePDF"))
     exportTitlePagePDF(file);
 }

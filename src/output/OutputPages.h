@@ -89,6 +89,9 @@ void runTitlePageExport(const QString& action);
 // The title page alone to a file; each reports success or failure to the user as the export does.
 bool exportTitlePageTXT(const QString& path);
 bool exportTitlePagePDF(const QString& path);
+bool exportTitlePageRTF(const QString& path);
+// Page 1 to `path`, every further page beside it (HTMLModule::pageFileName).
+bool exportTitlePageHTML(const QString& path);
 // The text of the title page as it is exported: padded lines, blank lines for space before.
 QByteArray titlePageText(bool byteOrderMark);
 

@@ -40,6 +40,18 @@ inline QString elementFlags(int element, int alignment = 0, int spaceBefore = 0,
          QLatin1String(rm);
 }
 
+// Flags with the character style changed: bold, and a colour as nine digits.
+inline QString withStyle(QString flags, bool bold, const char* colour = "000000000") {
+  flags[0] = QLatin1Char(bold ? '1' : '0');
+  flags.replace(3, 9, QLatin1String(colour));
+  return flags;
+}
+
+// A run of flags made in code.
+inline QString styleRun(int position, const QString& flags) {
+  return QString::number(position) + QLatin1Char('|') + flags + Sep;
+}
+
 struct Project {
   QWidget window;
   UndoableListbox* steps = new UndoableListbox(QStringLiteral("OutlineList"), StepRow::ColumnCount, &window);

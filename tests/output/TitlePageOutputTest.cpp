@@ -9,6 +9,7 @@
 #include <QFile>
 #include <QImage>
 #include <QPrinter>
+#include <QRegularExpression>
 
 #include "../mainwindow/MainWindowFixture.h"
 #include "AssemblyTestSupport.h"
@@ -23,6 +24,8 @@
 #include "output/PageDevice.h"
 #include "output/PDFModule.h"
 #include "output/PrintModule.h"
+#include "output/html/HTMLModule.h"
+#include "output/rtf/RTFModule.h"
 #include "platform/FileDialogs.h"
 
 using namespace outputtest;
@@ -52,6 +55,12 @@ class TitlePageOutput : public mainwindowtest::MainWindowTest {
   void setTitlePage() {
     const QString text = T("HURRICANE¶by Ann Lee¶Draft");
     titlePage()->setTextAndStyle(text, runAt(1, para(1)) + runAt(10, para(1, 2)) + runAt(21, para(0, 2, 2)));
+    ASSERT_EQ(titlePage()->Text, text);
+  }
+  // "HURRICANE" centred; "by Ann Lée" centred after two blank lines.
+  void setAccentedTitlePage() {
+    const QString text = T("HURRICANE¶by Ann L\u00e9e");
+    titlePage()->setTextAndStyle(text, runAt(1, para(1)) + runAt(10, para(1, 2)));
     ASSERT_EQ(titlePage()->Text, text);
   }
   QString path(const char* name) const { return folders->root() + QLatin1Char('/') + QLatin1String(name); }
@@ -323,4 +332,88 @@ TEST_F(TitlePageOutput, PdfWritesCharactersBeyondLatin1InTheEmbeddedFont) {
   QString words;
   for (const auto& box : doc->page(0)->textList()) words += box->text() + QLatin1Char(' ');
   EXPECT_EQ(words.simplified(), text);
+}
+
+// ---- The title page as RTF and HTML, and the writers on the export run ----
+
+TEST_F(TitlePageOutput, TitlePageAloneAsRtf) {
+  setAccentedTitlePage();
+  const QString file = path("title.rtf");
+  ASSERT_TRUE(ExportModule::exportTitlePageRTF(file));
+  const QByteArray bytes = readAll(file);
+  ASSERT_TRUE(bytes.startsWith("{\\rtf1\\ansi\\ansicpg10000{\\fonttbl"));
+  EXPECT_TRUE(bytes.contains("\\titlepg\\pgnstarts0\\pgnrestart\\f1\\fs24 \\li0\\ri0\\qc\\sl240\\sb0 HURRICANE"));
+  // é in Mac Roman.
+  EXPECT_TRUE(bytes.contains("by Ann L\x8e" "e"));
+  EXPECT_FALSE(bytes.contains("\\page"));
+  EXPECT_TRUE(bytes.endsWith("\\par}"));
+  EXPECT_TRUE(messages.contains(QStringLiteral("Export Successful.")));
+
+  // The code page follows the setting.
+  App::instance()->mPrefs->PutInteger(QStringLiteral("ExportEncoding"), 1252);
+  ASSERT_TRUE(ExportModule::exportTitlePageRTF(file));
+  EXPECT_TRUE(readAll(file).contains("\\ansicpg1252"));
+  EXPECT_TRUE(readAll(file).contains("by Ann L\xe9" "e"));
+}
+
+TEST_F(TitlePageOutput, TitlePageAloneAsHtmlThroughTheDeferredAction) {
+  setAccentedTitlePage();
+  platform::saveDialogHook = [&](const platform::FileDialogRequest&) { return path("Title"); };
+  ASSERT_TRUE(ExportModule::getExportFile(QStringLiteral("TitlePageHTML")));
+  EXPECT_EQ(ExportModule::ExportFile(), path("Title.html"));
+  main->runGlitchTimer(QStringLiteral("TitlePageHTML"));
+  settle();
+  const QString page = QString::fromUtf8(readAll(path("Title.html")));
+  EXPECT_TRUE(page.contains(QStringLiteral("<TITLE>Untitled Project - Title Page</TITLE>")));
+  EXPECT_TRUE(page.contains(QStringLiteral("Document created with")));
+  // Laid out in a preformatted block: centred by padding blanks, the name's é by its entity.
+  const qsizetype pre = page.indexOf(QStringLiteral("<PRE><font face=\"Courier\">"));
+  ASSERT_GT(pre, 0);
+  const QString content = page.mid(pre, page.indexOf(QStringLiteral("</PRE>")) - pre);
+  EXPECT_TRUE(content.contains(QRegularExpression(QStringLiteral(">\\s{10,}HURRICANE\\n"))));
+  EXPECT_TRUE(content.contains(QRegularExpression(QStringLiteral("\\n\\n\\n\\s{10,}by Ann L&eacute;e"))));
+  EXPECT_FALSE(content.contains(QChar(0)));
+  EXPECT_TRUE(messages.contains(QStringLiteral("Export Successful.")));
+
+  // The plain-text export after it pads with blanks again.
+  ASSERT_TRUE(ExportModule::exportTitlePageTXT(path("title.txt")));
+  EXPECT_FALSE(readAll(path("title.txt")).contains('\0'));
+}
+
+TEST_F(TitlePageOutput, OutlineWithHeaderFooterAndTitlePageFromTheExportRun) {
+  setAccentedTitlePage();
+  list->setCell(0, StepRow::Title, QStringLiteral("Arrival"));
+  list->setCell(0, StepRow::Outline, QStringLiteral("The storm {comes} \\ here."));
+  output::OutputAssembly& m = ExportModule::output();
+  m.action = QStringLiteral("Outline");
+  m.options.clear();
+  for (const char* key : {"rtf", "titlepage", "header", "footer", "title", "content"}) m.options.set(QLatin1String(key));
+  ExportModule::resetExport();
+  m.buildOutlineData(ExportModule::buildHFData(), 2);
+  m.chopPropsBreak();
+  const QString rtf = RTFModule::buildRTF(true, true, true);
+  EXPECT_TRUE(rtf.contains(QStringLiteral("\\margl1080\\margr1080\\margt1080\\margb1080 \\titlepg\\pgnstarts0")));
+  EXPECT_TRUE(rtf.contains(QStringLiteral("{\\header\\pard\\li0\\ri0\\plain\\f1\\fs24 ")));
+  EXPECT_TRUE(rtf.contains(QStringLiteral("{\\footer\\pard")));
+  EXPECT_TRUE(rtf.contains(QStringLiteral("\\page ")));
+  EXPECT_TRUE(rtf.contains(QStringLiteral("Arrival")));
+  EXPECT_TRUE(rtf.contains(QStringLiteral("The storm \\{comes\\} \\\\ here.")));
+  EXPECT_TRUE(rtf.endsWith(QStringLiteral("\\par}")));
+
+  // The same outline as HTML, one line per paragraph.
+  m.options.set(QStringLiteral("rtf"), false);
+  m.options.set(QStringLiteral("html"));
+  ExportModule::resetExport();
+  m.buildOutlineData(ExportModule::buildHFData(), 2);
+  m.chopPropsBreak();
+  ExportModule::plainWrap();
+  ExportModule::ExportFile() = path("outline.html");
+  HTMLModule::buildHTML(QStringLiteral("Storm Outline by Ann"));
+  ASSERT_EQ(HTMLModule::state().htmlPages.size(), 1);
+  const QString page = HTMLModule::state().htmlPages.first();
+  EXPECT_TRUE(page.contains(QStringLiteral("<TITLE>Storm Outline by Ann</TITLE>")));
+  EXPECT_TRUE(page.contains(QStringLiteral("Outline created with")));
+  EXPECT_TRUE(page.contains(QStringLiteral("Arrival")));
+  EXPECT_TRUE(page.contains(QStringLiteral("The storm {comes} \\ here.")));
+  EXPECT_TRUE(page.contains(QStringLiteral("font-family: ") + main->TitleField()->TextFont));
 }
