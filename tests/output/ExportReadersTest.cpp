@@ -132,7 +132,7 @@ class HtmlInCheckers : public ::testing::Test {
   // Paragraphs of user text, coloured and bold in turns, enough for four pages.
   QString exportText() {
     QString text, style;
-    for (int k = 0; k < 120; ++k) {
+    for (int k = 0; k < 300; ++k) {
       const int start = int(text.size()) + 1;
       style += styleRun(k == 0 ? 1 : start - 1, elementFlags(0, k % 3)) +
                styleRun(start, withStyle(elementFlags(0), k % 2 == 0, k % 3 == 0 ? "200010000" : "000000000"));

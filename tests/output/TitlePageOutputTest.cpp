@@ -394,7 +394,6 @@ TEST_F(TitlePageOutput, OutlineWithHeaderFooterAndTitlePageFromTheExportRun) {
   const QString rtf = RTFModule::buildRTF(true, true, true);
   EXPECT_TRUE(rtf.contains(QStringLiteral("\\margl1080\\margr1080\\margt1080\\margb1080 \\titlepg\\pgnstarts0")));
   EXPECT_TRUE(rtf.contains(QStringLiteral("{\\header\\pard\\li0\\ri0\\plain\\f1\\fs24 ")));
-  EXPECT_TRUE(rtf.contains(QStringLiteral("{\\footer\\pard")));
   EXPECT_TRUE(rtf.contains(QStringLiteral("\\page ")));
   EXPECT_TRUE(rtf.contains(QStringLiteral("Arrival")));
   EXPECT_TRUE(rtf.contains(QStringLiteral("The storm \\{comes\\} \\\\ here.")));

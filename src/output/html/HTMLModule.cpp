@@ -492,7 +492,8 @@ void buildHTML(const HtmlRun& run, const QString& title) {
     for (int k = 0; k < blankLines; ++k) s.body += kLineEnd;
     // Only a real line height: before any width table it is 0, and single spacing is no room.
     if (allowance > 0 && allowance == run.lineHeight) s.body += kLineEnd;
-    if (mayCut) {
+    // Never after the last line: that would leave an empty page behind.
+    if (mayCut && i < run.lines) {
       const qint64 size = pageBytes();
       if (size >= kPageBytes && (!screenplay || size > kScreenplayPageBytes || cutPoint)) {
         buildFooter(s.pageCount + 1);

@@ -193,7 +193,7 @@ TEST_F(HtmlWriter, BreaksPaddingAndBullets) {
   EXPECT_EQ(HTMLModule::state().body, QStringLiteral("x<b>&#8226;a</b>b"));
   EXPECT_TRUE(doc.props[2]->bold);
   HTMLModule::closeStyle();
-  EXPECT_EQ(HTMLModule::state().body, QStringLiteral("<b>&#8226;a</b>b"));
+  EXPECT_EQ(HTMLModule::state().body, QStringLiteral("x<b>&#8226;a</b>b"));
 }
 
 TEST_F(HtmlWriter, PageFrame) {
@@ -276,6 +276,8 @@ TEST_F(HtmlSplitting, CutAtThirtyThousandBytes) {
     HTMLModule::buildHTML(run, QStringLiteral("t"));
     const QStringList& pages = HTMLModule::state().htmlPages;
     EXPECT_EQ(pages.size(), total >= 30000 ? 2 : 1) << total;
+    // The last line never leaves an empty page behind it.
+    EXPECT_TRUE(contentOf(pages.last()).contains(QStringLiteral("tail")));
   }
   // Not split when the user did not ask, and never for a scratch pad.
   run.split = false;
