@@ -166,7 +166,7 @@ class HtmlInCheckers : public ::testing::Test {
         "    out.append(''.join(doc.find('.//td').itertext()))\n"
         "sys.stdout.buffer.write(' '.join(out).encode('utf-8'))\n");
     QByteArray out;
-    EXPECT_EQ(runTool(QStringLiteral("python3"), QStringList{QStringLiteral("-c"), script} + files, &out), 0)
+    EXPECT_EQ(runTool(QStringLiteral("/usr/bin/python3"), QStringList{QStringLiteral("-c"), script} + files, &out), 0)
         << out.toStdString();
     return QString::fromUtf8(out);
   }
