@@ -88,6 +88,15 @@ constexpr Entry kEntries[] = {
     {"redoThes", "redoThes.gif", false},
     {"redoThesgrey", "redoThesgrey.gif", false},
     {"redoThesmask", "redoThesmask.gif", false},
+    // The option pane: section disclosure marks with their masks, and the items' state pictures.
+    {"OpenDrawer", "OpenDrawer.gif", false},
+    {"OpenDrawerMask", "OpenDrawerMask.gif", false},
+    {"CloseDrawer", "CloseDrawer.gif", false},
+    {"CloseDrawerMask", "CloseDrawerMask.gif", false},
+    {"radioon", "radioon.gif", true},
+    {"radiooff", "radiooff.gif", true},
+    {"checkboxon", "checkboxon.gif", true},
+    {"checkboxoff", "checkboxoff.gif", true},
 };
 constexpr int kCount = int(std::size(kEntries));
 
@@ -152,6 +161,14 @@ void makeTransparent(QImage& picture) {
 #define TW_PICTURE(name) \
   QImage& name() { return Catalogue::shared().picture(QStringLiteral(#name)); }
 TW_PICTURE(oicon)
+TW_PICTURE(OpenDrawer)
+TW_PICTURE(OpenDrawerMask)
+TW_PICTURE(CloseDrawer)
+TW_PICTURE(CloseDrawerMask)
+TW_PICTURE(radioon)
+TW_PICTURE(radiooff)
+TW_PICTURE(checkboxon)
+TW_PICTURE(checkboxoff)
 TW_PICTURE(sicon)
 TW_PICTURE(nicon)
 TW_PICTURE(osicon)

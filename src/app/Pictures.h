@@ -83,5 +83,15 @@ QImage& undoThesmask();
 QImage& redoThes();
 QImage& redoThesgrey();
 QImage& redoThesmask();
+// The option pane: the disclosure marks of a closed (OpenDrawer) and an open (CloseDrawer) section,
+// black-where-shown masks of them, and the radio and check items' state pictures.
+QImage& OpenDrawer();
+QImage& OpenDrawerMask();
+QImage& CloseDrawer();
+QImage& CloseDrawerMask();
+QImage& radioon();
+QImage& radiooff();
+QImage& checkboxon();
+QImage& checkboxoff();
 
 }  // namespace Pictures

@@ -22,6 +22,7 @@
 #include "dialogs/PrintWindow.h"
 #include "output/print/PrintRun.h"
 #include "dialogs/MoreWindow.h"
+#include "dialogs/PrefsWindow.h"
 #include "dialogs/SplashWindow.h"
 #include "dialogs/TipWindow.h"
 #include "editor/CanvasField.h"
@@ -136,6 +137,7 @@ void OutlineWindow::AddMenuHandlers() {
   commandWindows[QStringLiteral("HFWindow")] = [] { Methods::showWindow(HFWindow::instance(), true); };
   // Format > Headers & Footers opens its dialog from the deferred-action queue.
   setDeferredAction(QStringLiteral("HeaderFooter"), [this] { showCommandWindow(QStringLiteral("HFWindow")); });
+  setDeferredAction(QStringLiteral("Preferences"), [] { Methods::showWindow(PrefsWindow::instance(), true); });
   using Handler = bool (OutlineWindow::*)();
   const std::map<QString, Handler> own = {
       {latin("FileSave"), &OutlineWindow::_FileSave_Action},

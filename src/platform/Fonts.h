@@ -3,11 +3,16 @@
 // "Times New Roman"); drawing maps them onto installed fonts.
 
 #include <QString>
+#include <QStringList>
 
 namespace platform {
 
 // Loads the program's own copies of the screen faces from the resources folder's "fonts" folder
 // (or from `folder` when given) and installs the font-name substitutions. Safe to call repeatedly.
 void installFonts(const QString& folder = {});
+
+// The families with the stored names added whose fonts are installed, and "System": the names
+// font menus offer, so that stored settings find their fonts.
+QStringList withStoredNames(QStringList families);
 
 }  // namespace platform

@@ -245,6 +245,24 @@ QString keyText(const QKeyEvent& event) {
       break;
   }
   return key;
+QString keyText(int qtKey, const QString& text) {
+  int code = -1;
+  switch (qtKey) {
+    case Qt::Key_Return: code = Char::Return; break;
+    case Qt::Key_Enter: code = Char::Enter; break;
+    case Qt::Key_Tab:
+    case Qt::Key_Backtab: code = Char::Tab; break;
+    case Qt::Key_Backspace: code = Char::Backspace; break;
+    case Qt::Key_Delete: code = Char::Delete; break;
+    case Qt::Key_Home: code = Char::Home; break;
+    case Qt::Key_End: code = Char::End; break;
+    case Qt::Key_Left: code = Char::Left; break;
+    case Qt::Key_Right: code = Char::Right; break;
+    case Qt::Key_Up: code = Char::Up; break;
+    case Qt::Key_Down: code = Char::Down; break;
+    default: break;
+  }
+  return code < 0 ? text : QString(QChar(code));
 }
 
 }  // namespace Keyboard

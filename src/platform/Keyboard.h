@@ -51,6 +51,9 @@ int virtualKeyCode(int qtKey, Qt::KeyboardModifiers modifiers);
 // characters (Char), a function key as Char::FunctionKey, other keys as the text they type, or
 // with Command held the letter or digit they were typed on; empty for a key with none.
 QString keyText(const QKeyEvent& event);
+// The key text a control's KeyDown event hands on for a key press: the editing keys as their Char
+// codes (Return, Enter, Tab, Backspace, Delete, Home, End, the arrows), any other key its text.
+QString keyText(int qtKey, const QString& text);
 
 // Forgets every held key (the application lost the keyboard; tests).
 void clear();

@@ -1,5 +1,7 @@
 #include "platform/System.h"
 
+#include "platform/Fonts.h"
+
 #include <QApplication>
 #include <QDir>
 #include <QFontDatabase>
@@ -21,7 +23,7 @@ QString longDate(const QDateTime& moment) { return QLocale::system().toString(mo
 
 QString longTime(const QDateTime& moment) { return QLocale::system().toString(moment.time(), QLocale::LongFormat); }
 
-QStringList installedFonts() { return QFontDatabase::families(); }
+QStringList installedFonts() { return withStoredNames(QFontDatabase::families()); }
 
 int doubleClickTicks() {
   const int ms = QGuiApplication::styleHints()->mouseDoubleClickInterval();

@@ -136,3 +136,31 @@ TEST(Pictures, MakingTransparentClearsPureWhiteOnly) {
   Pictures::makeTransparent(none);
   EXPECT_TRUE(none.isNull());
 }
+
+TEST(Pictures, TheOptionPanePicturesFitWhereThePaneDrawsThem) {
+  Pictures::Catalogue catalogue;
+  const struct {
+    const char* name;
+    QSize size;
+  } sizes[] = {{"OpenDrawer", {20, 18}},     {"OpenDrawerMask", {20, 18}}, {"CloseDrawer", {20, 18}},
+               {"CloseDrawerMask", {20, 18}}, {"radioon", {24, 24}},       {"radiooff", {24, 24}},
+               {"checkboxon", {24, 32}},      {"checkboxoff", {24, 32}}};
+  for (const auto& s : sizes) EXPECT_EQ(catalogue.picture(QString::fromLatin1(s.name)).size(), s.size) << s.name;
+  // The state pictures' white is see-through; the swatch's square inside the box is solid.
+  for (const char* name : {"radioon", "radiooff", "checkboxon", "checkboxoff"})
+    EXPECT_EQ(qAlpha(catalogue.picture(QString::fromLatin1(name)).pixel(0, 0)), 0) << name;
+  EXPECT_EQ(qAlpha(catalogue.picture(QStringLiteral("checkboxoff")).pixel(10, 17)), 255);
+  // A mask is black exactly where its mark is drawn.
+  for (const char* mark : {"OpenDrawer", "CloseDrawer"}) {
+    const QImage& picture = catalogue.picture(QString::fromLatin1(mark));
+    const QImage& mask = catalogue.picture(QString::fromLatin1(mark) + QStringLiteral("Mask"));
+    int shown = 0;
+    for (int y = 0; y < picture.height(); ++y)
+      for (int x = 0; x < picture.width(); ++x) {
+        const bool drawn = picture.pixel(x, y) != qRgb(255, 255, 255);
+        EXPECT_EQ(drawn, mask.pixel(x, y) == qRgb(0, 0, 0)) << mark << " " << x << "," << y;
+        shown += drawn;
+      }
+    EXPECT_GT(shown, 20) << mark;
+  }
+}

@@ -22,7 +22,7 @@ QString shotFolder() {
 }
 
 // Places in the import dialog, in its own coordinates: "New Script" and the Import button.
-const QPoint kNewScript(120, 45 + 22 + 40 + 20), kImportButton(381, 297);
+const QPoint kNewScript(120, 45 + 22 + 50 + 25), kImportButton(381, 297);
 
 }  // namespace
 

@@ -50,3 +50,24 @@ TEST(Fonts, StoredNamesMapToTheirMetricTwins) {
   for (const auto& [stored, installed] : cases)
     EXPECT_EQ(QFontInfo(QFont(QString::fromLatin1(stored))).family(), QString::fromLatin1(installed)) << stored;
 }
+
+TEST(Fonts, FontMenusOfferTheStoredNamesOfInstalledFontsAndSystem) {
+  struct Case {
+    QStringList families;
+    QStringList added;
+  } cases[] = {
+      {{"Liberation Sans", "Courier Prime"}, {"Courier", "Arial", "System"}},
+      {{"Liberation Mono", "Liberation Serif", "Arial"}, {"Courier New", "Times New Roman", "System"}},
+      {{"DejaVu Sans"}, {"System"}},
+      {{"System", "Courier"}, {}},
+      {{}, {"System"}},
+  };
+  for (const Case& c : cases) {
+    QStringList names = platform::withStoredNames(c.families);
+    for (const QString& family : c.families) names.removeOne(family);
+    names.sort();
+    QStringList added = c.added;
+    added.sort();
+    EXPECT_EQ(names, added) << c.families.join(QLatin1Char(',')).toStdString();
+  }
+}

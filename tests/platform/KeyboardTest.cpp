@@ -91,3 +91,17 @@ TEST_F(KeyboardState, ClearForgetsEveryHeldKey) {
 }
 
 }  // namespace
+
+TEST(KeyboardCodes, EditingKeysBecomeTheirKeyCharacters) {
+  const struct {
+    int key;
+    const char* text;
+    int code;
+  } cases[] = {{Qt::Key_Return, "\r", 13}, {Qt::Key_Enter, "\r", 3},  {Qt::Key_Tab, "\t", 9},
+               {Qt::Key_Backtab, "", 9},   {Qt::Key_Backspace, "", 8}, {Qt::Key_Delete, "", 127},
+               {Qt::Key_Home, "", 1},      {Qt::Key_End, "", 4},       {Qt::Key_Left, "", 28},
+               {Qt::Key_Right, "", 29},    {Qt::Key_Up, "", 30},       {Qt::Key_Down, "", 31}};
+  for (const auto& c : cases) EXPECT_EQ(Keyboard::keyText(c.key, QString::fromLatin1(c.text)), QString(QChar(c.code)));
+  EXPECT_EQ(Keyboard::keyText(Qt::Key_A, QStringLiteral("a")), QStringLiteral("a"));
+  EXPECT_EQ(Keyboard::keyText(Qt::Key_Shift, QString()), QString());
+}

@@ -705,6 +705,58 @@ QImage historyArrow(bool forward, const QColor& ink, bool mask) {
   turnArrow(p, forward);
   p.end();
   return mask ? image.convertToFormat(QImage::Format_Grayscale8) : image;
+// The option pane's pictures. The disclosure marks are 20 x 18: a triangle pointing right on a
+// closed section, down on an open one; their masks are black where the mark shows. The state
+// pictures sit on white (made see-through when loaded): a 24 x 24 radio circle, and a 24 x 32 check
+// box whose square's inside is exactly 18 x 18 at (3, 9), where a colour swatch is filled.
+QPolygonF drawerTriangle(bool open) {
+  if (open) return QPolygonF{QPointF(5, 6), QPointF(15, 6), QPointF(10, 12)};
+  return QPolygonF{QPointF(7, 4), QPointF(13, 9), QPointF(7, 14)};
+}
+
+QImage drawer(bool open, bool mask) {
+  QImage image = canvas(20, 18);
+  QPainter p;
+  begin(p, image);
+  p.setRenderHint(QPainter::Antialiasing, false);
+  p.setPen(Qt::NoPen);
+  p.setBrush(mask ? QColor(Qt::black) : QColor(90, 90, 96));
+  p.drawPolygon(drawerTriangle(open));
+  p.end();
+  return image;
+}
+
+QImage radioState(bool on) {
+  QImage image = canvas(24, 24);
+  QPainter p;
+  begin(p, image);
+  p.setPen(QPen(QColor(110, 110, 118), 1.2));
+  p.setBrush(kPaper);
+  p.drawEllipse(QRectF(2.5, 2.5, 19, 19));
+  if (on) {
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(30, 100, 200));
+    p.drawEllipse(QRectF(7, 7, 10, 10));
+  }
+  p.end();
+  return image;
+}
+
+QImage checkboxState(bool on) {
+  QImage image = canvas(24, 32);
+  QPainter p;
+  begin(p, image);
+  p.setRenderHint(QPainter::Antialiasing, false);
+  p.setPen(QPen(QColor(110, 110, 118), 1));
+  p.setBrush(kPaper);
+  p.drawRect(QRect(2, 8, 19, 19));
+  if (on) {
+    p.setRenderHint(QPainter::Antialiasing, true);
+    p.setPen(QPen(QColor(30, 100, 200), 2.4, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    p.drawPolyline(QPolygonF{QPointF(6.5, 17.5), QPointF(10.5, 22), QPointF(17.5, 12.5)});
+  }
+  p.end();
+  return image;
 }
 
 }  // namespace
@@ -753,6 +805,14 @@ int main(int argc, char** argv) {
       {"redoThes", historyArrow(true, QColor(30, 90, 200), false)},
       {"redoThesgrey", historyArrow(true, QColor(170, 170, 175), false)},
       {"redoThesmask", historyArrow(true, Qt::black, true)},
+      {"OpenDrawer", drawer(false, false)},
+      {"OpenDrawerMask", drawer(false, true)},
+      {"CloseDrawer", drawer(true, false)},
+      {"CloseDrawerMask", drawer(true, true)},
+      {"radioon", radioState(true)},
+      {"radiooff", radioState(false)},
+      {"checkboxon", checkboxState(true)},
+      {"checkboxoff", checkboxState(false)},
   };
   for (const auto& [name, draw] : toolbarIcons()) {
     const QString file = out.filePath(QString::fromLatin1(name) + QStringLiteral(".png"));
