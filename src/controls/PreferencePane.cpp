@@ -509,6 +509,11 @@ void PreferencePane::mouseMoveEvent(QMouseEvent* event) {
 }
 
 void PreferencePane::keyPressEvent(QKeyEvent* event) {
+  // Escape belongs to the dialog's Cancel button, as the window system gives it before any control.
+  if (event->key() == Qt::Key_Escape) {
+    event->ignore();
+    return;
+  }
   setFocus(Qt::OtherFocusReason);
   for (const auto& section : Sections) {
     if (!section->HasFocus) continue;

@@ -358,6 +358,10 @@ TEST_F(PreferencePaneTest, KeysGoToTheFocusedSectionOrOnToTheHost) {
   QKeyEvent taken(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"));
   QApplication::sendEvent(pane, &taken);
   EXPECT_TRUE(taken.isAccepted());
+  // Escape is the dialog's Cancel: the pane leaves it to its window.
+  QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier, QString(QChar(27)));
+  QApplication::sendEvent(pane, &escape);
+  EXPECT_FALSE(escape.isAccepted());
   QTest::keyClick(pane, Qt::Key_Enter);
   QTest::keyClick(pane, Qt::Key_Up);
   EXPECT_EQ(keys, QStringList({QString(QChar(13)), QString(QChar(3)), QString(QChar(30))}));

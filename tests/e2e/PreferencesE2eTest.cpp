@@ -118,6 +118,8 @@ TEST(PreferencesE2e, CtrlCommaOpensThePreferencesAndOkKeepsAChangeOverARestart) 
   EXPECT_EQ(pane.pixelColor(400, 45 + 72 + 45), QColor(Qt::white));
   EXPECT_GT(count(pane, QRect(10 + 44, 45 + 22 + 8, 150, 14), ink), 10) << "no item title";
   session.key(QStringLiteral("Escape"));
+  EXPECT_TRUE(session.waitForNoWindow(QStringLiteral("^Import Options$"), 10000));
+  session.settle(500);
   session.key(QStringLiteral("ctrl+q"));
   EXPECT_TRUE(session.waitForExit());
 }
