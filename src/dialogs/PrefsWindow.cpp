@@ -451,6 +451,9 @@ void PrefsWindow::buildControls() {
   connect(CancelButton, &QPushButton::clicked, this, [this] { CancelButton_Action(); });
   SaveDirectoryField->KeyDown = [this](CanvasField*, const QString& key) { SaveDirectoryField_KeyDown(key); };
   BackupField->KeyDown = [this](CanvasField*, const QString& key) { BackupField_KeyDown(key); };
+  // Escape is the dialog's Cancel, also from inside a folder field.
+  for (CanvasField* field : {SaveDirectoryField, BackupField})
+    field->KeyNotValid = [](CanvasField*, const QString& key) { return is(key, Char::Escape); };
   SaveDirectoryField->GotFocus = [this](CanvasField* f) { deselect(f); };
   BackupField->GotFocus = [this](CanvasField* f) { deselect(f); };
   // The selected row shows a blue gradient and white text, with or without the focus.

@@ -285,7 +285,12 @@ TEST_F(PrefsWindowTest, CancelEscapeAndTheCloseBoxChangeNothing) {
   using Close = std::function<void(PrefsWindow*)>;
   const std::pair<const char*, Close> ways[] = {
       {"Cancel", [](PrefsWindow* d) { QTest::mouseClick(d->CancelButton, Qt::LeftButton); }},
-      {"Escape", [](PrefsWindow* d) { QTest::keyClick(d, Qt::Key_Escape); }},
+      {"Escape", [this](PrefsWindow* d) {
+         // From inside a folder field, which leaves Escape to the dialog.
+         page(2);
+         ASSERT_EQ(QApplication::focusWidget(), d->SaveDirectoryField);
+         QTest::keyClick(d->SaveDirectoryField, Qt::Key_Escape);
+       }},
       {"close box", [](PrefsWindow* d) { d->close(); }},
   };
   for (const auto& [name, close] : ways) {
