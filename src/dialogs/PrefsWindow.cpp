@@ -23,6 +23,7 @@
 #include "controls/ListBox.h"
 #include "controls/PagePanel.h"
 #include "controls/SelectColorBevel.h"
+#include "dialogs/DialogKit.h"
 #include "dialogs/FieldEditShortcuts.h"
 #include "editor/CanvasField.h"
 #include "editor/CanvasFieldGlobals.h"
@@ -221,28 +222,13 @@ const std::vector<PrefsWindow::Encoding>& PrefsWindow::encodings() {
 // ---- Making and finding the dialog ----
 
 PrefsWindow* PrefsWindow::instance() {
-  QPointer<PrefsWindow>& dialog = openDialog();
-  if (!dialog) {
-    QWidget* parent = OutlineWindow::exists() ? OutlineWindow::instance() : nullptr;
-    dialog = new PrefsWindow(parent);
-    try {
-      dialog->UndoWindow::Event_Open();
-    } catch (...) {
-      delete dialog.data();
-      throw;
-    }
-  }
-  return dialog;
+  return DialogKit::openOnce(openDialog(), [](PrefsWindow* d) { d->UndoWindow::Event_Open(); });
 }
 
 bool PrefsWindow::exists() { return !openDialog().isNull(); }
 
 PrefsWindow::PrefsWindow(QWidget* parent) : PaletteHidingDialog(parent), UndoWindow(0) {
-  setObjectName(QStringLiteral("PrefsWindow"));
-  setWindowTitle(QStringLiteral("Preferences"));
-  setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
-  setFixedSize(574, 426);
-  setAttribute(Qt::WA_DeleteOnClose);
+  DialogKit::frameDialog(this, "PrefsWindow", QStringLiteral("Preferences"), 574, 426);
   buildControls();
   Open = [this] { Event_Open(); };
 }
@@ -252,13 +238,6 @@ PrefsWindow::~PrefsWindow() = default;
 QCheckBox* PrefsWindow::checkbox(const QString& name) const { return findChild<QCheckBox*>(name); }
 
 void PrefsWindow::buildControls() {
-  // Sizes in points of the 72-dpi layout: as many pixels, so the texts fit their places.
-  auto font = [](QWidget* w, int points) {
-    if (points <= 0) return;
-    QFont f = w->font();
-    f.setPixelSize(points);
-    w->setFont(f);
-  };
   auto name = [](QWidget* w, const char* n) { w->setObjectName(latin(n)); };
 
   PrefsPanel = new PagePanel(this);
@@ -270,33 +249,21 @@ void PrefsWindow::buildControls() {
     pages[i]->setObjectName(QStringLiteral("PrefsPage%1").arg(i + 1));
     PrefsPanel->addWidget(pages[i]);
   }
-  auto place = [&](QWidget* w, int page, int left, int top, int width, int height) {
-    w->setParent(pages[page]);
-    w->setGeometry(left - kPanelLeft, top - kPanelTop, width, height);
+  // A page's control by its window rectangle.
+  auto at = [](int left, int top, int width, int height) {
+    return QRect(left - kPanelLeft, top - kPanelTop, width, height);
   };
 
   for (const Label& l : kLabels) {
-    auto* label = new QLabel(shown(l.text));
-    name(label, l.name);
+    QLabel* label = DialogKit::label(pages[l.page], l.name, shown(l.text), at(l.left, l.top, l.width, l.height), l.size);
     label->setTextFormat(Qt::PlainText);
     label->setWordWrap(l.multiline);
     label->setAlignment(Qt::AlignLeft | (l.multiline ? Qt::AlignTop : Qt::AlignVCenter));
-    place(label, l.page, l.left, l.top, l.width, l.height);
-    font(label, l.size);
   }
-  for (const Separator& s : kSeparators) {
-    auto* line = new QFrame;
-    name(line, s.name);
-    line->setFrameShape(QFrame::HLine);
-    line->setFrameShadow(QFrame::Sunken);
-    place(line, s.page, 187, s.top, s.width, 4);
-  }
+  for (const Separator& s : kSeparators) DialogKit::separator(pages[s.page], s.name, at(187, s.top, s.width, 4));
   for (const Check& c : kChecks) {
-    auto* box = new QCheckBox(latin(c.caption));
-    name(box, c.name);
+    QCheckBox* box = DialogKit::check(pages[c.page], c.name, latin(c.caption), at(c.left, c.top, c.width, c.height));
     box->setChecked(QLatin1String(c.name) != QLatin1String("ImportSlugCheckBox"));
-    place(box, c.page, c.left, c.top, c.width, c.height);
-    font(box, 12);
   }
   checkbox(QStringLiteral("SmartReplaceCheckbox"))->setToolTip(QStringLiteral("Adds and removes spaces automatically"));
   checkbox(QStringLiteral("OvertypeCheckbox"))->setToolTip(QStringLiteral("Enables Insert key to Overtype text"));
@@ -307,12 +274,12 @@ void PrefsWindow::buildControls() {
   UKVariationCheckbox = checkbox(QStringLiteral("UKVariationCheckbox"));
 
   auto menu = [&](const char* n, int page, int left, int top, int width, const QStringList& rows, int row, int size) {
-    auto* m = new QComboBox;
+    auto* m = new QComboBox(pages[page]);
     name(m, n);
     m->addItems(rows);
     m->setCurrentIndex(row);
-    place(m, page, left, top, width, 20);
-    font(m, size);
+    m->setGeometry(at(left, top, width, 20));
+    if (size > 0) DialogKit::setPixelFont(m, size);
     return m;
   };
   QStringList sizes;
@@ -333,13 +300,11 @@ void PrefsWindow::buildControls() {
     *fontMenus[i] = menu(fontNames[i], 3, 270, fontTops[i], 150, {}, -1, 12);
     *sizeMenus[i] = menu(sizeNames[i], 3, 440, fontTops[i], 50, sizes, 4, 12);
   }
-  DefaultFontRadioButton = new QRadioButton(QStringLiteral("Default"));
-  name(DefaultFontRadioButton, "DefaultFontRadioButton");
-  place(DefaultFontRadioButton, 3, 187, 317, 80, 20);
+  DefaultFontRadioButton =
+      DialogKit::radio(pages[3], "DefaultFontRadioButton", QStringLiteral("Default"), at(187, 317, 80, 20), 0);
   DefaultFontRadioButton->setChecked(true);
-  CustomFontRadioButton = new QRadioButton(QStringLiteral("Custom:"));
-  name(CustomFontRadioButton, "CustomFontRadioButton");
-  place(CustomFontRadioButton, 3, 279, 317, 73, 20);
+  CustomFontRadioButton =
+      DialogKit::radio(pages[3], "CustomFontRadioButton", QStringLiteral("Custom:"), at(279, 317, 73, 20), 0);
   DefaultFontMenu = menu("DefaultFontMenu", 3, 358, 317, 150, {}, -1, 12);
   DefaultFontMenu->setEnabled(false);
   ExportEncodingMenu = menu("ExportEncodingMenu", 6, 187, 195, 360, {}, -1, 0);
@@ -348,15 +313,9 @@ void PrefsWindow::buildControls() {
            0, 0);
 
   auto folderField = [&](const char* n, int top) {
-    auto* f = new CanvasField;
-    name(f, n);
-    place(f, 2, 187, top, 300, 22);
-    f->TextFont = QStringLiteral("System");
-    f->TextSize = 12;
-    f->Multiline = false;
+    CanvasField* f = DialogKit::lineField(pages[2], n, at(187, top, 300, 22), 100);
     f->Styled = false;
     f->ReadOnly = false;
-    f->AllowSelection = true;
     f->AllowOverType = true;
     f->SmartReplace = true;
     f->Undoable = true;
@@ -364,14 +323,12 @@ void PrefsWindow::buildControls() {
     f->EditMenu = true;
     f->UndoRedoMenu = true;
     f->Padding = 10;
-    f->CenterVertical = true;
-    f->Limit = 100;
+    // Tab reaches the field, whose key handler moves on to the other folder field.
     f->AcceptTabs = true;
-    f->setFocusPolicy(Qt::StrongFocus);
     return f;
   };
   auto browse = [&](const char* n, int top, const char* tip) {
-    auto* b = new QToolButton;
+    auto* b = new QToolButton(pages[2]);
     name(b, n);
     b->setText(QStringLiteral("..."));
     QFont f = b->font();
@@ -380,7 +337,7 @@ void PrefsWindow::buildControls() {
     b->setFont(f);
     b->setFocusPolicy(Qt::NoFocus);
     b->setToolTip(latin(tip));
-    place(b, 2, 500, top, 22, 22);
+    b->setGeometry(at(500, top, 22, 22));
     return b;
   };
   SaveDirectoryField = folderField("SaveDirectoryField", 87);
@@ -388,32 +345,20 @@ void PrefsWindow::buildControls() {
   BackupField = folderField("BackupField", 153);
   DefaultTemplateButton1 = browse("DefaultTemplateButton1", 153, "Browse Templates");
 
-  ACColorButton = new SelectColorBevel;
+  ACColorButton = new SelectColorBevel(pages[5]);
   name(ACColorButton, "ACColorButton");
-  place(ACColorButton, 5, 265, 270, 50, 22);
-  ResetColorButton = new QPushButton(QStringLiteral("Reset"));
-  name(ResetColorButton, "ResetColorButton");
+  ACColorButton->setGeometry(at(265, 270, 50, 22));
+  ResetColorButton = DialogKit::button(pages[5], "ResetColorButton", QStringLiteral("Reset"), at(330, 270, 60, 22), 12);
   ResetColorButton->setToolTip(QStringLiteral("Reset Auto-Complete Color"));
-  ResetColorButton->setAutoDefault(false);
-  place(ResetColorButton, 5, 330, 270, 60, 22);
-  font(ResetColorButton, 12);
 
-  auto button = [&](const char* n, const char* caption, int left) {
-    auto* b = new QPushButton(latin(caption), this);
-    name(b, n);
-    font(b, 13);
-    b->setGeometry(left, 392, 68, 20);
-    b->setAutoDefault(false);
-    return b;
-  };
-  CancelButton = button("CancelButton", "&Cancel", 416);
-  OKButton = button("OKButton", "&OK", 496);
+  CancelButton = DialogKit::button(this, "CancelButton", QStringLiteral("&Cancel"), {416, 392, 68, 20});
+  OKButton = DialogKit::button(this, "OKButton", QStringLiteral("&OK"), {496, 392, 68, 20});
   OKButton->setDefault(true);
 
   PrefsListbox = new ListBox(1, this);
   name(PrefsListbox, "PrefsListbox");
   PrefsListbox->setGeometry(10, 10, 150, 370);
-  font(PrefsListbox, 12);
+  DialogKit::setPixelFont(PrefsListbox, 12);
   PrefsListbox->setHeaderHidden(true);
   PrefsListbox->setRootIsDecorated(false);
   PrefsListbox->setSelectionMode(QAbstractItemView::SingleSelection);
