@@ -16,6 +16,8 @@ namespace UtilityModule {
 
 QString convertText(const QString& text) { return text; }
 
+QString checkEncoding(const QString& text) { return convertText(text); }
+
 QString GetSystemLanguageEncoding() { return QStringLiteral("UTF-8"); }
 
 void BringToFront(QWidget* window) {

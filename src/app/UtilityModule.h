@@ -13,6 +13,8 @@ namespace UtilityModule {
 // Text inside the program is Unicode throughout; conversion to a code page happens only where
 // bytes leave the program, so this passes the text through unchanged.
 QString convertText(const QString& text);
+// Text as the system encoding can hold it; that encoding is Unicode here, so the text is kept.
+QString checkEncoding(const QString& text);
 
 // Name of the text encoding of the user's language.
 QString GetSystemLanguageEncoding();
