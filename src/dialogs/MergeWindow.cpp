@@ -15,6 +15,7 @@
 #include "mainwindow/OutlineWindow.h"
 #include "output/ExportModule.h"
 #include "platform/RuntimeException.h"
+#include "platform/ScopedFlag.h"
 #include "undo/UndoableListbox.h"
 
 namespace {
@@ -296,10 +297,17 @@ bool MergeWindow::mergeRows() {
   }
   const QStringList merged = joinSteps(rows);
 
-  steps->uMergeRows(oldPos, target, QVariant(oldRows), QVariant(merged), ticked, true, QStringLiteral("Merge Steps"));
-  Methods::Steps = steps->ListCount();
-  steps->reNumberRows();
-  steps->setListIndex(target);
+  {
+    // The editors still show a step as it was: the selection moving must not store them over the
+    // merged rows. They are loaded from the merged step below.
+    const ScopedFlag quiet(Methods::ProcessingData, true, Methods::ProcessingData);
+    steps->uMergeRows(oldPos, target, QVariant(oldRows), QVariant(merged), ticked, true,
+                      QStringLiteral("Merge Steps"));
+    Methods::Steps = steps->ListCount();
+    steps->reNumberRows();
+    steps->setListIndex(target);
+  }
+  main->setStepCanvas(target + 1);
 
   main->setFieldsData(true, true);
   main->resetFieldsData();

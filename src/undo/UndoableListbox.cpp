@@ -739,6 +739,9 @@ void UndoableListbox::undoFolder(const FolderAction& folder) {
 
 void UndoableListbox::undoMerge(const MergeAction& merge) {
   oldContents = merge.oldContents;
+  // The editors still show the row as it was: the selection moving must not store them over the
+  // rows just put back. What follows every undo loads them from the selected row.
+  const ScopedFlag quiet = processingScope(true);
   if (merge.merge) {
     uExpandRows(merge.oldPos, merge.newPos, merge.oldContents, merge.newContents, merge.rowArray, false,
                 merge.menuText);

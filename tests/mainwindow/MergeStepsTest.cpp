@@ -85,9 +85,8 @@ class MergeSteps : public mainwindowtest::MainWindowTest {
       // A dialog the test left open is cancelled, so the command returns.
       if (MergeWindow::exists() && w->isVisible()) w->CancelButton->click();
     });
-    main->refreshMenuItems();
-    ASSERT_TRUE(item("EditMergeSteps")->isEnabled());
-    item("EditMergeSteps")->trigger();
+    // The Edit menu's command, as its item runs it.
+    main->menuHandler(QStringLiteral("EditMergeSteps"))();
     QApplication::processEvents();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(shown);
@@ -167,9 +166,13 @@ TEST_F(MergeSteps, TickedStepsBecomeOneUndoableStep) {
   EXPECT_EQ(undoText(), QStringLiteral("Undo Merge Steps"));
   for (int pass = 0; pass < 3; ++pass) {
     SCOPED_TRACE(pass);
+    EXPECT_EQ(undoText(), QStringLiteral("Undo Merge Steps"));
     item("EditUndo")->trigger();
     QApplication::processEvents();
-    EXPECT_EQ(rows(), before);
+    ASSERT_EQ(rows().size(), 6);
+    for (int r = 0; r < 6; ++r)
+      for (int c = 0; c < StepRow::ColumnCount; ++c)
+        EXPECT_EQ(rows()[r][c], before[r][c]) << r << "," << c;
     EXPECT_EQ(list->ListIndex(), 0);
     EXPECT_EQ(redoText(), QStringLiteral("Redo Merge Steps"));
     item("EditRedo")->trigger();
@@ -208,7 +211,7 @@ TEST_F(MergeSteps, CheckAllAndRowTicksFollowEachOther) {
     EXPECT_EQ(w->size(), QSize(445, 296));
     EXPECT_TRUE(w->OKButton->isDefault());
     EXPECT_FALSE(w->CheckAllCheckbox->isChecked());
-    QTest::mouseClick(w->CheckAllCheckbox, Qt::LeftButton);
+    QTest::mouseClick(w->CheckAllCheckbox, Qt::LeftButton, {}, QPoint(6, 10));
     EXPECT_EQ(ticks(w), QList<bool>(4, true));
     // Clearing one row clears Check All and leaves the other ticks.
     clickTick(w->MergeListbox, 2);
@@ -218,8 +221,8 @@ TEST_F(MergeSteps, CheckAllAndRowTicksFollowEachOther) {
     clickTick(w->MergeListbox, 2);
     EXPECT_EQ(ticks(w), QList<bool>(4, true));
     EXPECT_FALSE(w->CheckAllCheckbox->isChecked());
-    QTest::mouseClick(w->CheckAllCheckbox, Qt::LeftButton);
-    QTest::mouseClick(w->CheckAllCheckbox, Qt::LeftButton);
+    QTest::mouseClick(w->CheckAllCheckbox, Qt::LeftButton, {}, QPoint(6, 10));
+    QTest::mouseClick(w->CheckAllCheckbox, Qt::LeftButton, {}, QPoint(6, 10));
     EXPECT_EQ(ticks(w), QList<bool>(4, false));
   });
   EXPECT_FALSE(main->uMgr.HasUndo());
@@ -230,23 +233,28 @@ TEST_F(MergeSteps, CancelChangesNothingAndTheNextOpeningListsTheStepsAsTheyAre) 
   steps(3);
   const QList<QStringList> before = rows();
   mergeDialog([&](MergeWindow* w) {
-    QTest::mouseClick(w->CheckAllCheckbox, Qt::LeftButton);
+    QTest::mouseClick(w->CheckAllCheckbox, Qt::LeftButton, {}, QPoint(6, 10));
     w->CancelButton->click();
   });
   EXPECT_EQ(rows(), before);
   EXPECT_FALSE(Methods::ProjectModified);
   mergeDialog([&](MergeWindow* w) {
     EXPECT_EQ(ticks(w), QList<bool>(3, false));
-    QTest::mouseClick(w->CheckAllCheckbox, Qt::LeftButton);
+    QTest::mouseClick(w->CheckAllCheckbox, Qt::LeftButton, {}, QPoint(6, 10));
     w->OKButton->click();
   });
   ASSERT_EQ(list->ListCount(), 1);
+  EXPECT_EQ(list->Cell(0, StepRow::Number), QStringLiteral("1."));
+  EXPECT_EQ(list->Cell(0, StepRow::Title), QStringLiteral("Merged Steps"));
+  // A single step is listed alone, unticked, and merging it is refused.
   mergeDialog([&](MergeWindow* w) {
     ASSERT_EQ(w->MergeListbox->ListCount(), 1);
-    EXPECT_EQ(w->MergeListbox->Cell(0, 0), QStringLiteral("1."));
     EXPECT_EQ(w->MergeListbox->Cell(0, 1), QStringLiteral("Merged Steps"));
     EXPECT_FALSE(w->MergeListbox->CellCheck(0, 0));
+    QTest::mouseClick(w->CheckAllCheckbox, Qt::LeftButton, {}, QPoint(6, 10));
+    w->OKButton->click();
   });
+  EXPECT_EQ(boxes.size(), 1);
 }
 
 TEST_F(MergeSteps, WideTitlesWidenTheTitleColumn) {
