@@ -97,6 +97,8 @@ constexpr Entry kEntries[] = {
     {"radiooff", "radiooff.gif", true},
     {"checkboxon", "checkboxon.gif", true},
     {"checkboxoff", "checkboxoff.gif", true},
+    // The name wizard's delete buttons.
+    {"RemoveImage", "RemoveImage.png", false},
 };
 constexpr int kCount = int(std::size(kEntries));
 

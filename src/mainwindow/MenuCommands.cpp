@@ -18,11 +18,13 @@
 #include "dialogs/FindWindow.h"
 #include "dialogs/HFWindow.h"
 #include "dialogs/ImportWindow.h"
+#include "dialogs/MergeWindow.h"
 #include "dialogs/LayoutWindow.h"
 #include "dialogs/PrintWindow.h"
 #include "output/print/PrintRun.h"
 #include "dialogs/MoreWindow.h"
 #include "dialogs/PrefsWindow.h"
+#include "dialogs/NamesWindow.h"
 #include "dialogs/SplashWindow.h"
 #include "dialogs/TipWindow.h"
 #include "editor/CanvasField.h"
@@ -138,6 +140,10 @@ void OutlineWindow::AddMenuHandlers() {
   // Format > Headers & Footers opens its dialog from the deferred-action queue.
   setDeferredAction(QStringLiteral("HeaderFooter"), [this] { showCommandWindow(QStringLiteral("HFWindow")); });
   setDeferredAction(QStringLiteral("Preferences"), [] { Methods::showWindow(PrefsWindow::instance(), true); });
+  commandWindows[QStringLiteral("MergeWindow")] = [] { Methods::showWindow(MergeWindow::instance(), true); };
+  commandWindows[QStringLiteral("NamesWindow")] = [] {
+    if (NamesWindow* names = NamesWindow::instance()) Methods::showWindow(names, false);
+  };
   using Handler = bool (OutlineWindow::*)();
   const std::map<QString, Handler> own = {
       {latin("FileSave"), &OutlineWindow::_FileSave_Action},

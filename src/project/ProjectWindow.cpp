@@ -111,6 +111,9 @@ void OpenOutline(const QString& file, const QString& callKind) {
   ProjectReader::Hooks hooks;
   // Every step view is filled before the reader picks the view to show and places the carets.
   hooks.setFieldsData = [w] { w->loadStepEditors(); };
+  hooks.closeToolWindows = [w] {
+    if (w->closeToolWindows) w->closeToolWindows();
+  };
   const ProjectReader::Result result = ProjectReader::open(file, callKind, v, hooks);
   if (result == ProjectReader::Result::Refused) return;
   ProjectWindow::applyViews(v);
@@ -153,6 +156,9 @@ void OpenFrambrook(const QString& file) {
   ProjectViews v = ProjectWindow::views();
   ProjectReader::Hooks hooks;
   hooks.setFieldsData = [w] { w->loadStepEditors(); };
+  hooks.closeToolWindows = [w] {
+    if (w->closeToolWindows) w->closeToolWindows();
+  };
   const ProjectReader::Result result = Frambrook::open(file, v, hooks);
   if (result == ProjectReader::Result::Refused) return;
   ProjectWindow::applyViews(v);

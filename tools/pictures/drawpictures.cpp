@@ -443,6 +443,21 @@ void turnArrow(QPainter& p, bool forward) {
   arrow(p, QPointF(16 + 6 * s, 9), QPointF(16 + 11 * s, 15));
 }
 
+// The name wizard's delete buttons: a small red circle with a white bar.
+QImage removeImage() {
+  constexpr int w = 16, h = 16;
+  QImage image = canvas(w, h, Qt::transparent);
+  QPainter p;
+  begin(p, image);
+  p.setPen(Qt::NoPen);
+  p.setBrush(QColor(200, 50, 45));
+  p.drawEllipse(QRectF(1, 1, 14, 14));
+  p.setBrush(Qt::white);
+  p.drawRect(QRectF(4, 7, 8, 2));
+  p.end();
+  return image;
+}
+
 const std::vector<std::pair<const char*, Draw>>& toolbarIcons() {
   static const std::vector<std::pair<const char*, Draw>> all = {
       {"newdoc", [](QPainter& p) { page(p, QRectF(7, 3, 18, 26)); }},
@@ -813,6 +828,7 @@ int main(int argc, char** argv) {
       {"radiooff", radioState(false)},
       {"checkboxon", checkboxState(true)},
       {"checkboxoff", checkboxState(false)},
+      {"RemoveImage", removeImage()},
   };
   for (const auto& [name, draw] : toolbarIcons()) {
     const QString file = out.filePath(QString::fromLatin1(name) + QStringLiteral(".png"));
