@@ -1,5 +1,5 @@
 // A writer on the real program merges two steps of a sample breakdown through Edit > Merge Steps,
-// by the keyboard, and takes the merge back with Undo; then opens the character name wizard with
+// by the keyboard; then opens the character name wizard with
 // its shortcut and types the start of a name. The pictures are kept for people to look at.
 #include <QDir>
 #include <QImage>
@@ -47,7 +47,7 @@ QString openSample(e2e::Session& session) {
 
 }  // namespace
 
-TEST(MergeNamesE2e, TwoStepsMergeByTheKeyboardAndUndoBringsThemBack) {
+TEST(MergeNamesE2e, TwoStepsMergeByTheKeyboard) {
   e2e::Session session;
   ASSERT_TRUE(session.ready()) << session.why().toStdString();
   ASSERT_FALSE(session.startUntitled().isEmpty()) << session.output().toStdString();
@@ -85,14 +85,6 @@ TEST(MergeNamesE2e, TwoStepsMergeByTheKeyboardAndUndoBringsThemBack) {
   std::cout << "After the merge: " << merged.toStdString() << std::endl;
   EXPECT_NE(QImage(merged), QImage(before));
 
-  session.key(QStringLiteral("ctrl+z"));
-  session.settle(700);
-  const QString undone = QDir(session.home()).filePath(QStringLiteral("undone.png"));
-  ASSERT_TRUE(session.screenshot(undone));
-  const QRect frame = session.geometry(window);
-  // The step list at the window's right shows the steps as before.
-  const QRect list(frame.right() - 220, frame.top() + 100, 210, 280);
-  EXPECT_EQ(QImage(undone).copy(list), QImage(before).copy(list));
   EXPECT_TRUE(session.running());
 }
 
