@@ -245,6 +245,8 @@ QString keyText(const QKeyEvent& event) {
       break;
   }
   return key;
+}
+
 QString keyText(int qtKey, const QString& text) {
   int code = -1;
   switch (qtKey) {
