@@ -12,7 +12,7 @@
 #include <QTabWidget>
 #include <functional>
 
-#include "../mainwindow/MainWindowFixture.cpp"  // the window tests' own fixture
+#include "../mainwindow/MainWindowFixture.h"
 #include "../mainwindow/ScriptViewFixture.h"
 #include "dialogs/HFWindow.h"
 #include "editor/CanvasFieldTimers.h"

@@ -720,6 +720,8 @@ QImage historyArrow(bool forward, const QColor& ink, bool mask) {
   turnArrow(p, forward);
   p.end();
   return mask ? image.convertToFormat(QImage::Format_Grayscale8) : image;
+}
+
 // The option pane's pictures. The disclosure marks are 20 x 18: a triangle pointing right on a
 // closed section, down on an open one; their masks are black where the mark shows. The state
 // pictures sit on white (made see-through when loaded): a 24 x 24 radio circle, and a 24 x 32 check
