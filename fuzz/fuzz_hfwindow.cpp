@@ -3,6 +3,7 @@
 // dialog opened and confirmed on a main window with a script: nothing may crash or hang, and
 // every line stands between its margins, shrunk to the least size where nothing narrower exists.
 #include <QApplication>
+#include <QLineEdit>
 #include <cstdlib>
 
 #include "MainWindowHarness.h"
