@@ -16,13 +16,6 @@ namespace {
 
 using e2e::kScriptTab;
 
-QString outputFolder() {
-  QString folder = qEnvironmentVariable("TEST_OUTPUT_DIR");
-  if (folder.isEmpty()) folder = QStringLiteral(TELLWICK_BUILD_RESOURCES "/../Testing/screenshots");
-  QDir().mkpath(folder);
-  return QDir(folder).absolutePath();
-}
-
 TEST(AutoCompleteE2e, ALearnedHeadingCompletesWithTabAndReturn) {
   e2e::Session session;
   ASSERT_TRUE(session.ready()) << session.why().toStdString();
@@ -36,7 +29,7 @@ TEST(AutoCompleteE2e, ALearnedHeadingCompletesWithTabAndReturn) {
   session.type(QStringLiteral("INT. KIT"));
   session.settle(500);
 
-  const QString file = QDir(outputFolder()).filePath(QStringLiteral("autocomplete-heading.png"));
+  const QString file = QDir(e2e::outputFolder()).filePath(QStringLiteral("autocomplete-heading.png"));
   ASSERT_TRUE(session.screenshot(file));
   std::cout << "The suggestion and its popup: " << file.toStdString() << std::endl;
 

@@ -230,4 +230,18 @@ bool Session::screenshot(const QString& path) {
   return p.waitForFinished(20000) && p.exitCode() == 0 && QFile::exists(path);
 }
 
+QString outputFolder() {
+  QString folder = qEnvironmentVariable("TEST_OUTPUT_DIR");
+  if (folder.isEmpty()) folder = QStringLiteral(TELLWICK_BUILD_RESOURCES "/../Testing/screenshots");
+  QDir().mkpath(folder);
+  return QDir(folder).absolutePath();
+}
+
+int count(const QImage& image, const QRect& part, const std::function<bool(const QColor&)>& test) {
+  int n = 0;
+  for (int y = part.top(); y <= part.bottom(); ++y)
+    for (int x = part.left(); x <= part.right(); ++x) n += test(image.pixelColor(x, y));
+  return n;
+}
+
 }  // namespace e2e

@@ -4,12 +4,15 @@
 // Tests here stand for a person at the keyboard, so they go through exactly what a person's input
 // goes through: the window system, the shortcut map, the focus.
 
+#include <QColor>
+#include <QImage>
 #include <QPoint>
 #include <QProcess>
 #include <QRect>
 #include <QString>
 #include <QStringList>
 #include <QTemporaryDir>
+#include <functional>
 #include <memory>
 
 namespace e2e {
@@ -97,6 +100,12 @@ class Session {
 
 // Where the view tabs of the main window are, in its own coordinates.
 inline const QPoint kOutlineTab(35, 60), kScriptTab(117, 60), kNotesTab(190, 60);
+
+// The folder the tests keep their screen pictures in (TEST_OUTPUT_DIR, else the build's
+// Testing/screenshots), made when missing.
+QString outputFolder();
+// How many pixels of the part of a picture pass the test.
+int count(const QImage& image, const QRect& part, const std::function<bool(const QColor&)>& test);
 
 // Whether a tool the end-to-end tests need is on the PATH.
 bool haveTool(const QString& name);

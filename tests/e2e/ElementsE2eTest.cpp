@@ -14,21 +14,6 @@
 
 namespace {
 
-QString outputFolder() {
-  QString folder = qEnvironmentVariable("TEST_OUTPUT_DIR");
-  if (folder.isEmpty()) folder = QStringLiteral(TELLWICK_BUILD_RESOURCES "/../Testing/screenshots");
-  QDir().mkpath(folder);
-  return QDir(folder).absolutePath();
-}
-
-// Pixels of a part of the picture for which the test holds.
-int count(const QImage& image, const QRect& part, const std::function<bool(const QColor&)>& test) {
-  int n = 0;
-  for (int y = part.top(); y <= part.bottom(); ++y)
-    for (int x = part.left(); x <= part.right(); ++x) n += test(image.pixelColor(x, y));
-  return n;
-}
-
 // Whether the menu bar is built with a Format > Elements item: some source besides the command's
 // own binding names the item.
 bool menuBarHasElementsItem() {
@@ -63,7 +48,7 @@ TEST(ElementsE2e, FormatElementsShowsTheDialogWithGeneralSelected) {
   ASSERT_FALSE(dialog.isEmpty()) << session.output().toStdString();
   session.settle(500);
 
-  const QString file = QDir(outputFolder()).filePath(QStringLiteral("elements-dialog.png"));
+  const QString file = QDir(e2e::outputFolder()).filePath(QStringLiteral("elements-dialog.png"));
   ASSERT_TRUE(session.screenshot(file));
   const QRect frame = session.geometry(dialog);
   EXPECT_EQ(frame.size(), QSize(404, 286));
@@ -73,17 +58,17 @@ TEST(ElementsE2e, FormatElementsShowsTheDialogWithGeneralSelected) {
 
   // General's row: the selection gradient runs from (80, 171, 233) down to (0, 117, 215)...
   const QRect generalRow(12, 11, 130, 14);
-  const int blue = count(shot, generalRow, [](const QColor& c) {
+  const int blue = e2e::count(shot, generalRow, [](const QColor& c) {
     return c.blue() >= 200 && c.red() <= 90 && c.green() >= 110 && c.green() <= 180;
   });
   EXPECT_GT(blue, generalRow.width() * generalRow.height() / 2);
   // ...with its name in white on it.
-  EXPECT_GT(count(shot, generalRow, [](const QColor& c) { return c.red() > 240 && c.green() > 240 && c.blue() > 240; }), 10);
+  EXPECT_GT(e2e::count(shot, generalRow, [](const QColor& c) { return c.red() > 240 && c.green() > 240 && c.blue() > 240; }), 10);
   // The labels, the popups' texts and the margin fields' texts are drawn in dark ink.
   auto ink = [](const QColor& c) { return c.lightness() < 90; };
   for (const QRect& part : {QRect(158, 9, 100, 20), QRect(158, 105, 100, 20), QRect(264, 9, 131, 20),
                             QRect(264, 105, 113, 22), QRect(264, 134, 113, 22), QRect(264, 177, 130, 20)})
-    EXPECT_GT(count(shot, part, ink), 15) << part.x() << "," << part.y();
+    EXPECT_GT(e2e::count(shot, part, ink), 15) << part.x() << "," << part.y();
 
   session.key(QStringLiteral("Escape"));
   EXPECT_TRUE(session.waitForNoWindow(QStringLiteral("^Elements$"), 10000));

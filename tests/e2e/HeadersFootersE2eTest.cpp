@@ -19,24 +19,10 @@
 
 namespace {
 
-QString outputFolder() {
-  QString folder = qEnvironmentVariable("TEST_OUTPUT_DIR");
-  if (folder.isEmpty()) folder = QStringLiteral(TELLWICK_BUILD_RESOURCES "/../Testing/screenshots");
-  QDir().mkpath(folder);
-  return QDir(folder).absolutePath();
-}
-
-int count(const QImage& image, const QRect& part, const std::function<bool(const QColor&)>& test) {
-  int n = 0;
-  for (int y = part.top(); y <= part.bottom(); ++y)
-    for (int x = part.left(); x <= part.right(); ++x) n += test(image.pixelColor(x, y));
-  return n;
-}
-
 bool ink(const QColor& c) { return c.lightness() < 90; }
 
 QImage picture(e2e::Session& session, const QString& window, const QString& name) {
-  const QString file = QDir(outputFolder()).filePath(name);
+  const QString file = QDir(e2e::outputFolder()).filePath(name);
   EXPECT_TRUE(session.screenshot(file));
   const QImage shot = QImage(file).copy(session.geometry(window));
   shot.save(file);
@@ -72,15 +58,15 @@ TEST(HeadersFootersE2e, AHeaderTypedInTheDialogIsSavedAndComesBack) {
   EXPECT_EQ(session.geometry(dialog).size(), QSize(698, 394));
   const QImage before = picture(session, dialog, QStringLiteral("headers-footers-dialog.png"));
   for (const QRect& part : {kHeaderEditor, kHeaderRuler, kShowHeader})
-    EXPECT_GT(count(before, part, ink), 10) << part.x() << "," << part.y();
-  EXPECT_GT(count(before, kFirstPage, ink), 3);
+    EXPECT_GT(e2e::count(before, part, ink), 10) << part.x() << "," << part.y();
+  EXPECT_GT(e2e::count(before, kFirstPage, ink), 3);
 
   // The keyboard is in the script header: the word goes at its end; the first page is 3.
   session.key(QStringLiteral("End"));
   session.type(QStringLiteral(" DRAFT"));
   session.settle();
   const QImage typed = picture(session, dialog, QStringLiteral("headers-footers-typed.png"));
-  EXPECT_GT(count(typed, kHeaderEditor, ink), count(before, kHeaderEditor, ink) + 40);
+  EXPECT_GT(e2e::count(typed, kHeaderEditor, ink), e2e::count(before, kHeaderEditor, ink) + 40);
   session.click(dialog, kFirstPage.center().x(), kFirstPage.center().y());
   // Only digits and the editing keys reach the field.
   session.key(QStringLiteral("End"));
@@ -113,7 +99,7 @@ TEST(HeadersFootersE2e, AHeaderTypedInTheDialogIsSavedAndComesBack) {
   ASSERT_FALSE(dialog.isEmpty()) << session.output().toStdString();
   const QImage again = picture(session, dialog, QStringLiteral("headers-footers-reopened.png"));
   // The word's letters are there again: far more ink than the default header and a caret.
-  EXPECT_GT(count(again, kHeaderEditor, ink), count(before, kHeaderEditor, ink) + 40);
+  EXPECT_GT(e2e::count(again, kHeaderEditor, ink), e2e::count(before, kHeaderEditor, ink) + 40);
   EXPECT_NE(again.copy(kFirstPage), before.copy(kFirstPage));
   session.key(QStringLiteral("alt+c"));
   EXPECT_TRUE(session.waitForNoWindow(QStringLiteral("^Headers & Footers$"), 10000));

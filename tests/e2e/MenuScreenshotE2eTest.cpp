@@ -11,13 +11,6 @@
 
 namespace {
 
-QString outputFolder() {
-  QString folder = qEnvironmentVariable("TEST_OUTPUT_DIR");
-  if (folder.isEmpty()) folder = QStringLiteral(TELLWICK_BUILD_RESOURCES "/../Testing/screenshots");
-  QDir().mkpath(folder);
-  return QDir(folder).absolutePath();
-}
-
 // How many pixels differ between two pictures inside a rectangle.
 int changed(const QImage& a, const QImage& b, const QRect& r) {
   int n = 0;
@@ -35,7 +28,7 @@ TEST(MenuScreenshotE2e, TheFormatMenuOpensByItsAccessKeyAndTheToolbarShowsItsIco
   const QString window = session.startUntitled();
   ASSERT_FALSE(window.isEmpty()) << session.output().toStdString();
   session.settle(500);
-  const QString folder = outputFolder();
+  const QString folder = e2e::outputFolder();
   const QString closedShot = QDir(folder).filePath(QStringLiteral("menus-closed.png"));
   const QString openShot = QDir(folder).filePath(QStringLiteral("format-menu.png"));
   ASSERT_TRUE(session.screenshot(closedShot));

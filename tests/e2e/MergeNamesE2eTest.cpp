@@ -10,16 +10,9 @@
 
 namespace {
 
-QString outputFolder() {
-  QString folder = qEnvironmentVariable("TEST_OUTPUT_DIR");
-  if (folder.isEmpty()) folder = QStringLiteral(TELLWICK_BUILD_RESOURCES "/../Testing/screenshots");
-  QDir().mkpath(folder);
-  return QDir(folder).absolutePath();
-}
-
 // The window's picture, cut out of the screen and kept under the name.
 QImage picture(e2e::Session& session, const QString& window, const QString& name) {
-  const QString file = QDir(outputFolder()).filePath(name);
+  const QString file = QDir(e2e::outputFolder()).filePath(name);
   EXPECT_TRUE(session.screenshot(file));
   const QImage shot = QImage(file).copy(session.geometry(window));
   shot.save(file);
@@ -80,7 +73,7 @@ TEST(MergeNamesE2e, TwoStepsMergeByTheKeyboard) {
   session.key(QStringLiteral("Return"));
   EXPECT_TRUE(session.waitForNoWindow(QStringLiteral("^Merge Steps$"), 10000));
   session.settle(700);
-  const QString merged = QDir(outputFolder()).filePath(QStringLiteral("merged-steps.png"));
+  const QString merged = QDir(e2e::outputFolder()).filePath(QStringLiteral("merged-steps.png"));
   ASSERT_TRUE(session.screenshot(merged));
   std::cout << "After the merge: " << merged.toStdString() << std::endl;
   EXPECT_NE(QImage(merged), QImage(before));

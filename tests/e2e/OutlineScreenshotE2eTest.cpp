@@ -28,14 +28,6 @@ const QColor kStripe(232, 235, 255);         // the list's even rows
 const QColor kSelectionEdge(15, 145, 224);   // the line over the selected row
 const QColor kHighlight(253, 227, 192);      // the default highlight
 
-// Where the pictures go: the folder the test run names, else the build's Testing folder.
-QString outputFolder() {
-  QString folder = qEnvironmentVariable("TEST_OUTPUT_DIR");
-  if (folder.isEmpty()) folder = QStringLiteral(TELLWICK_BUILD_RESOURCES "/../Testing/screenshots");
-  QDir().mkpath(folder);
-  return QDir(folder).absolutePath();
-}
-
 QImage picture(const QString& name) { return QImage(QStringLiteral(TELLWICK_BUILD_RESOURCES "/pictures/") + name); }
 
 int countColour(const QImage& image, const QColor& colour) {
@@ -145,7 +137,7 @@ TEST(OutlineScreenshotE2e, TheOutlineAndNotesViewsDrawTheirStepsBadgeHighlightIc
   writeIn(kScriptTab, kScriptPage, QStringLiteral("EXT. PLATFORM - DAY"));
   writeIn(kNotesTab, kNotesPage, QStringLiteral("Ending?"));
 
-  const QString folder = outputFolder();
+  const QString folder = e2e::outputFolder();
   const QString outlineShot = QDir(folder).filePath(QStringLiteral("outline-view.png"));
   const QString notesShot = QDir(folder).filePath(QStringLiteral("notes-view.png"));
   session.click(window, kOutlineTab.x(), kOutlineTab.y());

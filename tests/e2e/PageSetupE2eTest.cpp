@@ -13,25 +13,11 @@
 
 namespace {
 
-QString outputFolder() {
-  QString folder = qEnvironmentVariable("TEST_OUTPUT_DIR");
-  if (folder.isEmpty()) folder = QStringLiteral(TELLWICK_BUILD_RESOURCES "/../Testing/screenshots");
-  QDir().mkpath(folder);
-  return QDir(folder).absolutePath();
-}
-
-int count(const QImage& image, const QRect& part, const std::function<bool(const QColor&)>& test) {
-  int n = 0;
-  for (int y = part.top(); y <= part.bottom(); ++y)
-    for (int x = part.left(); x <= part.right(); ++x) n += test(image.pixelColor(x, y));
-  return n;
-}
-
 bool ink(const QColor& c) { return c.lightness() < 90; }
 
 // The dialog's picture, cut out of the screen and kept under the name.
 QImage picture(e2e::Session& session, const QString& window, const QString& name) {
-  const QString file = QDir(outputFolder()).filePath(name);
+  const QString file = QDir(e2e::outputFolder()).filePath(name);
   EXPECT_TRUE(session.screenshot(file));
   const QImage shot = QImage(file).copy(session.geometry(window));
   shot.save(file);
@@ -62,7 +48,7 @@ TEST_F(PageSetupE2e, TheShortcutOpensPageSetupAndOkKeepsATypedMargin) {
   // The labels, the four margin fields and the paper captions are drawn in dark ink.
   for (const QRect& part : {QRect(14, 50, 54, 20), QRect(68, 82, 80, 22), QRect(68, 150, 80, 22),
                             QRect(210, 50, 149, 20), QRect(210, 83, 149, 20)})
-    EXPECT_GT(count(shot, part, ink), 10) << part.x() << "," << part.y();
+    EXPECT_GT(e2e::count(shot, part, ink), 10) << part.x() << "," << part.y();
 
   // The top margin's text is selected on opening: typing replaces it; Return is OK.
   session.type(QStringLiteral("1.5"));
@@ -97,7 +83,7 @@ TEST_F(PageSetupE2e, TheFormatMenuOpensMoresAndContinueds) {
   // The five check boxes' captions and the four labels are drawn.
   for (const QRect& part : {QRect(10, 53, 144, 20), QRect(28, 230, 144, 20), QRect(227, 51, 140, 22),
                             QRect(227, 85, 140, 22), QRect(227, 165, 140, 22), QRect(227, 198, 140, 22)})
-    EXPECT_GT(count(shot, part, ink), 10) << part.x() << "," << part.y();
+    EXPECT_GT(e2e::count(shot, part, ink), 10) << part.x() << "," << part.y();
   session.key(QStringLiteral("Escape"));
   EXPECT_TRUE(session.waitForNoWindow(QStringLiteral("^Mores & Continueds$"), 10000));
   EXPECT_TRUE(session.running());

@@ -13,25 +13,11 @@
 
 namespace {
 
-QString outputFolder() {
-  QString folder = qEnvironmentVariable("TEST_OUTPUT_DIR");
-  if (folder.isEmpty()) folder = QStringLiteral(TELLWICK_BUILD_RESOURCES "/../Testing/screenshots");
-  QDir().mkpath(folder);
-  return QDir(folder).absolutePath();
-}
-
-int count(const QImage& image, const QRect& part, const std::function<bool(const QColor&)>& test) {
-  int n = 0;
-  for (int y = part.top(); y <= part.bottom(); ++y)
-    for (int x = part.left(); x <= part.right(); ++x) n += test(image.pixelColor(x, y));
-  return n;
-}
-
 bool ink(const QColor& c) { return c.lightness() < 90; }
 
 // The window's picture, cut out of the screen and kept under the name.
 QImage picture(e2e::Session& session, const QString& window, const QString& name) {
-  const QString file = QDir(outputFolder()).filePath(name);
+  const QString file = QDir(e2e::outputFolder()).filePath(name);
   EXPECT_TRUE(session.screenshot(file));
   const QImage shot = QImage(file).copy(session.geometry(window));
   shot.save(file);
@@ -63,17 +49,17 @@ TEST(PreferencesE2e, CtrlCommaOpensThePreferencesAndOkKeepsAChangeOverARestart) 
   EXPECT_EQ(session.geometry(dialog).size(), QSize(574, 426));
   QImage general = picture(session, dialog, QStringLiteral("preferences-general.png"));
   // The selected row's blue, the page's captions and the buttons are drawn.
-  EXPECT_GT(count(general, QRect(12, 12, 140, 16), [](const QColor& c) { return c.blue() > 180 && c.red() < 100; }),
+  EXPECT_GT(e2e::count(general, QRect(12, 12, 140, 16), [](const QColor& c) { return c.blue() > 180 && c.red() < 100; }),
             500);
   for (const QRect& part : {QRect(205, 63, 200, 20), QRect(205, 231, 200, 21), QRect(496, 392, 68, 20)})
-    EXPECT_GT(count(general, part, ink), 10) << part.x() << "," << part.y();
+    EXPECT_GT(e2e::count(general, part, ink), 10) << part.x() << "," << part.y();
 
   // Fonts & Sizes, the fourth row of the page list.
   session.click(dialog, 60, 10 + 3 * 20 + 10);
   session.settle(500);
   const QImage fonts = picture(session, dialog, QStringLiteral("preferences-fonts.png"));
   EXPECT_NE(fonts.copy(QRect(180, 20, 380, 300)), general.copy(QRect(180, 20, 380, 300)));
-  EXPECT_GT(count(fonts, QRect(270, 63, 150, 20), ink), 10) << "no font name in the Outline menu";
+  EXPECT_GT(e2e::count(fonts, QRect(270, 63, 150, 20), ink), 10) << "no font name in the Outline menu";
 
   // Back to General: untick "Check for Update every week" and press Return for OK.
   session.click(dialog, 60, 10 + 10);
@@ -116,7 +102,7 @@ TEST(PreferencesE2e, CtrlCommaOpensThePreferencesAndOkKeepsAChangeOverARestart) 
   EXPECT_EQ(pane.pixelColor(400, 45 + 5), QColor(251, 251, 251));
   EXPECT_EQ(pane.pixelColor(400, 45 + 22 + 45), QColor(237, 237, 255));
   EXPECT_EQ(pane.pixelColor(400, 45 + 72 + 45), QColor(Qt::white));
-  EXPECT_GT(count(pane, QRect(10 + 44, 45 + 22 + 8, 150, 14), ink), 10) << "no item title";
+  EXPECT_GT(e2e::count(pane, QRect(10 + 44, 45 + 22 + 8, 150, 14), ink), 10) << "no item title";
   session.key(QStringLiteral("Escape"));
   EXPECT_TRUE(session.waitForNoWindow(QStringLiteral("^Import Options$"), 10000));
   session.settle(500);

@@ -11,13 +11,6 @@
 
 namespace {
 
-QString outputFolder() {
-  QString folder = qEnvironmentVariable("TEST_OUTPUT_DIR");
-  if (folder.isEmpty()) folder = QStringLiteral(TELLWICK_BUILD_RESOURCES "/../Testing/screenshots");
-  QDir().mkpath(folder);
-  return QDir(folder).absolutePath();
-}
-
 }  // namespace
 
 TEST(PrintPreviewE2e, FilePrintPreviewShowsTheSamplesScript) {
@@ -52,7 +45,7 @@ TEST(PrintPreviewE2e, FilePrintPreviewShowsTheSamplesScript) {
   // page is the next one.
   session.key(QStringLiteral("Next"));
   session.settle(700);
-  const QString shot = QDir(outputFolder()).filePath(QStringLiteral("print-preview.png"));
+  const QString shot = QDir(e2e::outputFolder()).filePath(QStringLiteral("print-preview.png"));
   ASSERT_TRUE(session.screenshot(shot));
   std::cout << "The preview: " << shot.toStdString() << std::endl;
 

@@ -12,13 +12,6 @@
 
 namespace {
 
-QString outputFolder() {
-  QString folder = qEnvironmentVariable("TEST_OUTPUT_DIR");
-  if (folder.isEmpty()) folder = QStringLiteral(TELLWICK_BUILD_RESOURCES "/../Testing/screenshots");
-  QDir().mkpath(folder);
-  return QDir(folder).absolutePath();
-}
-
 }  // namespace
 
 TEST(SampleProjectE2e, ABreakdownOpensFromTheFileMenuAndQuitsWithoutAQuestion) {
@@ -38,7 +31,7 @@ TEST(SampleProjectE2e, ABreakdownOpensFromTheFileMenuAndQuitsWithoutAQuestion) {
   session.settle();
   session.key(QStringLiteral("Down"));
   session.settle(500);
-  const QString menuShot = QDir(outputFolder()).filePath(QStringLiteral("movie-breakdowns-menu.png"));
+  const QString menuShot = QDir(e2e::outputFolder()).filePath(QStringLiteral("movie-breakdowns-menu.png"));
   ASSERT_TRUE(session.screenshot(menuShot));
   std::cout << "Movie Breakdowns: " << menuShot.toStdString() << std::endl;
   session.key(QStringLiteral("Return"));
@@ -46,7 +39,7 @@ TEST(SampleProjectE2e, ABreakdownOpensFromTheFileMenuAndQuitsWithoutAQuestion) {
   const QString opened = session.waitForWindow(QStringLiteral("^Tellwick - Night Shift\\.twk$"));
   ASSERT_FALSE(opened.isEmpty()) << "File > Movie Breakdowns opened no sample\n" << session.output().toStdString();
   session.settle(700);
-  const QString shot = QDir(outputFolder()).filePath(QStringLiteral("sample-breakdown.png"));
+  const QString shot = QDir(e2e::outputFolder()).filePath(QStringLiteral("sample-breakdown.png"));
   ASSERT_TRUE(session.screenshot(shot));
   std::cout << "Night Shift: " << shot.toStdString() << std::endl;
   // The step list at the window's right holds the fifteen titles: dark text on the light rows.

@@ -24,13 +24,6 @@ const QPoint kAddButton(532 + 4 + 17, 510);
 // The first item of the menu the Add button opens below itself: "General Note".
 const QPoint kFirstMenuItem(532 + 40, 521 + 12);
 
-QString outputFolder() {
-  QString folder = qEnvironmentVariable("TEST_OUTPUT_DIR");
-  if (folder.isEmpty()) folder = QStringLiteral(TELLWICK_BUILD_RESOURCES "/../Testing/screenshots");
-  QDir().mkpath(folder);
-  return QDir(folder).absolutePath();
-}
-
 QImage picture(const QString& name) {
   return QImage(QStringLiteral(TELLWICK_BUILD_RESOURCES "/pictures/") + name).convertToFormat(QImage::Format_RGB32);
 }
@@ -90,7 +83,7 @@ TEST(ScratchPadE2e, ANoteAddedFromTheToolbarIsSavedAndComesBack) {
   session.key(QStringLiteral("Tab"));
   session.type(QStringLiteral("Rain on the harbour."));
   session.settle(500);
-  const QString shot = outputFolder() + QStringLiteral("/scratchpad-note.png");
+  const QString shot = e2e::outputFolder() + QStringLiteral("/scratchpad-note.png");
   ASSERT_TRUE(session.screenshot(shot));
   std::cout << "Scratch Pad view: " << shot.toStdString() << std::endl;
 
@@ -118,7 +111,7 @@ TEST(ScratchPadE2e, ANoteAddedFromTheToolbarIsSavedAndComesBack) {
   ASSERT_FALSE(window.isEmpty()) << session.output().toStdString();
   session.settle(500);
   // The project comes back in the view it was saved in, its notes list beside it at once.
-  const QString again = outputFolder() + QStringLiteral("/scratchpad-reopened.png");
+  const QString again = e2e::outputFolder() + QStringLiteral("/scratchpad-reopened.png");
   ASSERT_TRUE(session.screenshot(again));
   const QImage reopened(again);
   EXPECT_TRUE(shows(reopened, picture(QStringLiteral("sp_folder_open.png"))));

@@ -14,13 +14,6 @@
 
 namespace {
 
-QString outputFolder() {
-  QString folder = qEnvironmentVariable("TEST_OUTPUT_DIR");
-  if (folder.isEmpty()) folder = QStringLiteral(TELLWICK_BUILD_RESOURCES "/../Testing/screenshots");
-  QDir().mkpath(folder);
-  return QDir(folder).absolutePath();
-}
-
 }  // namespace
 
 TEST(ThesaurusE2e, AWordOfTheTitleIsReplacedByASynonym) {
@@ -49,7 +42,7 @@ TEST(ThesaurusE2e, AWordOfTheTitleIsReplacedByASynonym) {
   }
   ASSERT_FALSE(thes.isEmpty()) << "the thesaurus window never came";
   session.settle(500);
-  const QString shot = QDir(outputFolder()).filePath(QStringLiteral("thesaurus-window.png"));
+  const QString shot = QDir(e2e::outputFolder()).filePath(QStringLiteral("thesaurus-window.png"));
   ASSERT_TRUE(session.screenshot(shot));
   // The window is drawn: its information text is not a blank area.
   const QImage screen(shot);
