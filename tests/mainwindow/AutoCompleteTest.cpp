@@ -412,8 +412,9 @@ TEST_F(AutoComplete, ThePopupStandsUnderTheCaretLineAndClosesOnTheDeferredQueue)
   EXPECT_LE(popup->width(), 300);
 
   // A key that ends the completion: the popup waits for its deferred close, which a later
-  // deferred action does not push out.
-  type(QStringLiteral("x"));
+  // deferred action does not push out. No event processing after the key: the queue's timer is
+  // 1 ms, and a busy machine would run the close before it could be seen waiting.
+  QTest::keyClick(scriptField, 'x');
   EXPECT_FALSE(G::ACOpen);
   EXPECT_FALSE(G::autoCompleting);
   EXPECT_TRUE(main->pendingActions().contains(QStringLiteral("closeAC")));
