@@ -76,31 +76,28 @@ enum class HeadingPart { Intro, Location, Time };
 
 // ---- Shared pieces ----
 
-namespace {
-
-// The editor's inner state that completion works on.
-struct Inner : CanvasField {
-  using CanvasField::changeElement;
-  using CanvasField::charPos;
-  using CanvasField::EndCurrentAction;
-  using CanvasField::ForcesetStyle;
-  using CanvasField::getCurrentElement;
-  using CanvasField::getLine;
-  using CanvasField::KeyPress;
-  using CanvasField::noRenderAction;
-  using CanvasField::pasting;
-  using CanvasField::scrollCheck;
-  using CanvasField::setCharPos;
-  using CanvasField::styleCopies;
-  using CanvasField::undoStack;
-  using CanvasField::Undoable;
-  using CanvasField::wrapText;
-  using CanvasField::XPageOffset;
-  using CanvasField::YPos;
+// The editor's inner state that completion works on; the editor names this its friend.
+struct CompletionAccess {
+  static void changeElement(CanvasField& f, const QString& key) { f.changeElement(key); }
+  static int getCurrentElement(const CanvasField& f) { return f.getCurrentElement(); }
+  static int getLine(const CanvasField& f, int position) { return f.getLine(position); }
+  static void setCharPos(CanvasField& f) { f.setCharPos(); }
+  static void scrollCheck(CanvasField& f, int line) { f.scrollCheck(line); }
+  static void wrapText(CanvasField& f, const QString& mode, const QString& added, bool shift, int position) {
+    f.wrapText(mode, added, shift, position);
+  }
+  static charPropsArray styleCopies(const CanvasField& f, int from, int count) { return f.styleCopies(from, count); }
+  static UndoStack* undoStack(const CanvasField& f) { return f.undoStack(); }
+  static bool& KeyPress(CanvasField& f) { return f.KeyPress; }
+  static bool& pasting(CanvasField& f) { return f.pasting; }
+  static bool& noRenderAction(CanvasField& f) { return f.noRenderAction; }
+  static bool& ForcesetStyle(CanvasField& f) { return f.ForcesetStyle; }
+  static int XPageOffset(const CanvasField& f) { return f.XPageOffset; }
+  static int YPos(const CanvasField& f) { return f.YPos; }
 };
-static_assert(sizeof(Inner) == sizeof(CanvasField), "a view of the editor, never more");
-Inner& in(CanvasField& field) { return static_cast<Inner&>(field); }
 
+namespace {
+using E = CompletionAccess;
 
 // The start of the caret paragraph: the character after the nearest break record at or before
 // the caret's left neighbour (position 1 for a first paragraph that does not begin with a break).
@@ -130,9 +127,9 @@ bool breakAt(const CanvasField& f, int i) {
 }  // namespace
 
 void AutoComplete::showACChoices(CanvasField& field) {
-  Inner& f = in(field);
+  CanvasField& f = field;
   const QPoint at = f.window() == &f ? QPoint(0, 0) : f.mapTo(f.window(), QPoint(0, 0));
-  showACWin(at.x() + f.getXOffset(f.SelStart) - f.XPageOffset + 3, at.y() + f.YPos + 35, 0, false);
+  showACWin(at.x() + f.getXOffset(f.SelStart) - E::XPageOffset(f) + 3, at.y() + E::YPos(f) + 35, 0, false);
 }
 
 void CanvasField::rePosAC() {
@@ -146,7 +143,7 @@ void CanvasField::rePosAC() {
 
 // The steps of one completion, over the editor's inner state.
 struct AutoCompleter {
-  Inner& f;
+  CanvasField& f;
   QString key;
 
   int returnOf(const char* name) const { return f.elementDict.value(QString::fromLatin1(name)).toInt(); }
@@ -258,7 +255,7 @@ struct AutoCompleter {
 
   // A paragraph whose whole text names an element becomes one.
   void switchElement() {
-    const int e = f.getCurrentElement();
+    const int e = E::getCurrentElement(f);
     const QString typed = textToCaret(f);
     int target = -1;
     if (e != 1 && ACSlug && !ACIntros.isEmpty()) {
@@ -281,7 +278,7 @@ struct AutoCompleter {
     f.updateTyping = true;
     if (target == 6 || target == 7) {
       f.renderText(true);
-      f.changeElement(QString::number(returnOf(target == 6 ? "TransitionReturn" : "ShotReturn")));
+      E::changeElement(f, QString::number(returnOf(target == 6 ? "TransitionReturn" : "ShotReturn")));
     }
   }
 
@@ -289,19 +286,19 @@ struct AutoCompleter {
   // is laid out and before the field is drawn. The pasting and smart-replace switches come back
   // whatever happens.
   template <typename Between>
-  static void insert(Inner& f, const QString& text, int breakElement, Between between);
+  static void insert(CanvasField& f, const QString& text, int breakElement, Between between);
 };
 
 void AutoComplete::autoComplete(CanvasField& field, const QString& key) {
   TW_TRAIL("CanvasField.autoComplete");
-  Inner& f = in(field);
+  CanvasField& f = field;
   ACField = &field;
   ACBreak = -1;
   const int length = int(f.Text.size());
   const bool paragraphEnd = f.SelStart > length || (f.SelStart >= 1 && f.Text.at(f.SelStart - 1) == CR);
   AutoCompleter c{f, key};
   if (f.ScriptFormat && paragraphEnd) {
-    const int e = f.getCurrentElement();
+    const int e = E::getCurrentElement(f);
     if (e == 1 && ACSlug)
       c.heading(false);
     else if (e == 6 && ACTransition)
@@ -319,10 +316,10 @@ void AutoComplete::autoComplete(CanvasField& field, const QString& key) {
 }
 
 void AutoComplete::afterKeyEdit(CanvasField& field, const QString& key) {
-  Inner& f = in(field);
-  if (!f.KeyPress) return;
-  f.currentline = f.getLine(f.SelStart);
-  f.setCharPos();
+  CanvasField& f = field;
+  if (!E::KeyPress(f)) return;
+  f.currentline = E::getLine(f, f.SelStart);
+  E::setCharPos(f);
   // The edit has replaced any selection; the caller clears it when it draws.
   const bool selected = std::exchange(f.TextSelected, false);
   const int length = std::exchange(f.SelLength, 0);
@@ -335,17 +332,17 @@ void AutoComplete::afterKeyEdit(CanvasField& field, const QString& key) {
 // ---- Accepting a suggestion ----
 
 template <typename Between>
-void AutoCompleter::insert(Inner& f, const QString& text, int breakElement, Between between) {
+void AutoCompleter::insert(CanvasField& f, const QString& text, int breakElement, Between between) {
   if (f.Undoable) f.EndCurrentAction();
   const int start = f.SelStart;
-  ScopedFlag pasting(f.pasting, true, f.pasting);
+  ScopedFlag pasting(E::pasting(f), true, E::pasting(f));
   ScopedFlag smart(f.SmartReplace, false, f.SmartReplace);
   std::shared_ptr<ChangeAction> action;
   if (f.Undoable) {
     action = std::make_shared<ChangeAction>(&f, f.SelStart, f.SelText, text);
     action->menuText = QStringLiteral("Auto-Complete");
   }
-  f.noRenderAction = true;
+  E::noRenderAction(f) = true;
   f.addText(text);
   const int inserted = f.SelStart - start;
   if (breakElement >= 0 && inserted > 0) {
@@ -358,20 +355,20 @@ void AutoCompleter::insert(Inner& f, const QString& text, int breakElement, Betw
       r.linespacing = float(f.getLineSpacing(breakElement));
     }
   }
-  f.currentline = f.getLine(start);
-  f.wrapText(QString(), QString(), false, f.getBreakAfter(start));
-  f.currentline = f.getLine(f.SelStart);
-  f.setCharPos();
-  f.scrollCheck(0);
+  f.currentline = E::getLine(f, start);
+  E::wrapText(f, QString(), QString(), false, f.getBreakAfter(start));
+  f.currentline = E::getLine(f, f.SelStart);
+  E::setCharPos(f);
+  E::scrollCheck(f, 0);
   between();
   f.renderText(true);
   if (f.FullContentMode && f.isStepEnd(f.SelStart)) Methods::noSceneChange = true;
-  f.ForcesetStyle = true;
+  E::ForcesetStyle(f) = true;
   f.setCaret();
   f.SetPic();
   if (action) {
-    if (action->pos + inserted - 1 <= f.props.size() - 1) action->newStyle = f.styleCopies(action->pos, inserted);
-    if (UndoStack* stack = f.undoStack()) stack->Record(action, QString());
+    if (action->pos + inserted - 1 <= f.props.size() - 1) action->newStyle = E::styleCopies(f, action->pos, inserted);
+    if (UndoStack* stack = E::undoStack(f)) stack->Record(action, QString());
   }
 }
 
@@ -406,7 +403,7 @@ bool introOnly(const QString& heading) {
 
 void AutoComplete::enterAC(CanvasField& field) {
   TW_TRAIL("CanvasField.enterAC");
-  const int e = in(field).getCurrentElement();
+  const int e = E::getCurrentElement(field);
   const char* key = e == 1 ? "SlugReturn" : e == 3 ? "CharacterReturn" : e == 6 ? "TransitionReturn" : nullptr;
   if (key) ACBreak = field.elementDict.value(QString::fromLatin1(key)).toInt();
   tabAC(field);
@@ -414,7 +411,7 @@ void AutoComplete::enterAC(CanvasField& field) {
 
 void AutoComplete::tabAC(CanvasField& field) {
   TW_TRAIL("CanvasField.tabAC");
-  Inner& f = in(field);
+  CanvasField& f = field;
   bool offered = false;
   if (!f.ReadOnly && !ACText.isEmpty()) {
     QString text = UtilityModule::convertText(ACText);
@@ -427,7 +424,7 @@ void AutoComplete::tabAC(CanvasField& field) {
     }
     if (ACBreak >= 0) {
       addAC(f);
-    } else if (f.showACWindow && f.getCurrentElement() == 1 && ACSlug) {
+    } else if (f.showACWindow && E::getCurrentElement(f) == 1 && ACSlug) {
       const QString heading = wholeParagraph(f);
       const bool intro = introOnly(heading);
       if (!intro && heading.endsWith(ACText, Qt::CaseInsensitive)) {
@@ -452,7 +449,7 @@ void AutoComplete::tabAC(CanvasField& field) {
 
 void AutoComplete::setTimeAC(CanvasField& field) {
   TW_TRAIL("CanvasField.setTimeAC");
-  Inner& f = in(field);
+  CanvasField& f = field;
   if (f.ReadOnly) {
     giveFocus(f);
     return;
@@ -520,7 +517,7 @@ void AutoComplete::setTimeAC(CanvasField& field) {
     f.renderText(true);
     showACChoices(f);
   } else if (f.ScriptFormat) {
-    f.changeElement(QString(QChar(Keyboard::Char::Tab)));
+    E::changeElement(f, QString(QChar(Keyboard::Char::Tab)));
   } else if (!f.Multiline && f.SlugFormat) {
     ACBreak = 1;
   }
@@ -531,7 +528,7 @@ void AutoComplete::setTimeAC(CanvasField& field) {
 
 void AutoComplete::setCharacterAC(CanvasField& field) {
   TW_TRAIL("CanvasField.setCharacterAC");
-  Inner& f = in(field);
+  CanvasField& f = field;
   if (ACCharacters.isEmpty()) {
     ACOff();
     return;
@@ -567,11 +564,11 @@ void AutoComplete::setCharacterAC(CanvasField& field) {
 
 void AutoComplete::setExtensionAC(CanvasField& field) {
   TW_TRAIL("CanvasField.setExtensionAC");
-  Inner& f = in(field);
+  CanvasField& f = field;
   if (!f.ReadOnly) {
     const QString G = wholeParagraph(f);
     if (G.contains(QLatin1Char('('))) {
-      f.changeElement(QString(QChar(Keyboard::Char::Tab)));
+      E::changeElement(f, QString(QChar(Keyboard::Char::Tab)));
     } else {
       const QString H =
           UtilityModule::convertText(G.endsWith(QLatin1Char(' ')) ? QStringLiteral("(") : QStringLiteral(" ("));
@@ -611,9 +608,9 @@ QString CanvasField::checkSpace() {
 
 void AutoComplete::showACCharacters(CanvasField& field) {
   TW_TRAIL("CanvasField.showACCharacters");
-  Inner& f = in(field);
+  CanvasField& f = field;
   const QString a = edittext::charAt(f.Text, f.SelStart), b = edittext::charAt(f.Text, f.SelStart - 1);
-  if (f.getCurrentElement() != 3) return;
+  if (E::getCurrentElement(f) != 3) return;
   if (!(a == QString(CR) || f.SelStart > f.Text.size())) return;
   if (!(f.SelStart == 1 || b == QString(CR))) return;
   if (!f.AutoCompletable || autoCompleting || !ACCharacter || !f.showACWindow || ACOpen || ACCharacters.isEmpty())
@@ -638,7 +635,7 @@ void AutoComplete::showACCharacters(CanvasField& field) {
 
 void AutoComplete::addAC(CanvasField& field) {
   TW_TRAIL("CanvasField.addAC");
-  const Inner& f = in(field);
+  const CanvasField& f = field;
   const bool headingField = f.SlugFormat && !f.Multiline;
   if (!f.ScriptFormat && !headingField) return;
   const int s = f.SelStart > 1 ? f.SelStart - 1 : 1;

@@ -65,6 +65,7 @@ class CanvasField : public QWidget, public UndoProvider {
   friend class VerticalScrollbar;
   friend class HorizontalScrollBar;
   friend class Ruler;
+  friend struct CompletionAccess;
 
  public:
   explicit CanvasField(QWidget* parent = nullptr);
