@@ -36,7 +36,9 @@ QImage swatch(const QColor& color) {
   return picture;
 }
 
-QImage icon(const char* name) { return Pictures::Catalogue::shared().picture(QString::fromLatin1(name)); }
+QImage icon(const char* name) {
+  return Pictures::stripIcon(Pictures::Catalogue::shared().picture(QString::fromLatin1(name)));
+}
 
 void showTag(KillerToolBar* bar, const QString& text) {
   bar->setToolTip(text);
@@ -232,11 +234,11 @@ void OutlineWindow::topToolbar_Action(KillerToolBar* bar, const QString& name, c
 void OutlineWindow::bottomToolbar_Open(KillerToolBar* bar) {
   TW_TRAIL("OutlineWindow.openBottomToolbar");
   bar->Setup(QStringLiteral("Bottom Toolbar"), KillerToolBar::LargeIcons, true, 16);
-  const char* const buttons[][3] = {{"home", "First Step", "firststep"},    {"back", "Step Back", "stepback"},
-                                    {"add", "Add Step", "addstep"},         {"delete", "Delete Step", "deletestep"},
-                                    {"forward", "Step Forward", "stepforward"}, {"end", "Last Step", "laststep"},
+  const char* const buttons[][3] = {{"home", "First Step", "first"},    {"back", "Step Back", "back"},
+                                    {"add", "Add Step", "add"},         {"delete", "Delete Step", "delete"},
+                                    {"forward", "Step Forward", "forward"}, {"end", "Last Step", "last"},
                                     {nullptr, nullptr, nullptr},
-                                    {"up", "Move Step Up", "stepup"},       {"down", "Move Step Down", "stepdown"}};
+                                    {"up", "Move Step Up", "up"},       {"down", "Move Step Down", "down"}};
   for (const auto& b : buttons) {
     if (!b[0]) {
       bar->CreateSpacer(true);

@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QImage>
+#include <QPainter>
 #include <gtest/gtest.h>
 #include <iostream>
 
@@ -24,8 +25,15 @@ const QPoint kAddButton(532 + 4 + 17, 510);
 // The first item of the menu the Add button opens below itself: "General Note".
 const QPoint kFirstMenuItem(532 + 40, 521 + 12);
 
+// The picture over white, so its see-through ground counts as white.
 QImage picture(const QString& name) {
-  return QImage(QStringLiteral(TELLWICK_BUILD_RESOURCES "/pictures/") + name).convertToFormat(QImage::Format_RGB32);
+  const QImage file(QStringLiteral(TELLWICK_BUILD_RESOURCES "/pictures/") + name);
+  QImage over(file.size(), QImage::Format_RGB32);
+  over.fill(Qt::white);
+  QPainter p(&over);
+  p.drawImage(0, 0, file);
+  p.end();
+  return over;
 }
 
 // Whether every pixel of the picture that is not white (see-through) is found drawn one to one

@@ -1,6 +1,6 @@
 // Draws the program's own interface pictures and writes them as PNG files into the folder named on
-// the command line. Run at build time on the offscreen platform; the pictures use no fonts, so the
-// same source always gives the same pixels.
+// the command line. Run at build time on the offscreen platform; the few captions use one font
+// file of fonts-liberation, so the same source always gives the same pixels.
 //
 // Sizes the program relies on:
 // - the seven content icons share one size; each shows up to three marks at fixed places (outline,
@@ -10,6 +10,7 @@
 //   are tiled downwards, so their top and bottom rows meet.
 // - "backArrowMask" is black where "backArrow" shows and white where it does not.
 #include <QDir>
+#include <QFontDatabase>
 #include <QGuiApplication>
 #include <QImage>
 #include <QLinearGradient>
@@ -328,7 +329,7 @@ QImage edge() {
 // A category folder, 16 by 16: a tab and a body, with pages showing when it holds notes, and
 // opened towards the viewer.
 QImage folder(bool open, bool contents) {
-  QImage image = canvas(16, 16);
+  QImage image = canvas(16, 16, Qt::transparent);
   QPainter p;
   begin(p, image);
   const QColor line(160, 118, 28);
@@ -599,31 +600,31 @@ const std::vector<std::pair<const char*, Draw>>& toolbarIcons() {
          p.drawRect(QRectF(3, 5, 26, 22));
          p.drawLine(QPointF(19, 5), QPointF(19, 27));
        }},
-      {"firststep",
+      {"first",
        [](QPainter& p) {
          p.drawLine(QPointF(7, 6), QPointF(7, 26));
          p.drawPolyline(QPolygonF{QPointF(24, 6), QPointF(12, 16), QPointF(24, 26)});
        }},
-      {"stepback", [](QPainter& p) { p.drawPolyline(QPolygonF{QPointF(21, 6), QPointF(10, 16), QPointF(21, 26)}); }},
-      {"addstep",
+      {"back", [](QPainter& p) { p.drawPolyline(QPolygonF{QPointF(21, 6), QPointF(10, 16), QPointF(21, 26)}); }},
+      {"add",
        [](QPainter& p) {
          p.setPen(QPen(kInk, 3.5, Qt::SolidLine, Qt::RoundCap));
          p.drawLine(QPointF(16, 6), QPointF(16, 26));
          p.drawLine(QPointF(6, 16), QPointF(26, 16));
        }},
-      {"deletestep",
+      {"delete",
        [](QPainter& p) {
          p.setPen(QPen(kInk, 3.5, Qt::SolidLine, Qt::RoundCap));
          p.drawLine(QPointF(6, 16), QPointF(26, 16));
        }},
-      {"stepforward", [](QPainter& p) { p.drawPolyline(QPolygonF{QPointF(11, 6), QPointF(22, 16), QPointF(11, 26)}); }},
-      {"laststep",
+      {"forward", [](QPainter& p) { p.drawPolyline(QPolygonF{QPointF(11, 6), QPointF(22, 16), QPointF(11, 26)}); }},
+      {"last",
        [](QPainter& p) {
          p.drawLine(QPointF(25, 6), QPointF(25, 26));
          p.drawPolyline(QPolygonF{QPointF(8, 6), QPointF(20, 16), QPointF(8, 26)});
        }},
-      {"stepup", [](QPainter& p) { arrow(p, QPointF(16, 27), QPointF(16, 5)); }},
-      {"stepdown", [](QPainter& p) { arrow(p, QPointF(16, 5), QPointF(16, 27)); }},
+      {"up", [](QPainter& p) { arrow(p, QPointF(16, 27), QPointF(16, 5)); }},
+      {"down", [](QPainter& p) { arrow(p, QPointF(16, 5), QPointF(16, 27)); }},
       // The print preview's toolbar.
       {"printerpreview",
        [](QPainter& p) {
@@ -776,10 +777,384 @@ QImage checkboxState(bool on) {
   return image;
 }
 
+// ---- Toolbar strips: the 32 x 32 icon on the left, its mask (black where it shows) on the right ----
+
+QImage strip(const QImage& icon) {
+  QImage image = canvas(icon.width() * 2, icon.height(), Qt::transparent);
+  QPainter p(&image);
+  p.drawImage(0, 0, icon);
+  p.fillRect(QRect(icon.width(), 0, icon.width(), icon.height()), Qt::white);
+  p.end();
+  for (int y = 0; y < icon.height(); ++y)
+    for (int x = 0; x < icon.width(); ++x)
+      if (qAlpha(icon.pixel(x, y)) >= 96) image.setPixel(icon.width() + x, y, qRgb(0, 0, 0));
+  return image;
+}
+
+// ---- The panel tab strip and the main window's divider ----
+
+QImage tabBackground() {
+  QImage image = canvas(4, 20);
+  QPainter p(&image);
+  QLinearGradient ground(0, 0, 0, 20);
+  ground.setColorAt(0, QColor(214, 218, 226));
+  ground.setColorAt(1, QColor(188, 194, 206));
+  p.fillRect(image.rect(), ground);
+  p.setPen(QColor(150, 156, 170));
+  p.drawLine(0, 19, 3, 19);
+  p.end();
+  return image;
+}
+
+// A tab with rounded top corners on a see-through ground; the selected one is blue.
+QImage tab(int w, int h, bool selected) {
+  QImage image = canvas(w, h, Qt::transparent);
+  QPainter p;
+  begin(p, image);
+  QPainterPath shape;
+  const double r = h / 4.0;
+  shape.moveTo(0.5, h);
+  shape.lineTo(0.5, r + 0.5);
+  shape.quadTo(0.5, 0.5, r + 0.5, 0.5);
+  shape.lineTo(w - r - 0.5, 0.5);
+  shape.quadTo(w - 0.5, 0.5, w - 0.5, r + 0.5);
+  shape.lineTo(w - 0.5, h);
+  QLinearGradient ground(0, 0, 0, h);
+  if (selected) {
+    ground.setColorAt(0, QColor(150, 190, 245));
+    ground.setColorAt(1, QColor(70, 125, 215));
+  } else {
+    ground.setColorAt(0, QColor(242, 243, 246));
+    ground.setColorAt(1, QColor(205, 208, 216));
+  }
+  p.setPen(QPen(selected ? QColor(40, 85, 170) : QColor(140, 145, 158), 1));
+  p.setBrush(ground);
+  p.drawPath(shape);
+  p.end();
+  return image;
+}
+
+QImage splitter() {
+  QImage image = canvas(9, 32);
+  QPainter p(&image);
+  QLinearGradient ground(0, 0, 9, 0);
+  ground.setColorAt(0, QColor(238, 240, 244));
+  ground.setColorAt(0.5, QColor(214, 218, 226));
+  ground.setColorAt(1, QColor(186, 190, 200));
+  p.fillRect(image.rect(), ground);
+  p.setPen(QColor(150, 154, 166));
+  p.drawLine(8, 0, 8, 31);
+  p.end();
+  return image;
+}
+
+// The divider's grip: three dots on the left square, their mask on the right.
+QImage dimple() {
+  QImage image = canvas(14, 7);
+  for (int y : {1, 3, 5}) {
+    image.setPixel(3, y, qRgb(90, 94, 106));
+    image.setPixel(4, y, qRgb(236, 238, 243));
+    image.setPixel(7 + 3, y, qRgb(0, 0, 0));
+    image.setPixel(7 + 4, y, qRgb(0, 0, 0));
+  }
+  return image;
+}
+
+// ---- The status bar ----
+
+QImage progressPattern() {
+  QImage image = canvas(16, 14, QColor(120, 160, 230));
+  QPainter p;
+  begin(p, image);
+  p.setPen(Qt::NoPen);
+  p.setBrush(QColor(70, 110, 200));
+  // One diagonal band that meets its neighbours when the tile repeats.
+  for (int dx : {-16, 0, 16})
+    p.drawPolygon(QPolygonF{QPointF(dx + 0, 14), QPointF(dx + 8, 14), QPointF(dx + 16, 0), QPointF(dx + 8, 0)});
+  p.end();
+  return image;
+}
+
+// The left edge of a status-bar section: a chevron pointing into it.
+QImage sectionArrow(const QColor& ink) {
+  QImage image = canvas(10, 25);
+  QPainter p;
+  begin(p, image);
+  p.setPen(Qt::NoPen);
+  p.setBrush(ink);
+  p.drawPolygon(QPolygonF{QPointF(0, 0), QPointF(3, 0), QPointF(10, 12.5), QPointF(3, 25), QPointF(0, 25),
+                          QPointF(7, 12.5)});
+  p.end();
+  return image;
+}
+
+// Small black triangles on white, made see-through when loaded.
+QImage triangle(int w, int h, const QPolygonF& shape) {
+  QImage image = canvas(w, h);
+  QPainter p(&image);
+  p.setPen(Qt::NoPen);
+  p.setBrush(QColor(40, 40, 48));
+  p.drawPolygon(shape);
+  p.end();
+  return image;
+}
+
+// ---- Splash, tip and tour ----
+
+QFont captionFont(int pixels, bool bold = false) {
+  QFont font(QStringLiteral("Liberation Sans"));
+  font.setPixelSize(pixels);
+  font.setBold(bold);
+  font.setHintingPreference(QFont::PreferNoHinting);
+  return font;
+}
+
+QImage ball(const QColor& light, const QColor& dark) {
+  QImage image = canvas(26, 26);
+  QPainter p;
+  begin(p, image);
+  QRadialGradient shade(QPointF(10, 9), 14);
+  shade.setColorAt(0, light);
+  shade.setColorAt(1, dark);
+  p.setPen(Qt::NoPen);
+  p.setBrush(shade);
+  p.drawEllipse(QRectF(2, 2, 22, 22));
+  p.end();
+  return image;
+}
+
+// A page of script on a slanted stack, the program's mark.
+void scriptPage(QPainter& p, const QRectF& r) {
+  p.setPen(QPen(QColor(120, 120, 130), 1));
+  p.setBrush(QColor(250, 250, 246));
+  p.drawRect(r);
+  p.setPen(QPen(QColor(90, 90, 100), std::max(1.0, r.height() / 60)));
+  const double step = r.height() / 10;
+  for (int i = 1; i < 9; ++i) {
+    const bool dialogue = i % 3 != 1;
+    const double x1 = r.left() + r.width() * (dialogue ? 0.3 : 0.12);
+    const double x2 = r.right() - r.width() * (dialogue ? 0.3 : 0.12);
+    p.drawLine(QPointF(x1, r.top() + step * i), QPointF(x2, r.top() + step * i));
+  }
+}
+
+QImage splash() {
+  QImage image = canvas(500, 325);
+  QPainter p;
+  begin(p, image);
+  QLinearGradient sky(0, 0, 0, 325);
+  sky.setColorAt(0, QColor(28, 52, 110));
+  sky.setColorAt(1, QColor(70, 110, 180));
+  p.fillRect(image.rect(), sky);
+  p.save();
+  p.translate(360, 60);
+  p.rotate(8);
+  scriptPage(p, QRectF(0, 0, 100, 130));
+  p.restore();
+  p.setPen(QColor(255, 255, 255));
+  p.setFont(captionFont(52, true));
+  p.drawText(QRectF(40, 60, 320, 70), Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("Tellwick"));
+  p.setFont(captionFont(18));
+  p.setPen(QColor(210, 222, 245));
+  p.drawText(QRectF(42, 130, 320, 30), Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("Write the story. Shape the script."));
+  p.end();
+  return image;
+}
+
+QImage lightbulb() {
+  QImage image = canvas(39, 55);
+  QPainter p;
+  begin(p, image);
+  QRadialGradient glass(QPointF(17, 16), 18);
+  glass.setColorAt(0, QColor(255, 250, 200));
+  glass.setColorAt(1, QColor(250, 210, 60));
+  p.setPen(QPen(QColor(170, 130, 20), 1.2));
+  p.setBrush(glass);
+  QPainterPath bulb;
+  bulb.moveTo(13, 38);
+  bulb.cubicTo(13, 30, 3, 26, 3, 17);
+  bulb.cubicTo(3, 8, 10, 2, 19.5, 2);
+  bulb.cubicTo(29, 2, 36, 8, 36, 17);
+  bulb.cubicTo(36, 26, 26, 30, 26, 38);
+  bulb.closeSubpath();
+  p.drawPath(bulb);
+  p.setBrush(QColor(150, 150, 160));
+  p.setPen(QPen(QColor(90, 90, 100), 1));
+  for (int i = 0; i < 3; ++i) p.drawRoundedRect(QRectF(13, 39 + i * 4, 13, 4), 1.5, 1.5);
+  p.drawRoundedRect(QRectF(16, 51, 7, 3), 1, 1);
+  p.end();
+  return image;
+}
+
+QImage tourButton(bool current) {
+  QImage image = canvas(80, 25, Qt::transparent);
+  QPainter p;
+  begin(p, image);
+  QLinearGradient ground(0, 0, 0, 25);
+  ground.setColorAt(0, current ? QColor(140, 185, 245) : QColor(245, 245, 248));
+  ground.setColorAt(1, current ? QColor(50, 110, 210) : QColor(200, 203, 212));
+  p.setPen(QPen(current ? QColor(35, 80, 165) : QColor(140, 144, 156), 1));
+  p.setBrush(ground);
+  p.drawRoundedRect(QRectF(0.5, 0.5, 79, 24), 11, 11);
+  p.end();
+  return image;
+}
+
+// A tour page: a window frame with a sketch of one area and our caption above it.
+QImage tourPage(const QString& caption, const Draw& sketch) {
+  QImage image = canvas(438, 305);
+  QPainter p;
+  begin(p, image);
+  p.setPen(QColor(40, 60, 110));
+  p.setFont(captionFont(20, true));
+  p.drawText(QRectF(0, 6, 438, 30), Qt::AlignCenter, caption);
+  const QRectF frame(19.5, 44.5, 399, 250);
+  p.setPen(QPen(QColor(130, 134, 146), 1));
+  p.setBrush(QColor(246, 247, 250));
+  p.drawRoundedRect(frame, 6, 6);
+  p.setBrush(QColor(214, 218, 226));
+  p.drawRect(QRectF(frame.left(), frame.top(), frame.width(), 18));
+  p.setPen(Qt::NoPen);
+  for (int i = 0; i < 3; ++i) {
+    p.setBrush(QList<QColor>{QColor(230, 90, 80), QColor(240, 190, 60), QColor(100, 190, 90)}[i]);
+    p.drawEllipse(QPointF(frame.left() + 12 + i * 14, frame.top() + 9), 4, 4);
+  }
+  p.save();
+  p.translate(frame.left(), frame.top() + 18);
+  p.setPen(QPen(kInk, 1.5));
+  p.setFont(captionFont(13));
+  sketch(p);
+  p.restore();
+  p.end();
+  return image;
+}
+
+// Sketch helpers inside a 399 x 232 window body.
+void cards(QPainter& p, int rows) {
+  for (int i = 0; i < rows; ++i) {
+    p.setBrush(i == 1 ? QColor(206, 224, 250) : QColor(255, 255, 255));
+    p.drawRect(QRectF(14, 14 + i * 34, 120, 28));
+    p.drawLine(QPointF(22, 24 + i * 34), QPointF(110, 24 + i * 34));
+  }
+}
+
+void scriptLines(QPainter& p, const QRectF& r) {
+  p.setBrush(QColor(255, 255, 255));
+  p.drawRect(r);
+  double y = r.top() + 16;
+  int i = 0;
+  while (y < r.bottom() - 8) {
+    const bool dialogue = i % 3 == 2;
+    const double x1 = r.left() + (dialogue ? r.width() * 0.25 : 12);
+    const double x2 = r.right() - (dialogue ? r.width() * 0.25 : 12);
+    p.drawLine(QPointF(x1, y), QPointF(x2, y));
+    y += 14;
+    ++i;
+  }
+}
+
+void label(QPainter& p, const QRectF& r, const char* text) {
+  p.save();
+  p.setPen(QColor(30, 90, 200));
+  p.drawText(r, Qt::AlignCenter, QString::fromUtf8(text));
+  p.restore();
+}
+
+std::vector<std::pair<const char*, QImage>> tourPages() {
+  return {
+      {"tellwick-overviewPic", tourPage(QStringLiteral("Plan, write and polish"),
+                                        [](QPainter& p) {
+                                          cards(p, 5);
+                                          scriptLines(p, QRectF(150, 14, 235, 200));
+                                          label(p, QRectF(14, 190, 120, 20), "Steps");
+                                        })},
+      {"tellwick-interfacePic", tourPage(QStringLiteral("Toolbars, tabs and views"),
+                                         [](QPainter& p) {
+                                           p.setBrush(QColor(228, 231, 238));
+                                           p.drawRect(QRectF(0, 0, 399, 22));
+                                           for (int i = 0; i < 9; ++i) p.drawRect(QRectF(8 + i * 24, 4, 16, 14));
+                                           for (int i = 0; i < 6; ++i) {
+                                             p.setBrush(i == 0 ? QColor(110, 160, 230) : QColor(236, 238, 242));
+                                             p.drawRoundedRect(QRectF(8 + i * 64, 28, 60, 16), 4, 4);
+                                           }
+                                           scriptLines(p, QRectF(8, 52, 383, 170));
+                                         })},
+      {"tellwick-outlinePic", tourPage(QStringLiteral("Outline your story in steps"),
+                                       [](QPainter& p) {
+                                         cards(p, 6);
+                                         p.setBrush(QColor(255, 255, 255));
+                                         p.drawRect(QRectF(150, 14, 235, 200));
+                                         label(p, QRectF(150, 20, 235, 20), "Step outline");
+                                       })},
+      {"tellwick-charactersPic", tourPage(QStringLiteral("Keep your characters at hand"),
+                                          [](QPainter& p) {
+                                            for (int i = 0; i < 3; ++i) {
+                                              p.setBrush(QColor(250, 236, 200));
+                                              p.drawEllipse(QRectF(30 + i * 120, 30, 60, 60));
+                                              p.drawRect(QRectF(14 + i * 120, 110, 92, 90));
+                                            }
+                                          })},
+      {"tellwick-screenplayPic", tourPage(QStringLiteral("Format as you type"),
+                                          [](QPainter& p) { scriptLines(p, QRectF(60, 10, 280, 210)); })},
+      {"tellwick-organizePic", tourPage(QStringLiteral("Move scenes in the list"),
+                                        [](QPainter& p) {
+                                          cards(p, 6);
+                                          arrow(p, QPointF(170, 150), QPointF(170, 60));
+                                          scriptLines(p, QRectF(200, 14, 185, 200));
+                                        })},
+      {"tellwick-glossaryPic", tourPage(QStringLiteral("Look up film terms"),
+                                        [](QPainter& p) {
+                                          p.setBrush(QColor(255, 255, 255));
+                                          p.drawRect(QRectF(14, 14, 110, 200));
+                                          for (int i = 0; i < 10; ++i)
+                                            p.drawLine(QPointF(22, 30 + i * 18), QPointF(100, 30 + i * 18));
+                                          scriptLines(p, QRectF(140, 14, 245, 200));
+                                        })},
+      {"tellwick-presentPic", tourPage(QStringLiteral("Print and share your script"),
+                                       [](QPainter& p) {
+                                         for (int i = 0; i < 3; ++i) scriptPage(p, QRectF(40 + i * 115, 20 + i * 8, 95, 125));
+                                         label(p, QRectF(0, 170, 399, 30), "PDF \u00B7 RTF \u00B7 HTML \u00B7 Text");
+                                       })},
+  };
+}
+
+// The program's icon: a page of script over a blue disc; its mask is black where it shows.
+QPainterPath appIconShape() {
+  QPainterPath shape;
+  shape.addEllipse(QRectF(2, 2, 60, 60));
+  return shape;
+}
+
+QImage appIcon(bool mask) {
+  QImage image = canvas(64, 64);
+  QPainter p;
+  begin(p, image);
+  if (mask) {
+    p.setRenderHint(QPainter::Antialiasing, false);
+    p.fillPath(appIconShape(), Qt::black);
+    p.end();
+    return image;
+  }
+  QRadialGradient disc(QPointF(26, 22), 40);
+  disc.setColorAt(0, QColor(110, 160, 235));
+  disc.setColorAt(1, QColor(25, 60, 150));
+  p.fillPath(appIconShape(), disc);
+  p.save();
+  p.translate(21, 12);
+  p.rotate(6);
+  scriptPage(p, QRectF(0, 0, 26, 36));
+  p.restore();
+  p.end();
+  return image;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
   QGuiApplication app(argc, argv);
+  // Captions use one known font file, so the pictures come out the same on every machine.
+  QFontDatabase::addApplicationFont(QStringLiteral("/usr/share/fonts/truetype/liberation/LiberationSans-Regular.ttf"));
+  QFontDatabase::addApplicationFont(QStringLiteral("/usr/share/fonts/truetype/liberation/LiberationSans-Bold.ttf"));
   if (argc != 2) {
     std::fprintf(stderr, "usage: %s OUTPUT-FOLDER\n", argv[0]);
     return 2;
@@ -831,10 +1206,37 @@ int main(int argc, char** argv) {
       {"checkboxon", checkboxState(true)},
       {"checkboxoff", checkboxState(false)},
       {"RemoveImage", removeImage()},
+      {"tabbg", tabBackground()},
+      {"greytabsmall", tab(78, 20, false)},
+      {"bluetabsmall", tab(78, 20, true)},
+      {"greytab", tab(104, 30, false)},
+      {"bluetab", tab(104, 30, true)},
+      {"splitter", splitter()},
+      {"dimple", dimple()},
+      {"progresspattern3", progressPattern()},
+      {"purplearrow", sectionArrow(QColor(131, 81, 193))},
+      {"greyarrow", sectionArrow(QColor(150, 152, 160))},
+      {"arrow-down", triangle(9, 5, QPolygonF{QPointF(0, 0), QPointF(9, 0), QPointF(4.5, 5)})},
+      {"arrow", triangle(8, 9, QPolygonF{QPointF(1, 0), QPointF(8, 4.5), QPointF(1, 9)})},
+      {"tellwick-splash", splash()},
+      {"greyball", ball(QColor(235, 236, 240), QColor(140, 144, 156))},
+      {"blueball", ball(QColor(170, 205, 250), QColor(30, 80, 190))},
+      {"lightbulb", lightbulb()},
+      {"gsbuttonblue", tourButton(true)},
+      {"gsbuttongrey", tourButton(false)},
+      {"OSXIcon64x64", appIcon(false)},
+      {"OSXIcon64x64Mask", appIcon(true)},
   };
   for (const auto& [name, draw] : toolbarIcons()) {
     const QString file = out.filePath(QString::fromLatin1(name) + QStringLiteral(".png"));
-    if (!icon(draw).save(file, "PNG")) {
+    if (!strip(icon(draw)).save(file, "PNG")) {
+      std::fprintf(stderr, "cannot write %s\n", qPrintable(file));
+      return 1;
+    }
+  }
+  for (const auto& [name, image] : tourPages()) {
+    const QString file = out.filePath(QString::fromLatin1(name) + QStringLiteral(".png"));
+    if (!image.save(file, "PNG")) {
       std::fprintf(stderr, "cannot write %s\n", qPrintable(file));
       return 1;
     }

@@ -102,7 +102,7 @@ void showPreview() {
       else if (it.kind[0] == 'c')
         bar->CreateControl(name, QLatin1String(it.caption), QLatin1String(it.help), true, it.control, false);
       else
-        bar->CreateButton(name, QLatin1String(it.caption), QLatin1String(it.help), it.picture(), true, true, nullptr,
+        bar->CreateButton(name, QLatin1String(it.caption), QLatin1String(it.help), Pictures::stripIcon(it.picture()), true, true, nullptr,
                           it.sticky);
     }
   }
