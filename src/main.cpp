@@ -2,6 +2,7 @@
 
 #include "app/App.h"
 #include "app/Application.h"
+#include "app/Sounds.h"
 #include "app/StartupProbe.h"
 #include "platform/Fonts.h"
 #include "project/FileTypes.h"
@@ -34,6 +35,7 @@ int main(int argc, char** argv) {
     Application::reportUnhandled(std::current_exception(), true);
     status = 1;
   }
+  Sounds::Catalogue::shared().release();
   App::destroy();
   return status;
 }

@@ -9,8 +9,8 @@
 #include "app/HPSocket.h"
 #include "app/MainWindowHost.h"
 #include "app/Methods.h"
+#include "app/Sounds.h"
 #include "platform/RuntimeException.h"
-#include "platform/SoundPlayer.h"
 
 namespace Methods {
 
@@ -62,10 +62,8 @@ void checkUpdate(const QDateTime& now) {
 void Play(const QString& soundName) {
   TW_TRAIL("Methods.Play");
   if (!App::prefBoolean(QStringLiteral("PlaySound"), false)) return;
-  static const QStringList sounds = {QStringLiteral("click"), QStringLiteral("click2"), QStringLiteral("popler"),
-                                     QStringLiteral("rattle"), QStringLiteral("console")};
-  if (!sounds.contains(soundName) || MacResourcesFolder.isEmpty()) return;
-  platform::playSound(QDir(MacResourcesFolder).filePath(QStringLiteral("sounds/") + soundName + QStringLiteral(".wav")));
+  // A sound whose file could not be read stays silent rather than failing its caller.
+  if (const Sounds::Sound* sound = Sounds::Catalogue::shared().sound(soundName)) sound->play();
 }
 
 }  // namespace Methods

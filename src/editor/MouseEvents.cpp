@@ -14,6 +14,7 @@
 #include <QPainter>
 #include <QTimer>
 
+#include "app/Sounds.h"
 #include "app/Methods.h"
 #include "editor/CanvasField.h"
 #include "editor/CanvasFieldGlobals.h"
@@ -328,7 +329,8 @@ void CanvasField::scheduleAutoScroll(int Y) {
 void CanvasField::trackTextDrag(int X, int Y, int h) {
   if (ReadOnly) return;
   const bool inner = Padding <= X && X <= width() - Padding && Padding <= Y && Y <= height() - Padding;
-  setCursor(PrintWrap || inner ? Qt::DragMoveCursor : Qt::ForbiddenCursor);
+  if (const QCursor* shown = PrintWrap || inner ? Sounds::DragArrow() : Sounds::NoDrag())
+    setCursor(*shown);
   int x = X;
   autoScrollStep(x, Y, false);
   TextSelected = false;

@@ -2,6 +2,7 @@
 // replaces the selection or overwrites the character at the caret, gives pasted text its smart
 // spaces, keeps typed text within the field's limit, makes the new characters' records, re-wraps
 // the paragraph, moves the caret behind the text, redraws and raises TextChange.
+#include "app/Sounds.h"
 #include "editor/AutoComplete.h"
 #include "editor/CanvasField.h"
 #include "editor/EditText.h"
@@ -55,7 +56,7 @@ struct CanvasField::AddedText {
 
 void CanvasField::addText(const QString& given) {
   TW_TRAIL("CanvasField.addText");
-  setCursor(Qt::BlankCursor);  // the pointer shows again when the mouse moves
+  if (const QCursor* hidden = Sounds::blank()) setCursor(*hidden);  // shown again when the mouse moves
   addbefore = addafter = removebefore = removeafter = false;
   if (props.isEmpty()) createProps(0);
   AddedText A;

@@ -10,6 +10,8 @@
 
 #include "ServicesFixture.h"
 #include "app/HPSocket.h"
+#include "app/Sounds.h"
+#include "platform/Folders.h"
 #include "platform/SoundPlayer.h"
 
 using namespace servicetest;
@@ -123,26 +125,39 @@ TEST(Sounds, PlayOnlyKnownSoundsAndOnlyWhileSoundIsOn) {
   PrefContainer& prefs = freshPrefs();
   QTemporaryDir resources;
   QDir(resources.path()).mkdir(QStringLiteral("sounds"));
-  for (const char* name : {"click", "click2", "console", "popler", "rattle", "other"}) {
-    QFile f(resources.filePath(QStringLiteral("sounds/%1.wav").arg(QString::fromLatin1(name))));
-    f.open(QIODevice::WriteOnly);
-  }
-  Methods::MacResourcesFolder = resources.path();
+  for (const char* name : {"click", "click2", "console", "popler", "rattle"})
+    ASSERT_TRUE(QFile::copy(QStringLiteral(TELLWICK_BUILD_RESOURCES "/sounds/") + QString::fromLatin1(name),
+                            resources.filePath(QStringLiteral("sounds/") + QString::fromLatin1(name))));
+  QFile::copy(resources.filePath(QStringLiteral("sounds/click")), resources.filePath(QStringLiteral("sounds/other")));
+  platform::setSpecialFolderOverride(platform::SpecialFolder::Resources, resources.path());
+  Sounds::Catalogue::shared() = Sounds::Catalogue();
 
   int before = platform::soundRequests();
   Methods::Play(QStringLiteral("rattle"));
   EXPECT_EQ(platform::soundRequests(), before + 1);
-  EXPECT_EQ(platform::lastSoundFile(), resources.filePath(QStringLiteral("sounds/rattle.wav")));
+  EXPECT_EQ(platform::lastSoundFile(), resources.filePath(QStringLiteral("sounds/rattle")));
 
+  // Names it does not know load nothing and play nothing.
   before = platform::soundRequests();
-  Methods::Play(QStringLiteral("other"));
-  Methods::Play(QStringLiteral("../sounds/click"));
+  const int looks = Sounds::Catalogue::shared().soundLooks();
+  for (const char* name : {"other", "../sounds/click", "", "Click"}) Methods::Play(QString::fromLatin1(name));
   EXPECT_EQ(platform::soundRequests(), before);
+  EXPECT_EQ(Sounds::Catalogue::shared().soundLooks(), looks);
 
+  // With sound off no sound file is even opened.
   prefs.PutBoolean(QStringLiteral("PlaySound"), false);
   for (const char* name : {"click", "click2", "console", "popler", "rattle"}) Methods::Play(QString::fromLatin1(name));
   EXPECT_EQ(platform::soundRequests(), before);
-  Methods::MacResourcesFolder.clear();
+  EXPECT_EQ(Sounds::Catalogue::shared().soundLooks(), looks);
+
+  // A sound whose file is gone plays nothing and does not fail its caller.
+  prefs.PutBoolean(QStringLiteral("PlaySound"), true);
+  ASSERT_TRUE(QFile::remove(resources.filePath(QStringLiteral("sounds/popler"))));
+  EXPECT_NO_THROW(Methods::Play(QStringLiteral("popler")));
+  EXPECT_EQ(platform::soundRequests(), before);
+
+  Sounds::Catalogue::shared() = Sounds::Catalogue();
+  platform::setSpecialFolderOverride(platform::SpecialFolder::Resources, QStringLiteral(TELLWICK_BUILD_RESOURCES));
 }
 
 }  // namespace

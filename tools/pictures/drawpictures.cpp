@@ -1148,6 +1148,38 @@ QImage appIcon(bool mask) {
   return image;
 }
 
+// The editor's drag cursors, 16 x 16 with the arrow's tip at (1, 1): an arrow with a small page
+// (text may be dropped here) and an arrow with a barred circle (it may not).
+QImage dragCursor(bool allowed) {
+  QImage image = canvas(16, 16, Qt::transparent);
+  QPainter p;
+  begin(p, image);
+  QPainterPath arrowShape;
+  arrowShape.moveTo(1, 1);
+  arrowShape.lineTo(1, 12);
+  arrowShape.lineTo(4, 9.5);
+  arrowShape.lineTo(6.5, 14);
+  arrowShape.lineTo(8, 13);
+  arrowShape.lineTo(6, 8.5);
+  arrowShape.lineTo(9.5, 8.5);
+  arrowShape.closeSubpath();
+  p.setPen(QPen(Qt::white, 1));
+  p.setBrush(Qt::black);
+  p.drawPath(arrowShape);
+  if (allowed) {
+    p.setPen(QPen(Qt::black, 1));
+    p.setBrush(Qt::white);
+    p.drawRect(QRectF(9.5, 9.5, 5, 5));
+  } else {
+    p.setPen(QPen(QColor(200, 30, 30), 1.6));
+    p.setBrush(Qt::NoBrush);
+    p.drawEllipse(QPointF(12, 12), 3.2, 3.2);
+    p.drawLine(QPointF(9.8, 14.2), QPointF(14.2, 9.8));
+  }
+  p.end();
+  return image;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -1226,6 +1258,8 @@ int main(int argc, char** argv) {
       {"gsbuttongrey", tourButton(false)},
       {"OSXIcon64x64", appIcon(false)},
       {"OSXIcon64x64Mask", appIcon(true)},
+      {"DragArrow", dragCursor(true)},
+      {"NoDrag", dragCursor(false)},
   };
   for (const auto& [name, draw] : toolbarIcons()) {
     const QString file = out.filePath(QString::fromLatin1(name) + QStringLiteral(".png"));
