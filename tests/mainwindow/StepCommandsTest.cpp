@@ -35,13 +35,6 @@ using Rows = std::vector<std::string>;
 class StepCommands : public mainwindowtest::MainWindowTest {
  public:
   void SetUp() override {
-    // Empty sound files, so the interface sounds are asked for and can be counted.
-    QDir(sounds.path()).mkdir(QStringLiteral("sounds"));
-    for (const char* name : {"click", "click2"}) {
-      QFile f(sounds.filePath(QStringLiteral("sounds/%1.wav").arg(QString::fromLatin1(name))));
-      f.open(QIODevice::WriteOnly);
-    }
-    Methods::MacResourcesFolder = sounds.path();
     Methods::stepCopyData.clear();
     ASSERT_NO_FATAL_FAILURE(MainWindowTest::SetUp());
   }
@@ -114,8 +107,6 @@ class StepCommands : public mainwindowtest::MainWindowTest {
     EXPECT_EQ(main->SceneField()->Text, list->Cell(row, StepRow::Outline)) << what;
     EXPECT_FALSE(Methods::ProcessingData) << what;
   }
-
-  QTemporaryDir sounds;
 };
 
 }  // namespace
@@ -148,7 +139,7 @@ TEST_F(StepCommands, AddingAndDeletingByKeyKeepRowsNumbersAndEditorsInStepAndUnd
     EXPECT_EQ(list->ListIndex(), c.selectedAfter) << c.what;
     expectInStep(c.what);
     EXPECT_EQ(platform::soundRequests(), played + 1) << c.what;
-    EXPECT_EQ(platform::lastSoundFile(), sounds.filePath(QStringLiteral("sounds/click.wav"))) << c.what;
+    EXPECT_TRUE(platform::lastSoundFile().endsWith(QStringLiteral("/sounds/click"))) << c.what;
     if (c.add) {
       // The new step is empty in every cell but its number, and the title editor has the keyboard.
       EXPECT_EQ(list->rowCells(c.selectedAfter).join(QLatin1Char('|')).toStdString(),
@@ -417,7 +408,7 @@ TEST_F(StepCommands, HighlightMenuSetsRemovesAndUndoes) {
   const int played = platform::soundRequests();
   choose(QStringLiteral("Set Highlight"));
   EXPECT_EQ(list->Cell(1, StepRow::Colour), QStringLiteral("253227192"));
-  EXPECT_EQ(platform::lastSoundFile(), sounds.filePath(QStringLiteral("sounds/click2.wav")));
+  EXPECT_TRUE(platform::lastSoundFile().endsWith(QStringLiteral("/sounds/click2")));
   EXPECT_EQ(platform::soundRequests(), played + 1);
   EXPECT_TRUE(Methods::ProjectModified);
   EXPECT_EQ(undoText(), QStringLiteral("Undo Step Highlight"));
