@@ -233,6 +233,10 @@ void CanvasField::runMenuEntry(QAction* entry, bool misspelled) {
     Insert(getReplace(text), misspelled ? QStringLiteral("Spelling Change") : QStringLiteral("Replace Text"), true);
     spellWord.clear();
     spellSelStart = spellLength = 0;
+  } else if (has("Learn") && Methods::SpellOpen && SpellingModule::learnHook) {
+    // The open spelling window's list is the user dictionary being edited.
+    SpellingModule::learnHook(spellWord);
+    if (liveSpell) redrawAfterSpellingChange();
   } else if (has("Learn")) {
     // Into the user dictionary, kept sorted; a word already there is added again.
     QStringList words = SpellingModule::userWords.items();

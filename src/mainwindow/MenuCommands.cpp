@@ -34,6 +34,7 @@
 #include "platform/RuntimeException.h"
 #include "platform/ScopedFlag.h"
 #include "mainwindow/ToolWindows.h"
+#include "spelling/SpellCheckWindow.h"
 #include "spelling/ThesWindow.h"
 #include "spelling/Thesaurus.h"
 #include "undo/UndoableListbox.h"
@@ -136,6 +137,7 @@ void OutlineWindow::AddMenuHandlers() {
   commandWindows[QStringLiteral("PrintWindow")] = [] { Methods::showWindow(PrintWindow::instance(), true); };
   setDeferredAction(QStringLiteral("PrintScratchPad"), [] { PrintModule::printScratchPad(); });
   registerThesaurusWindow();
+  SpellCheckWindow::attach(*this);
   commandWindows[QStringLiteral("HFWindow")] = [] { Methods::showWindow(HFWindow::instance(), true); };
   // Format > Headers & Footers opens its dialog from the deferred-action queue.
   setDeferredAction(QStringLiteral("HeaderFooter"), [this] { showCommandWindow(QStringLiteral("HFWindow")); });
@@ -405,12 +407,7 @@ bool OutlineWindow::_ToolsSpelling_Action() {
   if (!Methods::Controls) return false;
   SaveData();
   if (Methods::gotDictionary) {
-    CanvasField* working = CanvasFieldGlobals::WorkingCanvasField.data();
-    // The glossary's definitions are not the writer's text: the check then starts from the view's.
-    CanvasField* field = tabsPanel_->Value() != 3 ? working : nullptr;
-    Methods::SearchStartIndex = outlineList_->ListIndex();
-    if (field) Methods::SearchField = field;
-    showCommandWindow(QStringLiteral("SpellCheckWindow"));
+    ToolWindows::openSpelling(*this, true);
   } else if (loadingDictionary) {
     note(QStringLiteral("Loading Dictionary..."), QStringLiteral("Loading Dictionary..."),
          QStringLiteral("Please wait a few moments and try again."), this);

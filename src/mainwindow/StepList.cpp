@@ -16,6 +16,7 @@
 #include "editor/CanvasField.h"
 #include "editor/CanvasFieldGlobals.h"
 #include "mainwindow/OutlineWindow.h"
+#include "mainwindow/ToolWindows.h"
 #include "platform/RuntimeException.h"
 #include "undo/UndoableListbox.h"
 
@@ -274,6 +275,7 @@ void OutlineWindow::OutlineList_Change(UndoableListbox* list) {
   setFieldFocus();
   Methods::ShowStatusBar(true);
   if (!Methods::searching) {
+    ToolWindows::pauseSpelling();
     Methods::NewSearch = true;
     Methods::FoundWord = false;
   }

@@ -26,8 +26,31 @@ void reset() {
   closeNamesWindow = nullptr;
   setSpellFieldMenu = nullptr;
   checkSelected = nullptr;
+  spellFromStart = nullptr;
+  pauseSpellCheck = nullptr;
   thesaurusField = nullptr;
   lookUpSynonyms = nullptr;
+}
+
+void pauseSpelling() {
+  if (Methods::SpellOpen && pauseSpellCheck) pauseSpellCheck();
+}
+
+void openSpelling(OutlineWindow& main, bool fromMenu) {
+  const int view = main.TabsPanel()->Value();
+  // The glossary's definitions are not the writer's text: the check then keeps its field.
+  CanvasField* field = view != 3 ? CanvasFieldGlobals::WorkingCanvasField.data() : nullptr;
+  const bool selected = field && field->TextSelected;
+  if (!main.showCommandWindow(QStringLiteral("SpellCheckWindow"))) return;
+  static const int kFieldMenu[] = {0, 1, 2, -1, 3, 4};
+  if (view >= 0 && view <= 5 && kFieldMenu[view] >= 0 && setSpellFieldMenu) setSpellFieldMenu(kFieldMenu[view]);
+  Methods::SearchStartIndex = main.OutlineList()->ListIndex();
+  if (field) Methods::SearchField = field;
+  if (fromMenu && !selected) {
+    if (spellFromStart) spellFromStart();
+  } else if (checkSelected) {
+    checkSelected(selected && Methods::SearchField ? Methods::SearchField->SelText : QString());
+  }
 }
 
 void selectionChanged(CanvasField* editor) {
@@ -62,18 +85,7 @@ void OutlineWindow::showSpell() {
       note(QStringLiteral("Dictionary Unavailable."), QStringLiteral("Please contact Pellmoor Support."), this);
     return;
   }
-  const int view = tabsPanel_->Value();
-  // The glossary's definitions are not the writer's text: the check then keeps its field.
-  CanvasField* field = view != 3 ? CanvasFieldGlobals::WorkingCanvasField.data() : nullptr;
-  const bool selected = field && field->TextSelected;
-  if (!showCommandWindow(QStringLiteral("SpellCheckWindow"))) return;
-  static const int kFieldMenu[] = {0, 1, 2, -1, 3, 4};
-  if (view >= 0 && view <= 5 && kFieldMenu[view] >= 0 && ToolWindows::setSpellFieldMenu)
-    ToolWindows::setSpellFieldMenu(kFieldMenu[view]);
-  Methods::SearchStartIndex = outlineList_->ListIndex();
-  if (field) Methods::SearchField = field;
-  if (ToolWindows::checkSelected)
-    ToolWindows::checkSelected(selected && Methods::SearchField ? Methods::SearchField->SelText : QString());
+  ToolWindows::openSpelling(*this, false);
 }
 
 void OutlineWindow::showThesaurus() {

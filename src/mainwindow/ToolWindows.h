@@ -9,6 +9,7 @@
 #include <functional>
 
 class CanvasField;
+class OutlineWindow;
 class QWidget;
 
 namespace ToolWindows {
@@ -35,6 +36,15 @@ inline std::function<void()> closeNamesWindow;
 inline std::function<void(int index)> setSpellFieldMenu;
 // Starts the check in Methods::SearchField with the given selected text (empty: at the caret).
 inline std::function<void(const QString& text)> checkSelected;
+// Chooses its "Step 1" scope, which leaves it idle at the start of the view.
+inline std::function<void()> spellFromStart;
+// Pauses its running check: the writer went back to the text (set while the main window lives).
+inline std::function<void()> pauseSpellCheck;
+void pauseSpelling();
+// What the Spelling command and the toolbar's button share once the dictionary is in: the
+// window shown on the view's text, the check begun on the selection. Without a selection the
+// menu command leaves the window at the start of the view, the button checks at the caret.
+void openSpelling(OutlineWindow& main, bool fromMenu);
 
 // ---- Thesaurus window ----
 // Its look-up field, and the look-up of a word into the window.

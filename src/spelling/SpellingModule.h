@@ -145,6 +145,9 @@ int swapCheck(const QString& word);
 // select the first row, take the focus) and the window itself as the parent of messages.
 inline std::function<void(const QStringList&)> suggestionListHook;
 inline std::function<QWidget*()> spellWindowHook;
+// Its user dictionary list takes a word learnt from an editor's context menu (sorted, and the
+// word list rebuilt from it).
+inline std::function<void(const QString&)> learnHook;
 
 // Back to the state of program start (tests).
 void reset();

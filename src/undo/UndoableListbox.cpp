@@ -9,6 +9,7 @@
 #include <QStyledItemDelegate>
 
 #include "app/Methods.h"
+#include "mainwindow/ToolWindows.h"
 #include "editor/ChangeAction.h"
 #include "platform/RuntimeException.h"
 #include "platform/ScopedFlag.h"
@@ -894,6 +895,7 @@ void UndoableListbox::afterUndo() {
     host->setFieldFocus();
   }
   if (!Methods::searching) {
+    if (stepList) ToolWindows::pauseSpelling();
     Methods::NewSearch = true;
     Methods::FoundWord = false;
   }
