@@ -2,6 +2,7 @@
 // the main window's hooks it answers.
 #include "spelling/SpellCheckWindow.h"
 
+#include <QCloseEvent>
 #include <QComboBox>
 #include <QEvent>
 #include <QGroupBox>
@@ -338,6 +339,16 @@ void SpellCheckWindow::Event_Close() {
   if (!SpellingModule::saveUser(&error) && !error.isEmpty())
     Methods::showMsgBox(QStringLiteral("User Dictionary Not Saved."), QStringLiteral("User Dictionary Not Saved."),
                         error, 2, QStringLiteral("&OK"), nullptr, false);
+}
+
+void SpellCheckWindow::closeEvent(QCloseEvent* event) {
+  FloatingWindow::closeEvent(event);
+  if (!event->isAccepted()) return;
+  // The keyboard goes back to the main window, to the editor the check was in.
+  if (QWidget* main = parentWidget()) {
+    main->activateWindow();
+    if (CanvasField* f = Methods::SearchField; f && f->isVisible()) f->setFocus(Qt::OtherFocusReason);
+  }
 }
 
 void SpellCheckWindow::Event_Activate() {

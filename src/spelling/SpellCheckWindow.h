@@ -121,6 +121,7 @@ class SpellCheckWindow : public FloatingWindow {
  protected:
   void Event_Activate() override;
   void wheelEvent(QWheelEvent* event) override;
+  void closeEvent(QCloseEvent* event) override;
 
  private:
   void buildControls();

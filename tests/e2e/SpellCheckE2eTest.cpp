@@ -1,4 +1,5 @@
-// A writer runs Tools > Spelling over a step title with two misspelt words: the first is changed
+// A writer runs Tools > Spelling over a step title with two misspelt words: the first ("Teh", the
+// title's first letter capitalised as typed) is changed
 // to its first suggestion, the second ignored, the check ends complete; the saved project holds
 // the corrected title. The screen with the window stopped on a word is kept as a picture.
 #include <QDir>
@@ -26,9 +27,9 @@ TEST(SpellCheckE2e, OneWordChangedOneIgnoredAndTheTitleSaved) {
   clock.start();
   while (spell.isEmpty() && clock.elapsed() < 60000) {
     session.key(QStringLiteral("ctrl+colon"));
-    const QString box = session.waitForWindow(QStringLiteral("^(Loading Dictionary\\.\\.\\.| Spell Check)$"), 10000);
+    const QString box = session.waitForWindow(QStringLiteral("^(Loading Dictionary\\.\\.\\.| ?Spell Check)$"), 10000);
     ASSERT_FALSE(box.isEmpty()) << "nothing came for the Spelling command";
-    if (session.title(box) == QLatin1String(" Spell Check")) {
+    if (session.title(box).trimmed() == QLatin1String("Spell Check")) {
       spell = box;
     } else {
       session.key(QStringLiteral("Return"));
@@ -58,7 +59,7 @@ TEST(SpellCheckE2e, OneWordChangedOneIgnoredAndTheTitleSaved) {
   const QString done = session.waitForWindow(QStringLiteral("^Spell Check Complete\\.$"), 10000);
   ASSERT_FALSE(done.isEmpty()) << "the end of the check is told";
   session.key(QStringLiteral("Return"));
-  ASSERT_TRUE(session.waitForNoWindow(QStringLiteral("^ Spell Check$"), 10000));
+  ASSERT_TRUE(session.waitForNoWindow(QStringLiteral("^ ?Spell Check$"), 10000));
 
   const QString file = session.saveAs(QStringLiteral("Spelt"));
   ASSERT_TRUE(QFileInfo(file).isFile()) << session.output().toStdString();
@@ -68,5 +69,5 @@ TEST(SpellCheckE2e, OneWordChangedOneIgnoredAndTheTitleSaved) {
   App::instance()->mPrefs = App::instance()->MakePreferences();
   projecttest::Project p;
   ASSERT_EQ(ProjectReader::open(file, QStringLiteral("Menu"), p.v), ProjectReader::Result::Opened);
-  EXPECT_EQ(p.outline->Cell(0, StepRow::Title).toStdString(), "the cat xqzzy");
+  EXPECT_EQ(p.outline->Cell(0, StepRow::Title).toStdString(), "The cat xqzzy");
 }
