@@ -125,6 +125,8 @@ SpellCheckWindow::SpellCheckWindow(QWidget* parent)
 SpellCheckWindow::~SpellCheckWindow() {
   // A window deleted without closing (the program ending) still leaves the run's state sound.
   if (Methods::SpellOpen && openWindow() == this) Methods::SpellOpen = false;
+  // A closed window is deleted later: a newer one may already own the hooks.
+  if (openWindow() && openWindow() != this) return;
   SpellingModule::suggestionListHook = nullptr;
   SpellingModule::spellWindowHook = nullptr;
   SpellingModule::spellInfoFieldHook = nullptr;

@@ -1,7 +1,6 @@
 // A writer runs Tools > Spelling over a step title with two misspelt words: the first ("Teh", the
-// title's first letter capitalised as typed) is changed
-// to its first suggestion, the second ignored, the check ends complete; the saved project holds
-// the corrected title. The screen with the window stopped on a word is kept as a picture.
+// title capitalised as typed) is changed to its first suggestion, the second ignored, the check
+// ends complete; the saved project holds the corrected title. The screen with the window stopped on a word is kept as a picture.
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFileInfo>

@@ -13,6 +13,8 @@
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QWheelEvent>
+#include <functional>
 
 #include "../mainwindow/MainWindowFixture.h"
 #include "app/Methods.h"
@@ -519,6 +521,72 @@ TEST_F(SpellCheck, SetResumeBoundsTheStoredRowByTheListOfItsView) {
   w->setResume();
   EXPECT_EQ(Methods::SearchStartIndex, 2);
   EXPECT_EQ(main->ScratchPadField()->SelStart, 2);
+}
+
+}  // namespace
+
+namespace {
+
+// Each of the writer's own moves in the main window pauses a check stopped on a word.
+TEST_F(SpellCheck, TheWritersOwnMovesPauseTheCheck) {
+  steps({{"good", "wugg day"}, {"a dog", "the cat"}});
+  struct Case {
+    const char* what;
+    std::function<void(SpellCheck&)> act;
+  } cases[] = {
+      {"an undo of typing in the outline", [](SpellCheck& t) {
+         t.main->SceneField()->setSelection(9, 0, true);
+         t.main->SceneField()->Insert(QStringLiteral("s"), QStringLiteral("Typing"), false);
+         t.main->uMgr.Undo();
+       }},
+      {"another step chosen", [](SpellCheck& t) { t.list->setListIndex(1); }},
+      {"a step change undone", [](SpellCheck& t) {
+         t.main->ChangeSignal = true;
+         t.list->setListIndex(1);
+         t.main->uMgr.Undo();
+       }},
+      {"the main window minimised", [](SpellCheck& t) { t.main->showToolWindows(false); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    list->setListIndex(0);
+    main->SceneField()->DeselectText();  // the last stop's word: no selection to begin at
+    settle();
+    SpellCheckWindow* w = openIdle();
+    ASSERT_NE(w, nullptr);
+    w->StartButton->click();
+    ASSERT_EQ(stop(), QStringLiteral("SceneField:wugg"));
+    c.act(*this);
+    settle();
+    EXPECT_EQ(w->StartButton->text(), QStringLiteral("&Resume"));
+    EXPECT_FALSE(w->IgnoreButton->isEnabled());
+    EXPECT_EQ(w->suggestionList->ListCount(), 0);
+    w->close();
+    settle();
+  }
+}
+
+// Opening closes the other tool windows that are open, and makes none of them.
+TEST_F(SpellCheck, OpeningClosesTheFindWindowAndTheThesaurusPaneLooksUp) {
+  main->showFind(0);
+  settle();
+  ASSERT_TRUE(Methods::FindOpen);
+  SpellCheckWindow* w = openIdle();
+  ASSERT_NE(w, nullptr);
+  settle();
+  EXPECT_FALSE(Methods::FindOpen);
+  EXPECT_FALSE(Methods::thesOpen);
+  // Without a thesaurus the pane says so and the check goes on.
+  Methods::gotThesaurus = false;
+  w->spellPanel->setCurrentIndex(2);
+  EXPECT_EQ(boxes.value(boxes.size() - 1), QStringLiteral("Thesaurus Unavailable.|Please Contact Pellmoor Support."));
+  EXPECT_TRUE(w->infoField->isVisible());
+  EXPECT_FALSE(w->suggestionField->isVisible());
+  // A wheel turn on any pane counts as handled.
+  QWheelEvent wheel(QPointF(50, 50), w->mapToGlobal(QPointF(50, 50)), {}, QPoint(0, -120), Qt::NoButton, {},
+                    Qt::NoScrollPhase, false);
+  QApplication::sendEvent(w, &wheel);
+  EXPECT_TRUE(wheel.isAccepted());
 }
 
 }  // namespace
