@@ -590,3 +590,44 @@ TEST_F(SpellCheck, OpeningClosesTheFindWindowAndTheThesaurusPaneLooksUp) {
 }
 
 }  // namespace
+
+namespace {
+
+// Outside the scratch pad Replace All asks no scope: every step's whole-word occurrences, in any
+// letter case, change as one undoable step, and the walk goes on.
+TEST_F(SpellCheck, ReplaceAllInTheStepsAsksNothing) {
+  steps({{"good", "wugg and Wugg"}, {"day", "wuggs wugg"}});
+  SpellCheckWindow* w = openIdle();
+  ASSERT_NE(w, nullptr);
+  w->StartButton->click();
+  ASSERT_EQ(stop(), QStringLiteral("SceneField:wugg"));
+  w->suggestionField->setText(QStringLiteral("cat"), false);
+  testsupport::ModalAnswers none([](QWidget* dialog) { dialog->close(); });
+  w->ReplaceAllButton->click();
+  settle();
+  EXPECT_EQ(none.count(), 0);
+  // The project's replace-all carries each occurrence's capital.
+  EXPECT_EQ(list->Cell(0, StepRow::Outline), QStringLiteral("cat and Cat"));
+  EXPECT_EQ(list->Cell(1, StepRow::Outline), QStringLiteral("wuggs cat"));
+  EXPECT_EQ(stop(), QStringLiteral("SceneField:wuggs"));
+}
+
+// Edit Undo with the window in front takes back typing in its own field, not the document.
+TEST_F(SpellCheck, EditUndoInTheWindowUndoesItsOwnTyping) {
+  steps({{"good", "day"}});
+  SpellCheckWindow* w = openIdle();
+  ASSERT_NE(w, nullptr);
+  w->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(w));
+  w->spellPanel->setCurrentIndex(1);
+  w->newWordField->setFocus();
+  QTest::keyClicks(w->newWordField, QStringLiteral("kiwi"));
+  ASSERT_EQ(w->newWordField->Text, QStringLiteral("kiwi"));
+  const QString outline = main->SceneField()->Text;
+  QTest::keyClick(w->newWordField, Qt::Key_Z, Qt::ControlModifier);
+  settle();
+  EXPECT_EQ(w->newWordField->Text, QString());
+  EXPECT_EQ(main->SceneField()->Text, outline);
+}
+
+}  // namespace
