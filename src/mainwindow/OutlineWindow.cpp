@@ -24,6 +24,7 @@
 #include "mainwindow/CanvasFieldPort.h"
 #include "mainwindow/CompletionHooks.h"
 #include "mainwindow/WindowMembers.h"
+#include "output/ExportRun.h"
 #include "output/OutputPages.h"
 #include "platform/Folders.h"
 #include "platform/ModalFocus.h"
@@ -61,6 +62,9 @@ OutlineWindow::OutlineWindow() {
   // The title page exported alone, once its file is chosen.
   for (const char* action : {"TitlePageTXT", "TitlePagePDF", "TitlePageRTF", "TitlePageHTML"})
     setDeferredAction(QLatin1String(action), [a = QString::fromLatin1(action)] { ExportModule::runTitlePageExport(a); });
+  // The export wizard's and the scratch pad's exports, once their options are set.
+  for (const QString& action : ExportModule::exportActions())
+    setDeferredAction(action, [action] { ExportModule::runExportAction(action); });
   setDeferredAction(QStringLiteral("PasteScript"), [this] { scriptField_->pasteScript(); });
   EnableMenuItems = [this] { OutlineWindow_EnableMenuItems(); };
   Close = [this] { OutlineWindow_Close(); };

@@ -17,8 +17,10 @@
 #include "editor/EditText.h"
 #include "editor/LayoutUnits.h"
 #include "output/ExportModule.h"
+#include "output/ExportRun.h"
 #include "output/PDFModule.h"
 #include "output/PageDevice.h"
+#include "output/PageLoop.h"
 #include "output/PrintModule.h"
 #include "output/html/HTMLModule.h"
 #include "output/pdf/PdfWriter.h"
@@ -91,6 +93,7 @@ struct PdfState {
   output::TitlePageCopy tp;
   output::layout::LaidOutDocument tpLaid;
   output::layout::WidthTables tpWidths;
+  output::layout::WidthTables placeWidths;
   int pageOffset = 0;
   bool showBookmarks = false;
   QString error;
@@ -369,37 +372,49 @@ bool buildPDF(const QString& path) {
   const output::layout::LaidOutDocument& laid = l.laid;
   s.hf.pages = laid.Pages;
   const QString& text = m.document.text;
-  const int lineHeight = ::layout::toPixels(writer.height());
-  const int ascent = ::layout::toPixels(writer.ascent());
-  const int top = l.page.topMargin + l.page.headerOffset;
-  int page = 0, row = 0;
-  auto startPage = [&](int bodyPage) {
-    if (page > 0) writer.newPage();
-    page = bodyPage;
-    row = 0;
-    if (s.hf.showHeader && s.hf.prepare(page, true)) output::renderHFPdf(writer, s.hf.line, s.page, true);
-  };
-  auto endPage = [&] {
-    if (page > 0 && s.hf.showFooter && s.hf.prepare(page, false))
-      output::renderHFPdf(writer, s.hf.line, s.page, false);
-  };
   if (!text.isEmpty()) {
-    for (int line = 1; line <= laid.lines && line + 1 < laid.nLines.size(); ++line) {
-      const int onPage = laid.PageAtLine.value(line, 1);
-      if (onPage != page) {
-        endPage();
-        startPage(onPage);
-      }
-      const int from = laid.nLines.at(line), to = laid.nLines.at(line + 1);
-      QString shown = text.mid(from - 1, to - from);
-      while (shown.endsWith(edittext::CR)) shown.chop(1);
-      writer.setFont(l.font, l.size);
-      writer.setStyle({});
-      writer.setColor(QColor(0, 0, 0));
-      writer.drawText(l.page.leftMargin, top + row * lineHeight + ascent, shown);
-      ++row;
-    }
-    endPage();
+    // Lines break by the screen's tables; they are placed by the widths of the embedded font.
+    s.placeWidths.build(pdf::measuringFamily(l.font), l.size);
+    writer.setFont(l.font, l.size);
+    writer.setStyle({});
+    output::BodyDraw d;
+    d.doc = &m.document;
+    d.propsCount = m.document.propsCount;
+    d.laid = &laid;
+    d.widths = &s.placeWidths;
+    d.elements = l.elements;
+    const CanvasField* script = m.source.script;
+    d.elementsFormatted = script && script->ScriptFormat;
+    if (script) d.labels = output::layout::LabelSettings::of(*script);
+    d.dpi = ::layout::dpi();
+    d.pageWidth = l.page.pageWidth;
+    d.pageHeight = l.page.pageHeight;
+    d.leftMargin = l.page.leftMargin;
+    d.rightMargin = l.page.rightMargin;
+    d.topMargin = l.page.topMargin;
+    d.headerOffset = l.page.headerOffset;
+    d.scriptMode = l.scriptMode;
+    d.smartBreaks = l.smartBreaks;
+    d.useCustomFont = m.useCustomFont;
+    d.font = l.font;
+    d.size = l.size;
+    d.periodFont = l.font;
+    d.lineHeight = l.lineHeight;
+    d.ascent = ::layout::toPixels(writer.ascent());
+    d.spaceWidth = ::layout::toPixels(writer.textWidth(QStringLiteral(" ")));
+    d.bracketWidth = ::layout::toPixels(writer.textWidth(QStringLiteral("(")));
+    d.showHeader = s.hf.showHeader;
+    d.showFooter = s.hf.showFooter;
+    d.hOffset = output::headerRoom(s.hf, s.page);
+    d.fOffset = output::footerRoom(s.hf, s.page);
+    d.header = [&s](output::PageDevice& device, int page) {
+      if (s.hf.prepare(page, true)) output::renderHFPdf(device, s.hf.line, s.page, true);
+    };
+    d.footer = [&s](output::PageDevice& device, int page) {
+      if (s.hf.prepare(page, false)) output::renderHFPdf(device, s.hf.line, s.page, false);
+    };
+    d.progress = [](int n) { Methods::updateProgressBar(n); };
+    output::drawBody(writer, d, output::BodyWalk{});
     // Each title's bookmark points at the page its line lies on, after the title pages.
     if (s.showBookmarks) {
       for (auto it = m.bookmarkDict.constBegin(); it != m.bookmarkDict.constEnd(); ++it) {
@@ -422,19 +437,13 @@ namespace {
 
 QWidget* messageParent() { return nullptr; }
 
-void exportFailed() {
-  UtilityModule::DisplayMessage(QStringLiteral("Export Failed: File could not be created."),
-                                QStringLiteral("Please check it is not in use by another program."), messageParent());
-}
+void exportFailed() { errorMessage(); }
 
 // A written file is opened, or its place shown, as the settings ask.
 void exportSucceeded(const QString& path) {
-  if (App::prefBoolean(QStringLiteral("launchExport"), false)) {
-    QDesktopServices::openUrl(QUrl::fromLocalFile(path));
-    return;
-  }
-  UtilityModule::DisplayMessage(QStringLiteral("Export Successful."),
-                                QStringLiteral("Location: ") + QFileInfo(path).absoluteFilePath(), messageParent());
+  ExportFile() = path;
+  runWritten() = true;
+  finalizeExport(QStringLiteral("ExportTitlePage"), QFileInfo(path).suffix());
 }
 
 }  // namespace
@@ -579,35 +588,6 @@ bool exportTitlePagePDF(const QString& path) {
 QString& ExportFile() {
   static QString file;
   return file;
-}
-
-bool getExportFile(const QString& action) {
-  TW_TRAIL("ExportModule.getExportFile");
-  static const struct {
-    const char* action;
-    const char* type;
-    const char* extension;
-  } kinds[] = {{"TitlePageTXT", "Plain Text File", ".txt"},
-               {"TitlePageRTF", "Rich Text Format", ".rtf"},
-               {"TitlePageHTML", "HTML Web Document", ".html"},
-               {"TitlePagePDF", "Adobe Acrobat PDF", ".pdf"}};
-  for (const auto& k : kinds) {
-    if (action.compare(QLatin1String(k.action), Qt::CaseInsensitive) != 0) continue;
-    platform::FileDialogRequest request;
-    request.title = QStringLiteral("Save Title Page");
-    request.folder = platform::specialFolder(platform::SpecialFolder::Documents);
-    const QString title = Methods::ProjectTitle.trimmed().isEmpty() ? QStringLiteral("Untitled Project")
-                                                                    : UtilityModule::ValidateFileName(Methods::ProjectTitle);
-    request.name = title + QLatin1String(k.extension);
-    request.filter = QLatin1String(k.type) + QStringLiteral(" (*") + QLatin1String(k.extension) + QLatin1Char(')');
-    QString chosen = platform::getSaveFileName(request);
-    if (chosen.isEmpty()) return false;
-    // The extension is always there, as the file type says.
-    if (!chosen.endsWith(QLatin1String(k.extension), Qt::CaseInsensitive)) chosen += QLatin1String(k.extension);
-    ExportFile() = chosen;
-    return true;
-  }
-  return false;
 }
 
 void runTitlePageExport(const QString& action) {

@@ -9,6 +9,7 @@
 
 #include "output/HeaderFooter.h"
 #include "output/TitlePage.h"
+#include "output/ExportRun.h"
 #include "output/layout/LayoutRun.h"
 
 class CanvasField;
@@ -79,10 +80,6 @@ namespace ExportModule {
 
 // The file the export writes to; empty when none was chosen.
 QString& ExportFile();
-// Asks where the title page goes ("TitlePageTXT", "TitlePageRTF", "TitlePageHTML" or
-// "TitlePagePDF"): the "Save Title Page" dialog in the Documents folder, suggesting the project's
-// title with the format's extension. True when a file was chosen (kept in ExportFile()).
-bool getExportFile(const QString& action);
 // The deferred title-page exports, to ExportFile(); "Export Failed" when no file was chosen.
 void runTitlePageExport(const QString& action);
 

@@ -3,13 +3,20 @@
 #include <QColorDialog>
 #include <QDir>
 #include <QFileDialog>
+#include <QFileInfo>
 
 namespace platform {
 
 QString getSaveFileName(const FileDialogRequest& r) {
   if (saveDialogHook) return saveDialogHook(r);
   const QString start = r.folder.isEmpty() ? r.name : QDir(r.folder).filePath(r.name);
-  return QFileDialog::getSaveFileName(r.parent, r.title, start, r.filter);
+  if (r.defaultSuffix.isEmpty()) return QFileDialog::getSaveFileName(r.parent, r.title, start, r.filter);
+  QFileDialog dialog(r.parent, r.title, QFileInfo(start).absolutePath(), r.filter);
+  dialog.setAcceptMode(QFileDialog::AcceptSave);
+  dialog.setDefaultSuffix(r.defaultSuffix);
+  dialog.selectFile(QFileInfo(start).fileName());
+  if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return {};
+  return dialog.selectedFiles().first();
 }
 
 QString getOpenFileName(const FileDialogRequest& r) {

@@ -16,6 +16,8 @@ struct FileDialogRequest {
   QString folder;  // where it opens; empty: its own default
   QString name;    // the suggested file name (Save only)
   QString filter;  // e.g. "Tellwick Project (*.twk)"
+  // Save only: added to a chosen name without it, before the dialog asks about replacing a file.
+  QString defaultSuffix;
 };
 
 // The chosen file, or empty when the user cancelled.

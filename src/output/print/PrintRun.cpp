@@ -1,4 +1,5 @@
 #include "output/print/PrintRun.h"
+#include "output/RunScope.h"
 
 #include <QFontDatabase>
 #include <QGuiApplication>
@@ -39,25 +40,7 @@ OutlineWindow* mainWindow() {
 
 QWidget* printWindowOrNull() { return PrintWindow::exists() ? PrintWindow::instance() : nullptr; }
 
-// A run from its reset on: the application is busy and the status bar counts progress. Whatever
-// ends the run, a failure included, gives the normal status bar back and clears the busy flag.
-class RunScope {
- public:
-  RunScope() {
-    Methods::ProcessingData = true;
-    Methods::ShowStatusBar(false);
-  }
-  ~RunScope() {
-    Methods::ProcessingData = false;
-    try {
-      Methods::ShowStatusBar(true);
-    } catch (...) {
-      // A status bar that cannot be rebuilt must not hide the failure that ends the run.
-    }
-  }
-  RunScope(const RunScope&) = delete;
-  RunScope& operator=(const RunScope&) = delete;
-};
+using output::RunScope;
 
 
 QString systemFamily() { return QFontDatabase::systemFont(QFontDatabase::GeneralFont).family(); }
