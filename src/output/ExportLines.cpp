@@ -64,8 +64,9 @@ QString padLine(const QString& text, int line, int start, int paraPos) {
     offset = int(LM + (pageWidth - LM - RM - w) / 2);
   else if (para && para->alignment == 2)
     offset = pageWidth - RM - w;
-  const double spaceWidth = l.widths.width(0, ' ');
-  const int pads = spaceWidth > 0 ? std::max(0, int(std::lround(offset / spaceWidth))) : 0;
+  // The blank's width in whole pixels, as the width tables hold it.
+  const int spaceWidth = int(l.widths.width(0, ' '));
+  const int pads = spaceWidth > 0 ? std::max(0, int(std::lround(offset / double(spaceWidth)))) : 0;
   const QChar pad = m.options.has("html") ? QChar(0) : QLatin1Char(' ');
   return QString(pads, pad) + text;
 }

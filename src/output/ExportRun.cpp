@@ -78,10 +78,11 @@ QString fillPlainHeader(QString text) {
 QString generalIndent() {
   const output::layout::ModuleLayout& l = layout();
   const CanvasField* script = OutlineWindow::exists() ? OutlineWindow::instance()->ScriptField() : nullptr;
-  if (!script || l.widths.width(0, ' ') <= 0) return {};
+  const int spaceWidth = int(l.widths.width(0, ' '));
+  if (!script || spaceWidth <= 0) return {};
   const double inches = script->elementDict.value(QStringLiteral("GeneralLM")).toString().toDouble();
   const int pixels = int(inches * ::layout::dpi());
-  const int n = int(std::lround(pixels / l.widths.width(0, ' ')));
+  const int n = int(std::lround(pixels / double(spaceWidth)));
   return QString(std::max(0, n), QLatin1Char(' '));
 }
 

@@ -16,6 +16,9 @@ namespace ExportModule {
 
 // ---- Kinds and targets ----
 
+// The file the export writes to; empty when none was chosen.
+QString& ExportFile();
+
 // The extension of a kind by its last letters: ".txt", ".rtf", ".pdf", else ".html".
 QString kindExtension(const QString& kind);
 // The name the save dialog suggests, without extension: the project name ("Untitled Project"

@@ -78,8 +78,6 @@ QString lastError();
 
 namespace ExportModule {
 
-// The file the export writes to; empty when none was chosen.
-QString& ExportFile();
 // The deferred title-page exports, to ExportFile(); "Export Failed" when no file was chosen.
 void runTitlePageExport(const QString& action);
 
