@@ -314,6 +314,11 @@ void createTitlePage(pdf::PdfWriter& writer, bool restoreBody) {
 
 namespace {
 
+// A project without a title names its PDF after the file.
+QString documentTitle(const QString& path) {
+  return Methods::ProjectTitle.isEmpty() ? QFileInfo(path).fileName() : Methods::ProjectTitle;
+}
+
 void beginRun() {
   const output::OutputAssembly& m = ExportModule::output();
   PdfState& s = D();
@@ -345,7 +350,7 @@ bool buildTitlePage(const QString& path) {
   TW_TRAIL("PDFModule.buildTitlePage");
   beginRun();
   const output::layout::ModuleLayout& l = layout();
-  pdf::PdfWriter writer(l.page.pageWidth, l.page.pageHeight, Methods::ProjectTitle);
+  pdf::PdfWriter writer(l.page.pageWidth, l.page.pageHeight, documentTitle(path), Methods::Author);
   if (!writer.ok()) {
     D().error = writer.error();
     return false;
@@ -360,7 +365,7 @@ bool buildPDF(const QString& path) {
   PdfState& s = D();
   const output::OutputAssembly& m = ExportModule::output();
   output::layout::ModuleLayout& l = layout();
-  pdf::PdfWriter writer(l.page.pageWidth, l.page.pageHeight, Methods::ProjectTitle);
+  pdf::PdfWriter writer(l.page.pageWidth, l.page.pageHeight, documentTitle(path), Methods::Author);
   if (!writer.ok() || !writer.loadFont(l.font)) {
     s.error = writer.ok() ? QStringLiteral("No font could be loaded for \"%1\".").arg(l.font) : writer.error();
     return false;
@@ -414,17 +419,18 @@ bool buildPDF(const QString& path) {
       if (s.hf.prepare(page, false)) output::renderHFPdf(device, s.hf.line, s.page, false);
     };
     d.progress = [](int n) { Methods::updateProgressBar(n); };
+    // A title's bookmark opens its page with the line above the title at the window's top; a
+    // title of several lines is marked once, by its first line.
+    if (s.showBookmarks)
+      d.lineDrawn = [&](int line, double baseline) {
+        const int start = laid.nLines.value(line, 0);
+        if (!m.bookmarkDict.contains(start)) return;
+        QString title = text.mid(start - 1, laid.nLines.value(line + 1, start) - start);
+        title.replace(QChar(0), QLatin1Char(' '));
+        title.remove(edittext::CR);
+        writer.addBookmark(title.trimmed(), writer.pageCount(), baseline - d.lineHeight);
+      };
     output::drawBody(writer, d, output::BodyWalk{});
-    // Each title's bookmark points at the page its line lies on, after the title pages.
-    if (s.showBookmarks) {
-      for (auto it = m.bookmarkDict.constBegin(); it != m.bookmarkDict.constEnd(); ++it) {
-        int line = 1;
-        while (line < laid.lines && laid.nLines.value(line + 1) <= it.key()) ++line;
-        const qsizetype end = text.indexOf(edittext::CR, it.key() - 1);
-        const QString title = text.mid(it.key() - 1, end < 0 ? -1 : end - (it.key() - 1)).trimmed();
-        writer.addBookmark(title.isEmpty() ? QStringLiteral("Step") : title, laid.PageAtLine.value(line, 1) + s.pageOffset);
-      }
-    }
   }
   return finish(writer, path);
 }

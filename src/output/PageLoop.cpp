@@ -291,7 +291,10 @@ int drawBody(PageDevice& device, const BodyDraw& d, const BodyWalk& walk) {
         renderPageTop(device, d, labelsOf(pageOf(v)), y);
       }
     }
-    if (!skipping) renderLine(device, d, lineText, s, y, breakPos, v);
+    if (!skipping) {
+      renderLine(device, d, lineText, s, y, breakPos, v);
+      if (d.lineDrawn) d.lineDrawn(v, y);
+    }
 
     const bool hasNext = v + 1 <= lines;
     if (hasNext && pageOf(v) < pageOf(v + 1)) {

@@ -52,6 +52,8 @@ struct BodyDraw {
 
   std::function<void(PageDevice&, int page)> header, footer;
   std::function<void(int characters)> progress;
+  // Called after each drawn line with its number and baseline (the PDF's bookmarks).
+  std::function<void(int line, double baseline)> lineDrawn;
 };
 
 // The left or right margin of the paragraph whose format record is at `pos`, device pixels from

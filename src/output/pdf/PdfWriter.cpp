@@ -47,13 +47,22 @@ QString measuringFamily(const QString& family) {
   return QStringLiteral("Liberation Mono");
 }
 
-PdfWriter::PdfWriter(int pageWidth, int pageHeight, const QString& title)
+PdfWriter::PdfWriter(int pageWidth, int pageHeight, const QString& title, const QString& author)
     : width_(std::max(1, pageWidth)), height_(std::max(1, pageHeight)) {
   try {
     doc_ = std::make_unique<PoDoFo::PdfMemDocument>();
-    doc_->GetInfo()->SetCreator(PoDoFo::PdfString("Tellwick"));
-    if (!title.isEmpty()) doc_->GetInfo()->SetTitle(unicode(title));
-    doc_->SetPageLayout(PoDoFo::ePdfPageLayoutSinglePage);
+    doc_->SetPdfVersion(PoDoFo::ePdfVersion_1_3);
+    const QString maker = QStringLiteral("Tellwick %1.%2").arg(TELLWICK_MAJOR_VERSION).arg(TELLWICK_MINOR_VERSION);
+    PoDoFo::PdfInfo* info = doc_->GetInfo();
+    info->SetAuthor(unicode(author));
+    info->SetCreator(unicode(maker));
+    info->SetKeywords(unicode(QStringLiteral("Tellwick, Screenplay, Script, Story")));
+    info->SetProducer(unicode(maker));
+    info->SetSubject(unicode(QString()));
+    info->SetTitle(unicode(title));
+    // One continuous column, opened with the bookmarks shown.
+    doc_->SetPageLayout(PoDoFo::ePdfPageLayoutOneColumn);
+    doc_->SetPageMode(PoDoFo::ePdfPageModeUseBookmarks);
     painter_ = std::make_unique<PoDoFo::PdfPainter>();
     PoDoFo::PdfPage* page = doc_->CreatePage(PoDoFo::PdfRect(0, 0, width_, height_));
     pages_ << page;
@@ -198,10 +207,15 @@ bool PdfWriter::newPage() {
   }
 }
 
-void PdfWriter::addBookmark(const QString& title, int page) {
+void PdfWriter::addBookmark(const QString& title, int page) { addBookmark(title, page, -1); }
+
+void PdfWriter::addBookmark(const QString& title, int page, double top) {
   if (!doc_ || page < 1 || page > pages_.size()) return;
   try {
-    const PoDoFo::PdfDestination destination(pages_.at(page - 1));
+    // With a top: that height at the window's top edge, the left edge at 0, the zoom kept.
+    const PoDoFo::PdfDestination destination =
+        top < 0 ? PoDoFo::PdfDestination(pages_.at(page - 1))
+                : PoDoFo::PdfDestination(pages_.at(page - 1), 0, height_ - top, 0);
     if (!lastBookmark_) {
       PoDoFo::PdfOutlines* outlines = doc_->GetOutlines(true);
       lastBookmark_ = outlines->CreateRoot(unicode(title));

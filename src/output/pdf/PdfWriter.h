@@ -29,7 +29,9 @@ QString measuringFamily(const QString& family);
 
 class PdfWriter : public output::PageDevice {
  public:
-  PdfWriter(int pageWidth, int pageHeight, const QString& title = {});
+  // A PDF 1.3 document with its information: the title, the author, the program as creator and
+  // producer, the keywords.
+  PdfWriter(int pageWidth, int pageHeight, const QString& title = {}, const QString& author = {});
   ~PdfWriter() override;
 
   // False once anything failed; `error` says what.
@@ -54,6 +56,8 @@ class PdfWriter : public output::PageDevice {
   bool newPage() override;
   int pageNumber() const override { return page_; }
   void addBookmark(const QString& title, int page) override;
+  // A bookmark that opens its page with `top` (page units from the top edge) at the window's top.
+  void addBookmark(const QString& title, int page, double top);
 
   // Finishes the document and writes it to `path` in one piece; false (and the old file kept)
   // when it cannot.

@@ -1,0 +1,164 @@
+// The script exported as PDF from the real main window, read back with Poppler and checked with
+// qpdf and pdftotext: the file's version and information, bookmarks, embedded fonts, the title
+// page ahead of the body pages, each page's lines, continuation labels and searchable text.
+#include <gtest/gtest.h>
+#include <poppler-qt6.h>
+
+#include <QFile>
+#include <QProcess>
+#include <QRegularExpression>
+
+#include "../mainwindow/MainWindowFixture.h"
+#include "../support/ScriptGenerator.h"
+#include "AssemblyTestSupport.h"
+#include "app/App.h"
+#include "app/Methods.h"
+#include "app/PrefContainer.h"
+#include "editor/CanvasField.h"
+#include "mainwindow/OutlineWindow.h"
+#include "output/ExportModule.h"
+#include "output/ExportRun.h"
+#include "output/OutputPages.h"
+#include "output/PDFModule.h"
+#include "platform/FileDialogs.h"
+#include "undo/UndoableListbox.h"
+
+using namespace outputtest;
+
+namespace {
+
+QString run(const QString& program, const QStringList& arguments, int* exitCode = nullptr) {
+  QProcess p;
+  p.start(program, arguments);
+  p.waitForFinished(60000);
+  if (exitCode) *exitCode = p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1;
+  return QString::fromUtf8(p.readAllStandardOutput() + p.readAllStandardError());
+}
+
+QString simplified(const QString& s) { return s.simplified().toUpper(); }
+
+class PdfExport : public mainwindowtest::MainWindowTest {
+ protected:
+  void SetUp() override {
+    MainWindowTest::SetUp();
+    Methods::msgBoxHook = [this](const Methods::MsgBoxRequest& r) { messages << r.message; };
+    App::instance()->mPrefs->PutBoolean(QStringLiteral("launchExport"), false);
+    Methods::ProjectTitle = QStringLiteral("Heist");
+    Methods::Author = QStringLiteral("Ann L\u00e9e");
+  }
+  void TearDown() override {
+    Methods::msgBoxHook = nullptr;
+    platform::saveDialogHook = nullptr;
+    Methods::ProjectTitle.clear();
+    Methods::Author.clear();
+    MainWindowTest::TearDown();
+  }
+  // The wizard's part, then the queued action.
+  void exportScript(const QStringList& keys, const QString& file) {
+    output::OutputAssembly& m = ExportModule::output();
+    m.action = QStringLiteral("Script");
+    m.options.clear();
+    for (const QString& k : keys) m.options.set(k);
+    m.ticks.clear();
+    platform::saveDialogHook = [file](const platform::FileDialogRequest&) { return file; };
+    ASSERT_TRUE(ExportModule::getExportFile(QStringLiteral("OutlinePDF")));
+    main->runGlitchTimer(QStringLiteral("OutlinePDF"));
+    settle();
+  }
+  QStringList messages;
+};
+
+TEST_F(PdfExport, AScriptWithTitlePageHeaderFooterAndBookmarks) {
+  main->TPField()->setTextAndStyle(T("HEIST¶by Ann L\u00e9e"), QString());
+  const testsupport::GeneratedScript script = testsupport::generateScript(5, 3);
+  list->setCell(0, StepRow::Title, QStringLiteral("Scene"));
+  list->setCell(0, StepRow::Script, script.text);
+  list->setCell(0, StepRow::ScriptStyle, script.style);
+  const int second = list->AddRow(QStringLiteral("2"));
+  list->setCell(second, StepRow::Title, QStringLiteral("Getaway"));
+  list->setCell(second, StepRow::Script, QStringLiteral("They run \u2014 \u201cnow\u201d, caf\u00e9 closed."));
+  App::instance()->mPrefs->PutString(QStringLiteral("ScriptFooter"), QStringLiteral("<Title> draft"));
+  const QString file = folders->root() + QStringLiteral("/Heist.pdf");
+  exportScript({QStringLiteral("pdf"), QStringLiteral("titlecontent"), QStringLiteral("numbering"),
+                QStringLiteral("titlepage"), QStringLiteral("header"), QStringLiteral("footer"),
+                QStringLiteral("bookmarks")},
+               file);
+  ASSERT_EQ(messages, QStringList{QStringLiteral("Export Successful.")});
+
+  int code = -1;
+  const QString check = run(QStringLiteral("qpdf"), {QStringLiteral("--check"), file}, &code);
+  EXPECT_EQ(code, 0) << check.toStdString();
+  QFile raw(file);
+  ASSERT_TRUE(raw.open(QIODevice::ReadOnly));
+  EXPECT_TRUE(raw.read(8).startsWith("%PDF-1.3"));
+
+  std::unique_ptr<Poppler::Document> doc = Poppler::Document::load(file);
+  ASSERT_TRUE(doc);
+  EXPECT_EQ(doc->info(QStringLiteral("Title")), QStringLiteral("Heist"));
+  EXPECT_EQ(doc->info(QStringLiteral("Author")), QStringLiteral("Ann L\u00e9e"));
+  EXPECT_TRUE(doc->info(QStringLiteral("Creator")).startsWith(QStringLiteral("Tellwick ")));
+  EXPECT_EQ(doc->info(QStringLiteral("Producer")), doc->info(QStringLiteral("Creator")));
+  EXPECT_EQ(doc->info(QStringLiteral("Keywords")), QStringLiteral("Tellwick, Screenplay, Script, Story"));
+  EXPECT_EQ(doc->pageMode(), Poppler::Document::UseOutlines);
+  for (const Poppler::FontInfo& font : doc->fonts()) EXPECT_TRUE(font.isEmbedded()) << font.name().toStdString();
+  EXPECT_FALSE(doc->fonts().isEmpty());
+
+  // One title page, then the body pages as laid out.
+  const output::layout::LaidOutDocument& laid = PDFModule::layout().laid;
+  const int titlePages = PDFModule::pageOffset();
+  ASSERT_EQ(titlePages, 1);
+  ASSERT_EQ(doc->numPages(), titlePages + laid.Pages);
+  ASSERT_GE(laid.Pages, 4);
+
+  // A bookmark per step title, at the page of its line.
+  const QList<Poppler::OutlineItem> outline = doc->outline();
+  QStringList names;
+  for (const Poppler::OutlineItem& item : outline) names << item.name();
+  ASSERT_EQ(names.size(), 3) << names.join(QLatin1Char('|')).toStdString();
+  EXPECT_EQ(names.at(0), QStringLiteral("Title Page"));
+  EXPECT_EQ(names.at(1), QStringLiteral("1. Scene"));
+  ASSERT_TRUE(outline.at(1).destination());
+  EXPECT_EQ(outline.at(1).destination()->pageNumber(), 2);
+  ASSERT_TRUE(outline.at(2).destination());
+  EXPECT_EQ(outline.at(2).destination()->pageNumber(), doc->numPages());
+
+  // Every laid-out line stands on its page; the header and footer on every body page after the
+  // first; a speech broken by a page end is labelled on both pages.
+  const QString& text = ExportModule::output().document.text;
+  bool more = false;
+  for (int p = 1; p <= laid.Pages; ++p) {
+    SCOPED_TRACE(p);
+    std::unique_ptr<Poppler::Page> page = doc->page(titlePages + p - 1);
+    ASSERT_TRUE(page);
+    const QString shown = simplified(page->text(QRectF()));
+    for (int line = 1; line <= laid.lines; ++line) {
+      if (laid.PageAtLine.value(line) != p) continue;
+      const int s = laid.nLines.at(line), e = laid.nLines.at(line + 1);
+      QString lineText = text.mid(s - 1, e - s);
+      lineText.replace(QChar(0), QLatin1Char(' '));
+      EXPECT_TRUE(shown.contains(simplified(lineText))) << lineText.toStdString();
+    }
+    if (p > 1) {
+      EXPECT_TRUE(shown.contains(QStringLiteral("HEIST DRAFT")));
+    }
+    if (shown.contains(QStringLiteral("(MORE)"))) {
+      more = true;
+      std::unique_ptr<Poppler::Page> next = doc->page(titlePages + p);
+      ASSERT_TRUE(next);
+      EXPECT_TRUE(simplified(next->text(QRectF())).contains(QStringLiteral("(CONT'D)")));
+    }
+  }
+  EXPECT_TRUE(more);
+
+  // The text can be found as typed (the unstyled step is a scene heading, in capitals): accents,
+  // dashes, curly quotes.
+  const QString plain = run(QStringLiteral("pdftotext"), {file, QStringLiteral("-")});
+  for (const QString& word : {QStringLiteral("caf\u00e9"), QStringLiteral("\u2014"), QStringLiteral("\u201cnow\u201d"),
+                              QStringLiteral("L\u00e9e")}) {
+    EXPECT_TRUE(plain.contains(word, Qt::CaseInsensitive)) << word.toStdString();
+  }
+  std::unique_ptr<Poppler::Page> last = doc->page(doc->numPages() - 1);
+  EXPECT_FALSE(last->search(QStringLiteral("caf\u00e9"), Poppler::Page::IgnoreCase).isEmpty());
+}
+
+}  // namespace
