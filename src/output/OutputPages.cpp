@@ -351,6 +351,7 @@ bool buildTitlePage(const QString& path) {
   beginRun();
   const output::layout::ModuleLayout& l = layout();
   pdf::PdfWriter writer(l.page.pageWidth, l.page.pageHeight, documentTitle(path), Methods::Author);
+  writer.setFallback(pdf::fallbackFamily(true, l.scriptMode));
   if (!writer.ok()) {
     D().error = writer.error();
     return false;
@@ -366,6 +367,8 @@ bool buildPDF(const QString& path) {
   const output::OutputAssembly& m = ExportModule::output();
   output::layout::ModuleLayout& l = layout();
   pdf::PdfWriter writer(l.page.pageWidth, l.page.pageHeight, documentTitle(path), Methods::Author);
+  const QString fallback = pdf::fallbackFamily(isAction(m.action, "Script"), l.scriptMode);
+  writer.setFallback(fallback);
   if (!writer.ok() || !writer.loadFont(l.font)) {
     s.error = writer.ok() ? QStringLiteral("No font could be loaded for \"%1\".").arg(l.font) : writer.error();
     return false;
@@ -379,7 +382,8 @@ bool buildPDF(const QString& path) {
   const QString& text = m.document.text;
   if (!text.isEmpty()) {
     // Lines break by the screen's tables; they are placed by the widths of the embedded font.
-    s.placeWidths.build(pdf::measuringFamily(l.font), l.size);
+    const QString placed = pdf::trueTypeFile(l.font, false, false).isEmpty() ? fallback : l.font;
+    s.placeWidths.build(pdf::measuringFamily(placed), l.size);
     writer.setFont(l.font, l.size);
     writer.setStyle({});
     output::BodyDraw d;

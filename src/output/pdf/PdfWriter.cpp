@@ -2,9 +2,12 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
 
+#include <fontconfig/fontconfig.h>
 #include <podofo/podofo.h>
 
+#include "platform/Folders.h"
 #include "platform/RuntimeException.h"
 #include "platform/WholeFile.h"
 
@@ -30,21 +33,75 @@ PoDoFo::PdfString unicode(const QString& text) {
 
 }  // namespace
 
-QString trueTypeFile(const QString& family, bool bold, bool italic) {
+namespace {
+
+QString findTrueTypeFile(const QString& family, bool bold, bool italic) {
   const QString f = family.trimmed().toLower();
-  if (f.contains(QLatin1String("arial")) || f.contains(QLatin1String("helvetica")) ||
-      f.contains(QLatin1String("sans")) || f == QLatin1String("system"))
+  if (f == QLatin1String("courier")) {
+    // The screen's Courier Prime, in the TrueType copies the build writes.
+    const QString face = bold && italic ? QStringLiteral("BoldItalic")
+                         : bold         ? QStringLiteral("Bold")
+                         : italic       ? QStringLiteral("Italic")
+                                        : QStringLiteral("Regular");
+    const QString copy = platform::specialFolder(platform::SpecialFolder::Resources) +
+                         QStringLiteral("/fonts/pdf/CourierPrime-") + face + QStringLiteral(".ttf");
+    return QFileInfo::exists(copy) ? copy : liberation(QStringLiteral("Mono"), bold, italic);
+  }
+  if (f == QLatin1String("courier new")) return liberation(QStringLiteral("Mono"), bold, italic);
+  if (f == QLatin1String("arial") || f == QLatin1String("helvetica"))
     return liberation(QStringLiteral("Sans"), bold, italic);
-  if (f.contains(QLatin1String("times")) || f.contains(QLatin1String("serif")))
+  if (f == QLatin1String("times new roman") || f == QLatin1String("times-roman") || f == QLatin1String("times"))
     return liberation(QStringLiteral("Serif"), bold, italic);
-  return liberation(QStringLiteral("Mono"), bold, italic);
+  if (f.isEmpty()) return {};
+  // Any other name: the file fontconfig gives for exactly that family, and only a TrueType one.
+  FcPattern* pattern = FcPatternCreate();
+  const QByteArray name = family.trimmed().toUtf8();
+  FcPatternAddString(pattern, FC_FAMILY, reinterpret_cast<const FcChar8*>(name.constData()));
+  FcPatternAddInteger(pattern, FC_WEIGHT, bold ? FC_WEIGHT_BOLD : FC_WEIGHT_REGULAR);
+  FcPatternAddInteger(pattern, FC_SLANT, italic ? FC_SLANT_ITALIC : FC_SLANT_ROMAN);
+  FcConfigSubstitute(nullptr, pattern, FcMatchPattern);
+  FcDefaultSubstitute(pattern);
+  FcResult result = FcResultNoMatch;
+  FcPattern* match = FcFontMatch(nullptr, pattern, &result);
+  QString file;
+  if (match) {
+    FcChar8 *matchedFamily = nullptr, *path = nullptr, *format = nullptr;
+    if (FcPatternGetString(match, FC_FAMILY, 0, &matchedFamily) == FcResultMatch &&
+        FcPatternGetString(match, FC_FILE, 0, &path) == FcResultMatch &&
+        FcPatternGetString(match, FC_FONTFORMAT, 0, &format) == FcResultMatch &&
+        QString::fromUtf8(reinterpret_cast<const char*>(matchedFamily)).compare(family.trimmed(), Qt::CaseInsensitive) == 0 &&
+        qstrcmp(reinterpret_cast<const char*>(format), "TrueType") == 0)
+      file = QFile::decodeName(reinterpret_cast<const char*>(path));
+    FcPatternDestroy(match);
+  }
+  FcPatternDestroy(pattern);
+  return file;
+}
+
+}  // namespace
+
+QString trueTypeFile(const QString& family, bool bold, bool italic) {
+  // Asked for every run of text: fontconfig is asked once per face.
+  static QHash<QString, QString> known;
+  const QString key = family.trimmed().toLower() + QLatin1Char(bold ? 'b' : '-') + QLatin1Char(italic ? 'i' : '-');
+  if (auto it = known.constFind(key); it != known.constEnd()) return *it;
+  const QString file = findTrueTypeFile(family, bold, italic);
+  known.insert(key, file);
+  return file;
+}
+
+QString fallbackFamily(bool script, bool scriptMode) {
+  if (script) return scriptMode ? QStringLiteral("Courier") : QStringLiteral("Times-Roman");
+  return QStringLiteral("Helvetica");
 }
 
 QString measuringFamily(const QString& family) {
   const QString file = trueTypeFile(family, false, false);
-  if (file.contains(QLatin1String("Sans"))) return QStringLiteral("Liberation Sans");
-  if (file.contains(QLatin1String("Serif"))) return QStringLiteral("Liberation Serif");
-  return QStringLiteral("Liberation Mono");
+  if (file.contains(QLatin1String("CourierPrime"))) return QStringLiteral("Courier Prime");
+  if (file.contains(QLatin1String("LiberationSans"))) return QStringLiteral("Liberation Sans");
+  if (file.contains(QLatin1String("LiberationSerif"))) return QStringLiteral("Liberation Serif");
+  if (file.contains(QLatin1String("LiberationMono"))) return QStringLiteral("Liberation Mono");
+  return family;
 }
 
 PdfWriter::PdfWriter(int pageWidth, int pageHeight, const QString& title, const QString& author)
@@ -86,8 +143,14 @@ void PdfWriter::fail(const QString& message) {
 int PdfWriter::pageCount() const { return int(pages_.size()); }
 
 PoDoFo::PdfFont* PdfWriter::font() const {
+  PoDoFo::PdfFont* made = fontOf(family_);
+  if (!made && !fallback_.isEmpty()) made = fontOf(fallback_);
+  return made;
+}
+
+PoDoFo::PdfFont* PdfWriter::fontOf(const QString& family) const {
   if (!doc_) return nullptr;
-  const QString file = trueTypeFile(family_, style_.bold, style_.italic);
+  const QString file = trueTypeFile(family, style_.bold, style_.italic);
   if (auto found = fonts_.find(file); found != fonts_.end()) return *found;
   PoDoFo::PdfFont* made = nullptr;
   if (QFileInfo::exists(file)) {
@@ -126,7 +189,7 @@ bool PdfWriter::loadFont(const QString& family, const output::DeviceStyle& style
 
 bool PdfWriter::isFixedPitch() const {
   const QString file = trueTypeFile(family_, false, false);
-  return file.contains(QLatin1String("Mono"));
+  return file.contains(QLatin1String("Mono")) || file.contains(QLatin1String("CourierPrime"));
 }
 
 void PdfWriter::setFont(const QString& family, double size) {

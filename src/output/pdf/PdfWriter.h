@@ -20,10 +20,14 @@ class PdfOutlineItem;
 
 namespace pdf {
 
-// The TrueType file a stored font name is written in: Courier and Courier New in Liberation Mono,
-// Arial and Helvetica in Liberation Sans, Times and Times New Roman in Liberation Serif; any other
-// name in the file fontconfig's family of that name gives, else Liberation Mono.
+// The TrueType file a stored font name is written in: Courier in the TrueType copies of the
+// screen's Courier Prime, Courier New in Liberation Mono, Arial and Helvetica in Liberation Sans,
+// Times New Roman and Times-Roman in Liberation Serif; any other name in the TrueType file
+// fontconfig has for exactly that family. Empty when there is none: that font cannot be loaded.
 QString trueTypeFile(const QString& family, bool bold, bool italic);
+// The font a PDF falls back to when its own cannot be loaded: Courier for a script in screenplay
+// layout, Times-Roman for another script, Helvetica for everything else.
+QString fallbackFamily(bool script, bool scriptMode);
 // The installed family of that file, which the PDF's width tables are measured in.
 QString measuringFamily(const QString& family);
 
@@ -41,6 +45,8 @@ class PdfWriter : public output::PageDevice {
   // Whether a font could be loaded for this family (the current one when empty).
   bool loadFont(const QString& family, const output::DeviceStyle& style = {});
   bool isFixedPitch() const;
+  // The family drawn with when the chosen one cannot be loaded.
+  void setFallback(const QString& family) { fallback_ = family; }
 
   void setFont(const QString& family, double size) override;
   void setStyle(const output::DeviceStyle& style) override;
@@ -65,6 +71,7 @@ class PdfWriter : public output::PageDevice {
 
  private:
   PoDoFo::PdfFont* font() const;
+  PoDoFo::PdfFont* fontOf(const QString& family) const;
   void fail(const QString& message);
 
   int width_, height_;
@@ -74,6 +81,7 @@ class PdfWriter : public output::PageDevice {
   PoDoFo::PdfOutlineItem* lastBookmark_ = nullptr;
   mutable QMap<QString, PoDoFo::PdfFont*> fonts_;
   QString family_ = QStringLiteral("Courier");
+  QString fallback_;
   double size_ = 12;
   output::DeviceStyle style_;
   QColor color_{0, 0, 0};
