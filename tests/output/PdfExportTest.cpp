@@ -5,6 +5,7 @@
 #include <poppler-qt6.h>
 
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QRegularExpression>
 
@@ -20,6 +21,7 @@
 #include "output/ExportRun.h"
 #include "output/OutputPages.h"
 #include "output/PDFModule.h"
+#include "output/pdf/PdfWriter.h"
 #include "platform/FileDialogs.h"
 #include "undo/UndoableListbox.h"
 
@@ -159,6 +161,72 @@ TEST_F(PdfExport, AScriptWithTitlePageHeaderFooterAndBookmarks) {
   }
   std::unique_ptr<Poppler::Page> last = doc->page(doc->numPages() - 1);
   EXPECT_FALSE(last->search(QStringLiteral("caf\u00e9"), Poppler::Page::IgnoreCase).isEmpty());
+}
+
+TEST(PdfFonts, StoredNamesAndOtherFamiliesFindTrueTypeFiles) {
+  const struct {
+    const char* family;
+    bool bold, italic;
+    const char* file;  // the file's name; empty: it cannot be loaded
+  } cases[] = {
+      {"Courier", false, false, "CourierPrime-Regular.ttf"},
+      {"courier", true, true, "CourierPrime-BoldItalic.ttf"},
+      {"Courier New", false, true, "LiberationMono-Italic.ttf"},
+      {"Arial", true, false, "LiberationSans-Bold.ttf"},
+      {"Helvetica", false, false, "LiberationSans-Regular.ttf"},
+      {"Times New Roman", false, false, "LiberationSerif-Regular.ttf"},
+      {"Times-Roman", false, false, "LiberationSerif-Regular.ttf"},
+      {"DejaVu Sans", false, false, "DejaVuSans.ttf"},
+      {"No Such Font", false, false, ""},
+      {"Courier Prime Sans", false, false, ""},  // only CFF files
+      {"", false, false, ""},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.family);
+    EXPECT_EQ(QFileInfo(pdf::trueTypeFile(QLatin1String(c.family), c.bold, c.italic)).fileName(), QLatin1String(c.file));
+  }
+  EXPECT_EQ(pdf::fallbackFamily(true, true), QStringLiteral("Courier"));
+  EXPECT_EQ(pdf::fallbackFamily(true, false), QStringLiteral("Times-Roman"));
+  EXPECT_EQ(pdf::fallbackFamily(false, true), QStringLiteral("Helvetica"));
+  EXPECT_EQ(pdf::measuringFamily(QStringLiteral("Courier")), QStringLiteral("Courier Prime"));
+}
+
+TEST_F(PdfExport, AFontThatCannotBeLoadedFallsBackAndIsEmbedded) {
+  const struct {
+    const char* font;
+    const char* action;
+    const char* embedded;
+  } cases[] = {{"No Such Font", "Script", "CourierPrime"},
+               {"Courier Prime Sans", "Script", "CourierPrime"},
+               {"No Such Font", "Outline", "LiberationSans"},
+               {"Courier", "Script", "CourierPrime"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.font) + " " + c.action);
+    main->ScriptField()->TextFont = QLatin1String(c.font);
+    list->setCell(0, StepRow::Title, QStringLiteral("Vault"));
+    list->setCell(0, StepRow::Outline, QStringLiteral("Cold night."));
+    list->setCell(0, StepRow::Script, QStringLiteral("Cold night."));
+    const QString file = folders->root() + QStringLiteral("/fallback.pdf");
+    QFile::remove(file);
+    messages.clear();
+    output::OutputAssembly& m = ExportModule::output();
+    m.action = QLatin1String(c.action);
+    m.options.clear();
+    for (const char* key : {"pdf", "titlecontent"}) m.options.set(QLatin1String(key));
+    platform::saveDialogHook = [file](const platform::FileDialogRequest&) { return file; };
+    ASSERT_TRUE(ExportModule::getExportFile(QStringLiteral("OutlinePDF")));
+    main->runGlitchTimer(QStringLiteral("OutlinePDF"));
+    settle();
+    EXPECT_EQ(messages, QStringList{QStringLiteral("Export Successful.")});
+    std::unique_ptr<Poppler::Document> doc = Poppler::Document::load(file);
+    ASSERT_TRUE(doc);
+    const QList<Poppler::FontInfo> fonts = doc->fonts();
+    ASSERT_FALSE(fonts.isEmpty());
+    for (const Poppler::FontInfo& font : fonts) {
+      EXPECT_TRUE(font.isEmbedded());
+      EXPECT_TRUE(font.name().contains(QLatin1String(c.embedded))) << font.name().toStdString();
+    }
+  }
 }
 
 }  // namespace
