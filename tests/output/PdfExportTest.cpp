@@ -4,7 +4,10 @@
 #include <gtest/gtest.h>
 #include <poppler-qt6.h>
 
+#include <QDir>
 #include <QFile>
+#include <QImage>
+#include <iostream>
 #include <QFileInfo>
 #include <QProcess>
 #include <QRegularExpression>
@@ -227,6 +230,57 @@ TEST_F(PdfExport, AFontThatCannotBeLoadedFallsBackAndIsEmbedded) {
       EXPECT_TRUE(font.name().contains(QLatin1String(c.embedded))) << font.name().toStdString();
     }
   }
+}
+
+TEST_F(PdfExport, ABoldRedStepTitleAsAPersonSeesIt) {
+  list->setCell(0, StepRow::Title, QStringLiteral("Vault"));
+  list->setCell(0, StepRow::TitleStyle, styleRun(1, elementFlags(0)));
+  list->setCell(0, StepRow::Outline, QStringLiteral("The crew waits in the dark."));
+  const QString file = folders->root() + QStringLiteral("/red.pdf");
+  output::OutputAssembly& m = ExportModule::output();
+  m.action = QStringLiteral("Outline");
+  m.options.clear();
+  // As the wizard leaves them: the custom colour's row stores the colour under "color".
+  for (const char* key : {"pdf", "titlecontent", "numbering", "bold", "custom", "color", "header", "footer"})
+    m.options.set(QLatin1String(key));
+  m.options.color = QColor(255, 0, 0);
+  m.options.colorSet = true;
+  platform::saveDialogHook = [file](const platform::FileDialogRequest&) { return file; };
+  ASSERT_TRUE(ExportModule::getExportFile(QStringLiteral("OutlinePDF")));
+  main->runGlitchTimer(QStringLiteral("OutlinePDF"));
+  settle();
+  std::unique_ptr<Poppler::Document> doc = Poppler::Document::load(file);
+  ASSERT_TRUE(doc);
+  std::unique_ptr<Poppler::Page> page = doc->page(0);
+  ASSERT_TRUE(page);
+  const QImage image = page->renderToImage(72, 72);
+  ASSERT_FALSE(image.isNull());
+  const QString kept = QDir::temp().filePath(QStringLiteral("tellwick-pdf-red-title.png"));
+  image.save(kept);
+  std::cout << "Rendered page: " << kept.toStdString() << std::endl;
+  // The title's box is drawn in red and in the bold face; the content stays black.
+  QRectF titleBox, contentBox;
+  for (const auto& box : page->textList()) {
+    if (box->text() == QLatin1String("Vault")) titleBox = box->boundingBox();
+    if (box->text() == QLatin1String("crew")) contentBox = box->boundingBox();
+  }
+  ASSERT_FALSE(titleBox.isNull());
+  ASSERT_FALSE(contentBox.isNull());
+  auto inkIn = [&](const QRectF& box, bool red) {
+    int n = 0;
+    for (int y = int(box.top()); y <= int(box.bottom()); ++y)
+      for (int x = int(box.left()); x <= int(box.right()); ++x) {
+        const QColor c = image.pixelColor(x, y);
+        if (red ? (c.red() > 180 && c.green() < 90 && c.blue() < 90) : (c.red() < 90 && c.green() < 90 && c.blue() < 90)) ++n;
+      }
+    return n;
+  };
+  EXPECT_GT(inkIn(titleBox, true), 10);
+  EXPECT_EQ(inkIn(contentBox, true), 0);
+  EXPECT_GT(inkIn(contentBox, false), 10);
+  bool boldFace = false;
+  for (const Poppler::FontInfo& font : doc->fonts()) boldFace = boldFace || font.name().contains(QLatin1String("Bold"));
+  EXPECT_TRUE(boldFace);
 }
 
 }  // namespace
