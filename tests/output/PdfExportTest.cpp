@@ -283,4 +283,42 @@ TEST_F(PdfExport, ABoldRedStepTitleAsAPersonSeesIt) {
   EXPECT_TRUE(boldFace);
 }
 
+TEST_F(PdfExport, BookmarksCountTitlePagesAndMarkALongTitleOnce) {
+  // A title page of two pages.
+  QString tp;
+  for (int k = 1; k <= 70; ++k) tp += QStringLiteral("Line %1").arg(k) + (k < 70 ? QString(QChar(13)) : QString());
+  main->TPField()->setTextAndStyle(tp, QString());
+  // A title of two lines, then a short one.
+  const QString longTitle = QString(QStringLiteral("The long way round the harbour ")).repeated(4).trimmed();
+  list->setCell(0, StepRow::Title, longTitle);
+  list->setCell(0, StepRow::Outline, QStringLiteral("They walk."));
+  const int second = list->AddRow(QStringLiteral("2"));
+  list->setCell(second, StepRow::Title, QStringLiteral("Vault"));
+  list->setCell(second, StepRow::Outline, QStringLiteral("Cold."));
+  const QString file = folders->root() + QStringLiteral("/marks.pdf");
+  output::OutputAssembly& m = ExportModule::output();
+  m.action = QStringLiteral("Outline");
+  m.options.clear();
+  for (const char* key : {"pdf", "titlecontent", "titlepage", "bookmarks"}) m.options.set(QLatin1String(key));
+  platform::saveDialogHook = [file](const platform::FileDialogRequest&) { return file; };
+  ASSERT_TRUE(ExportModule::getExportFile(QStringLiteral("OutlinePDF")));
+  main->runGlitchTimer(QStringLiteral("OutlinePDF"));
+  settle();
+  ASSERT_EQ(PDFModule::pageOffset(), 2);
+  std::unique_ptr<Poppler::Document> doc = Poppler::Document::load(file);
+  ASSERT_TRUE(doc);
+  QList<Poppler::OutlineItem> marks;
+  for (const Poppler::OutlineItem& item : doc->outline())
+    if (item.name() != QLatin1String("Title Page")) marks << item;
+  ASSERT_EQ(marks.size(), 2);
+  // The long title wraps: its bookmark holds its first line only.
+  EXPECT_TRUE(longTitle.startsWith(marks.at(0).name())) << marks.at(0).name().toStdString();
+  EXPECT_LT(marks.at(0).name().size(), longTitle.size());
+  EXPECT_EQ(marks.at(1).name(), QStringLiteral("Vault"));
+  for (const Poppler::OutlineItem& item : marks) {
+    ASSERT_TRUE(item.destination());
+    EXPECT_EQ(item.destination()->pageNumber(), 3);
+  }
+}
+
 }  // namespace
