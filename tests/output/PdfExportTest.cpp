@@ -321,4 +321,28 @@ TEST_F(PdfExport, BookmarksCountTitlePagesAndMarkALongTitleOnce) {
   }
 }
 
+TEST_F(PdfExport, ScriptPagesAreNumberedFromTheFirstPageSetting) {
+  const testsupport::GeneratedScript script = testsupport::generateScript(3, 5);
+  list->setCell(0, StepRow::Title, QStringLiteral("Scene"));
+  list->setCell(0, StepRow::Script, script.text);
+  list->setCell(0, StepRow::ScriptStyle, script.style);
+  App::instance()->mPrefs->PutString(QStringLiteral("ScriptHeader"), QStringLiteral("<Page>."));
+  App::instance()->mPrefs->PutInteger(QStringLiteral("ScriptHFirstPage"), 5);
+  const QString file = folders->root() + QStringLiteral("/numbered.pdf");
+  exportScript({QStringLiteral("pdf"), QStringLiteral("content"), QStringLiteral("header")}, file);
+  ASSERT_EQ(messages, QStringList{QStringLiteral("Export Successful.")});
+  std::unique_ptr<Poppler::Document> doc = Poppler::Document::load(file);
+  ASSERT_TRUE(doc);
+  ASSERT_GE(doc->numPages(), 3);
+  // Body page 1 carries no header in a script; page 2 is numbered 6, page 3 is 7.
+  auto words = [&](int page) {
+    QStringList out;
+    for (const auto& box : doc->page(page)->textList()) out << box->text();
+    return out;
+  };
+  EXPECT_FALSE(words(0).contains(QStringLiteral("5.")));
+  EXPECT_TRUE(words(1).contains(QStringLiteral("6.")));
+  EXPECT_TRUE(words(2).contains(QStringLiteral("7.")));
+}
+
 }  // namespace
