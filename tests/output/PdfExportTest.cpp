@@ -345,4 +345,49 @@ TEST_F(PdfExport, ScriptPagesAreNumberedFromTheFirstPageSetting) {
   EXPECT_TRUE(words(2).contains(QStringLiteral("7.")));
 }
 
+TEST_F(PdfExport, ContinuationLabelsStandAtTheElementMargins) {
+  // Letter paper, no header or footer, Scene Heading margins 1.50 and 1.00 inch, Character 3.50.
+  CanvasField* field = main->ScriptField();
+  ASSERT_EQ(field->PageWidth, 612);
+  field->elementDict.insert(QStringLiteral("SlugLM"), QStringLiteral("1.50"));
+  field->elementDict.insert(QStringLiteral("SlugRM"), QStringLiteral("1.00"));
+  field->elementDict.insert(QStringLiteral("CharacterLM"), QStringLiteral("3.50"));
+  // Scripts until one breaks a speech over a page.
+  int tops = 0, bottoms = 0, mores = 0;
+  for (unsigned seed = 1; seed <= 8 && mores == 0; ++seed) {
+    SCOPED_TRACE(seed);
+    const testsupport::GeneratedScript script = testsupport::generateScript(6, seed);
+    list->setCell(0, StepRow::Script, script.text);
+    list->setCell(0, StepRow::ScriptStyle, script.style);
+    list->setCell(0, StepRow::Title, QStringLiteral("Scene"));
+    const QString file = folders->root() + QStringLiteral("/labels.pdf");
+    messages.clear();
+    exportScript({QStringLiteral("pdf"), QStringLiteral("titlecontent"), QStringLiteral("numbering")}, file);
+    std::unique_ptr<Poppler::Document> doc = Poppler::Document::load(file);
+    ASSERT_TRUE(doc);
+    for (int p = 0; p < doc->numPages(); ++p) {
+      for (const auto& box : doc->page(p)->textList()) {
+        const QRectF b = box->boundingBox();
+        if (box->text() == QLatin1String("CONTINUED:")) {
+          ++tops;
+          EXPECT_NEAR(b.left(), 108, 1);
+          EXPECT_LT(b.top(), 30);
+          EXPECT_GT(b.bottom(), 27);
+        } else if (box->text() == QLatin1String("(CONTINUED)")) {
+          ++bottoms;
+          EXPECT_NEAR(b.right(), 540, 1);
+          EXPECT_LT(b.top(), 752);
+          EXPECT_GT(b.bottom(), 749);
+        } else if (box->text() == QLatin1String("(MORE)")) {
+          ++mores;
+          EXPECT_NEAR(b.left(), 252, 1);
+        }
+      }
+    }
+  }
+  EXPECT_GT(tops, 0);
+  EXPECT_EQ(bottoms, tops);
+  EXPECT_GT(mores, 0);
+}
+
 }  // namespace
