@@ -1,47 +1,26 @@
 #pragma once
-// The print window in its least form: what to print (outline, script, notes or title page), the
-// options of the last run as the settings keep them, and Print and Preview.
+// File > Print: the print wizard. Its last page prints or opens the print preview; when the
+// preview's Print closed the preview, the wizard prints as it comes back.
 
-#include <QDialog>
+#include "dialogs/OutputWizard.h"
+#include "output/StoredOptions.h"
 
-#include "output/OutputOptions.h"
-
-class QPushButton;
-class QRadioButton;
-
-class PrintWindow : public QDialog {
+class PrintWindow : public OutputWizard {
   Q_OBJECT
  public:
   explicit PrintWindow(QWidget* parent);
   static PrintWindow* instance();
   static bool exists();
 
-  QRadioButton* OutlineRadio;
-  QRadioButton* ScriptRadio;
-  QRadioButton* NotesRadio;
-  QRadioButton* TitlePageRadio;
-  QPushButton* PrintButton;
-  QPushButton* PreviewButton;
-  QPushButton* CancelButton;
-  // The pane the options would show in; repainted after each printer set-up.
-  QWidget* optionsCanvas;
-
-  void Event_Open();
-  // A fresh options dictionary from the settings for the kind chosen.
-  void setValues();
   void print();
-  void printPreview();
+  void PreviewButton_Action();
 
  protected:
+  void startOutput() override { print(); }
+  void printPreview();
+  // Activation prints when the preview's Print asked for it.
   void changeEvent(QEvent* event) override;
 
  private:
-  void chooseKind(const QString& kind);
+  void run(bool preview);
 };
-
-namespace PrintModule {
-// The options a run of `kind` starts from: the flags of "PrintOutline" (a position whose
-// character reads as a number other than 0 is on; position 2 is "title" for an outline and
-// "titlecontent" otherwise) and the colour of "PrintColor".
-output::OutputOptions storedOptions(const QString& kind);
-}  // namespace PrintModule

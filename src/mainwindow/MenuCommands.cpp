@@ -21,6 +21,7 @@
 #include "dialogs/MergeWindow.h"
 #include "dialogs/LayoutWindow.h"
 #include "dialogs/PrintWindow.h"
+#include "dialogs/ExportWindow.h"
 #include "output/print/PrintRun.h"
 #include "dialogs/MoreWindow.h"
 #include "dialogs/PrefsWindow.h"
@@ -135,6 +136,12 @@ void OutlineWindow::AddMenuHandlers() {
   commandWindows[QStringLiteral("ACWindow")] = [] { Methods::showWindow(ACWindow::instance(), true); };
   FindWindow::attach(*this);
   commandWindows[QStringLiteral("PrintWindow")] = [] { Methods::showWindow(PrintWindow::instance(), true); };
+  commandWindows[QStringLiteral("ExportWindow")] = [] { Methods::showWindow(ExportWindow::instance(), true); };
+  // The preview has closed: the main window and the print wizard come back.
+  setDeferredAction(QStringLiteral("PrintPreview"), [this] {
+    show();
+    if (PrintWindow::exists()) Methods::showWindow(PrintWindow::instance(), true);
+  });
   setDeferredAction(QStringLiteral("PrintScratchPad"), [] { PrintModule::printScratchPad(); });
   registerThesaurusWindow();
   SpellCheckWindow::attach(*this);

@@ -33,11 +33,19 @@ TEST(PrintPreviewE2e, FilePrintPreviewShowsTheSamplesScript) {
   session.settle(700);
 
   session.key(QStringLiteral("ctrl+p"));
-  const QString print = session.waitForWindow(QStringLiteral("^Print$"), 10000);
+  const QString print = session.waitForWindow(QStringLiteral("^Print Wizard$"), 10000);
   ASSERT_FALSE(print.isEmpty()) << session.output().toStdString();
   session.settle(300);
-  session.key(QStringLiteral("alt+s"));
-  session.key(QStringLiteral("alt+v"));
+  // The kind radios have the focus first: Down chooses Script, Return goes on to the Options page,
+  // where Preview is offered.
+  session.key(QStringLiteral("Down"));
+  session.settle(200);
+  session.key(QStringLiteral("Return"));
+  session.settle(300);
+  // Alt+P is both Print and Preview: the first press lands on Preview, Space presses it.
+  session.key(QStringLiteral("alt+p"));
+  session.settle(200);
+  session.key(QStringLiteral("space"));
   const QString preview = session.waitForWindow(QStringLiteral("^Print Preview$"), 15000);
   ASSERT_FALSE(preview.isEmpty()) << session.output().toStdString();
   session.settle(1000);

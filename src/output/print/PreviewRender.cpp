@@ -14,6 +14,7 @@
 #include "app/Pictures.h"
 #include "controls/PicCanvas.h"
 #include "controls/StatusBarClass.h"
+#include "dialogs/PrintWindow.h"
 #include "editor/LayoutUnits.h"
 #include "mainwindow/OutlineWindow.h"
 #include "output/PageDevice.h"
@@ -36,12 +37,37 @@ const char* const kSample =
 
 }  // namespace
 
+// Places the preview, builds its toolbar once and shows the first page, without showing it.
+static void setUpPreview(PreviewWindow* w);
+
 void showPreview() {
   TW_TRAIL("PrintModule.showPreview");
   RunState& s = state();
   // Nothing renders from the events the set-up raises; a failure leaves the flag lowered.
   ScopedFlag opening(s.openingPreview);
+  // A failure part-way leaves no half-built preview behind; the wizard and the main window are
+  // hidden only once the preview is ready, so they are still there to report it over.
+  const bool existed = PreviewWindow::exists();
   PreviewWindow* w = PreviewWindow::instance();
+  try {
+    setUpPreview(w);
+  } catch (...) {
+    if (!existed && PreviewWindow::exists()) delete PreviewWindow::instance();
+    throw;
+  }
+  // The preview's opening: the wizard's modal run ends, the main window steps aside.
+  if (PrintWindow::exists()) PrintWindow::instance()->hide();
+  if (OutlineWindow::exists()) OutlineWindow::instance()->hide();
+  w->show();
+  w->raise();
+  w->activateWindow();
+  w->setFocus();
+  w->StaticText1()->update();
+  w->GotoField()->update();
+}
+
+static void setUpPreview(PreviewWindow* w) {
+  RunState& s = state();
   const bool maximized = App::prefBoolean(QStringLiteral("maximized"), false);
   if (maximized) {
     const QRect screen = QGuiApplication::primaryScreen() ? QGuiApplication::primaryScreen()->geometry() : QRect(0, 0, 1024, 768);
@@ -112,12 +138,6 @@ void showPreview() {
   bar->SelectButton(QStringLiteral("FitPage"), true, true);
   s.openingPreview = false;
   w->Update();
-  w->show();
-  w->raise();
-  w->activateWindow();
-  w->setFocus();
-  w->StaticText1()->update();
-  w->GotoField()->update();
 }
 
 void updatePreview() {

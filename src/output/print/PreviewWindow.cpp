@@ -14,7 +14,6 @@
 #include "controls/PicCanvas.h"
 #include "controls/StatusBarClass.h"
 #include "dialogs/LayoutWindow.h"
-#include "dialogs/PrintWindow.h"
 #include "editor/LayoutUnits.h"
 #include "mainwindow/OutlineWindow.h"
 #include "output/PrintModule.h"
@@ -296,12 +295,12 @@ void PreviewWindow::keyPressEvent(QKeyEvent* event) {
 
 void PreviewWindow::closeEvent(QCloseEvent* event) {
   QWidget::closeEvent(event);
-  if (OutlineWindow::exists()) OutlineWindow::instance()->show();
-  // The print window takes the preview's Print on its next activation.
-  if (PrintModule::state().doPrint && PrintWindow::exists()) {
-    PrintWindow* print = PrintWindow::instance();
-    print->show();
-    print->raise();
-    print->activateWindow();
+  // The main window shows at once, so the program does not take the preview for its last window;
+  // the print wizard comes back from the deferred action and prints on activation when the
+  // preview's Print asked for it.
+  if (OutlineWindow::exists()) {
+    OutlineWindow* main = OutlineWindow::instance();
+    main->show();
+    main->runGlitchTimer(QStringLiteral("PrintPreview"));
   }
 }
