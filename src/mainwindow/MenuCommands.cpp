@@ -23,6 +23,7 @@
 #include "dialogs/PrintWindow.h"
 #include "dialogs/ExportWindow.h"
 #include "output/print/PrintRun.h"
+#include "output/print/PreviewWindow.h"
 #include "dialogs/MoreWindow.h"
 #include "dialogs/PrefsWindow.h"
 #include "dialogs/NamesWindow.h"
@@ -141,6 +142,9 @@ void OutlineWindow::AddMenuHandlers() {
   setDeferredAction(QStringLiteral("PrintPreview"), [this] {
     show();
     if (PrintWindow::exists()) Methods::showWindow(PrintWindow::instance(), true);
+  });
+  setDeferredAction(QStringLiteral("ZoomPreview"), [] {
+    if (PreviewWindow::exists()) PreviewWindow::instance()->showZoomValue();
   });
   setDeferredAction(QStringLiteral("PrintScratchPad"), [] { PrintModule::printScratchPad(); });
   registerThesaurusWindow();

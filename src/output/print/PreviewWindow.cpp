@@ -2,7 +2,11 @@
 
 #include <QCloseEvent>
 #include <QComboBox>
-#include <QIntValidator>
+#include <QCursor>
+#include <QPainter>
+#include <QPixmap>
+#include <QRegularExpressionValidator>
+#include <QSignalBlocker>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -30,7 +34,37 @@ QPointer<PreviewWindow>& previewSlot() {
 
 constexpr double kMinZoom = 0.25;
 constexpr double kMaxZoom = 3.0;
-const int kZoomSteps[] = {25, 50, 75, 100, 125, 150, 200, 300};
+constexpr int kPageWidthRow = 6;
+
+// The number a text begins with (blanks skipped), 0 when it begins with none: "200%" gives 200.
+double leadingNumber(const QString& text) {
+  static const QRegularExpression number(QStringLiteral("^\\s*([0-9]+(\\.[0-9]*)?|\\.[0-9]+)"));
+  const QRegularExpressionMatch m = number.match(text);
+  return m.hasMatch() ? m.captured(1).toDouble() : 0;
+}
+
+// A magnifying glass with a plus, its hot spot at the centre of the lens.
+QCursor magnifierCursor() {
+  static const QCursor cursor = [] {
+    QPixmap pic(20, 20);
+    pic.fill(Qt::transparent);
+    QPainter g(&pic);
+    g.setRenderHint(QPainter::Antialiasing);
+    g.setPen(QPen(Qt::white, 4, Qt::SolidLine, Qt::RoundCap));
+    g.drawLine(12, 12, 18, 18);
+    g.drawEllipse(QRectF(2, 2, 11, 11));
+    g.setPen(QPen(Qt::black, 2, Qt::SolidLine, Qt::RoundCap));
+    g.drawLine(12, 12, 18, 18);
+    g.setBrush(Qt::white);
+    g.drawEllipse(QRectF(2, 2, 11, 11));
+    g.setPen(QPen(Qt::black, 1.5));
+    g.drawLine(QPointF(5, 7.5), QPointF(10, 7.5));
+    g.drawLine(QPointF(7.5, 5), QPointF(7.5, 10));
+    g.end();
+    return QCursor(pic, 7, 7);
+  }();
+  return cursor;
+}
 
 }  // namespace
 
@@ -74,15 +108,22 @@ PreviewWindow::PreviewWindow() : QWidget(nullptr, Qt::Window) {
   status_->setGeometry(0, 525 - 27, 780, 27);
   zoomMenu_ = new QComboBox(this);
   zoomMenu_->setObjectName(QStringLiteral("ZoomMenu"));
-  for (int z : kZoomSteps) zoomMenu_->addItem(QString::number(z) + QLatin1Char('%'), z);
-  // The field shows the zoom in use, also one that fits the page rather than a step of the menu.
+  for (const char* row : {"25%", "50%", "75%", "100%", "125%", "150%", "Page Width"})
+    zoomMenu_->addItem(QLatin1String(row));
+  // A typed zoom is applied on Return; the box never adds it as a row nor completes it.
   zoomMenu_->setEditable(true);
-  zoomMenu_->lineEdit()->setReadOnly(true);
+  zoomMenu_->setInsertPolicy(QComboBox::NoInsert);
+  zoomMenu_->setCompleter(nullptr);
+  zoomMenu_->setToolTip(QStringLiteral("Zoom"));
+  zoomMenu_->lineEdit()->installEventFilter(this);
   staticText1_ = new QLabel(QStringLiteral("Page"), this);
   staticText1_->setObjectName(QStringLiteral("StaticText1"));
   gotoField_ = new QLineEdit(this);
   gotoField_->setObjectName(QStringLiteral("GotoField"));
-  gotoField_->setValidator(new QIntValidator(1, 99999, gotoField_));
+  gotoField_->setValidator(
+      new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), gotoField_));
+  gotoField_->setMaxLength(3);
+  gotoField_->installEventFilter(this);
   gotoField_->setFixedWidth(48);
   // The page keys go to the window, not to the zoom menu or the page field, until they are clicked.
   zoomMenu_->setFocusPolicy(Qt::ClickFocus);
@@ -92,27 +133,72 @@ PreviewWindow::PreviewWindow() : QWidget(nullptr, Qt::Window) {
   toolbar_->Action = [this](KillerToolBar*, const QString& name, const QString&) { PreviewToolbar_Action(name); };
   connect(vBar_, &QScrollBar::valueChanged, this, [this] { vScrollbar_ValueChanged(); });
   connect(hBar_, &QScrollBar::valueChanged, this, [this] { hScrollbar_ValueChanged(); });
-  connect(zoomMenu_, QOverload<int>::of(&QComboBox::activated), this, [this](int index) {
-    fitPage = fitWidth = false;
-    toolbar_->SelectButton(QStringLiteral("FitPage"), false, false);
-    toolbar_->SelectButton(QStringLiteral("FitWidth"), false, true);
-    setZoom(zoomMenu_->itemData(index).toInt() / 100.0);
-  });
-  connect(gotoField_, &QLineEdit::returnPressed, this, [this] { gotoPage(gotoField_->text().toInt()); });
+  connect(zoomMenu_, QOverload<int>::of(&QComboBox::activated), this, [this] { ZoomMenu_Change(); });
+  // A click on the page zooms in, a contextual click out.
+  canvas_->installEventFilter(this);
+  canvas_->MouseEnter = [this](Canvas*) { canvas_->setCursor(magnifierCursor()); };
+  canvas_->MouseExit = [this](Canvas*) { canvas_->setCursor(Qt::ArrowCursor); };
+}
+
+bool PreviewWindow::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == canvas_ && event->type() == QEvent::MouseButtonPress) {
+    magnify(static_cast<QMouseEvent*>(event)->button() != Qt::RightButton);
+    return true;
+  }
+  if (event->type() != QEvent::KeyPress) return QWidget::eventFilter(watched, event);
+  const int key = static_cast<QKeyEvent*>(event)->key();
+  if (watched == zoomMenu_->lineEdit()) return ZoomMenu_KeyDown(key);
+  if (watched == gotoField_) {
+    if (key == Qt::Key_Tab) {
+      zoomMenu_->setFocus(Qt::TabFocusReason);
+      return true;
+    }
+    if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+      GotoField_KeyDown(key);
+      return true;
+    }
+  }
+  return QWidget::eventFilter(watched, event);
+}
+
+double PreviewWindow::fitPageZoom() const {
+  const int room = height() - toolbar_->height() - status_->height();
+  return double(room) / double(PrintModule::layout().page.pageHeight + 40);
 }
 
 void PreviewWindow::setZoom(double zoom) {
-  zoomRatio = std::clamp(zoom, kMinZoom, kMaxZoom);
-  zoomValue = ::layout::toPixels(zoomRatio * 100);
+  double next = zoom;
+  if (zoom < kMinZoom || zoom > kMaxZoom) {
+    const double bound = zoom < kMinZoom ? kMinZoom : kMaxZoom;
+    // Already at the bound: nothing changes and nothing is drawn again.
+    if (zoomRatio == bound) return;
+    next = bound;
+  }
+  zoomRatio = next;
+  pagesViewed = 1;
+  toolbar_->SelectButton(QStringLiteral("Single"), true, false);
+  toolbar_->SelectButton(QStringLiteral("Double"), false, false);
+  if (!fitPage) toolbar_->SelectButton(QStringLiteral("FitPage"), false, false);
+  if (!fitWidth) toolbar_->SelectButton(QStringLiteral("FitWidth"), false, false);
   Update();
 }
 
-void PreviewWindow::fitZoom() {
-  const output::layout::ModuleLayout& l = PrintModule::layout();
-  const int canvasH = height() - toolbar_->height() - status_->height();
-  if (fitPage && pagesViewed == 1) zoomRatio = std::clamp(double(canvasH) / double(l.page.pageHeight + 40), kMinZoom, kMaxZoom);
-  if (fitWidth && pagesViewed == 1)
-    zoomRatio = std::clamp(double(width() - 19 - 40) / double(std::max(1, l.page.pageWidth)), kMinZoom, kMaxZoom);
+void PreviewWindow::magnify(bool zoomIn) {
+  if (pagesViewed == 2) {
+    pagesViewed = 1;
+    fitPage = true;
+    fitWidth = false;
+    toolbar_->SelectButton(QStringLiteral("Single"), true, false);
+    toolbar_->SelectButton(QStringLiteral("Double"), false, false);
+    toolbar_->SelectButton(QStringLiteral("FitPage"), true, false);
+    toolbar_->SelectButton(QStringLiteral("FitWidth"), false, false);
+    toolbar_->EnableButton(QStringLiteral("FitPage"), true, false);
+    toolbar_->EnableButton(QStringLiteral("FitWidth"), true, false);
+    setZoom(double(canvas_->height()) / double(PrintModule::layout().page.pageHeight + 40));
+    return;
+  }
+  fitPage = fitWidth = false;
+  setZoom(zoomRatio + (zoomIn ? 0.25 : -0.25));
 }
 
 void PreviewWindow::Update() {
@@ -133,85 +219,160 @@ void PreviewWindow::Update() {
   toolbar_->EnableButton(QStringLiteral("Next"), more, false);
   toolbar_->EnableButton(QStringLiteral("Last"), more, false);
   toolbar_->EnableButton(QStringLiteral("Double"), pageCount > 1, false);
-  const int lastShown = std::min(pageCount, currentPage + pagesViewed - 1);
-  status_->setLabel(lastShown > currentPage
-                        ? QStringLiteral("Pages %1-%2 of %3").arg(currentPage).arg(lastShown).arg(pageCount)
-                        : QStringLiteral("Page %1 of %2").arg(currentPage).arg(pageCount),
-                    0);
-  zoomMenu_->setEditText(QString::number(::layout::toPixels(zoomRatio * 100 + 0.5)) + QLatin1Char('%'));
+  updateStatusBar();
   toolbar_->Update();
 }
 
-void PreviewWindow::gotoPage(int page) {
-  page = std::clamp(page, 1, std::max(1, pageCount));
-  resetScroll();
-  currentPage = page;
+void PreviewWindow::updateStatusBar() {
+  zoomValue = int(zoomRatio * 100);
+  status_->resetSections(false);
+  status_->setLabel(QStringLiteral("  Page %1 of %2").arg(currentPage).arg(pageCount), 0);
+  status_->addSection(QString::number(zoomValue) + QLatin1Char('%'), 1, 50, true, false, false, QString(), false,
+                      QString(), QString(), false);
+  gotoField_->setText(QString::number(currentPage));
+  // The zoom box takes its text after the current event, as the box may be what raised it.
+  if (OutlineWindow::exists())
+    OutlineWindow::instance()->runGlitchTimer(QStringLiteral("ZoomPreview"));
+  else
+    showZoomValue();
+  canvas_->setFocus(Qt::OtherFocusReason);
+}
+
+void PreviewWindow::showZoomValue() {
+  const QSignalBlocker quiet(zoomMenu_);
+  zoomMenu_->setEditText(QString::number(zoomValue) + QLatin1Char('%'));
+}
+
+void PreviewWindow::choosePageWidth() {
+  {
+    const QSignalBlocker quiet(zoomMenu_);
+    zoomMenu_->setCurrentIndex(kPageWidthRow);
+  }
+  ZoomMenu_Change();
+}
+
+void PreviewWindow::ZoomMenu_Change() {
+  TW_TRAIL("PreviewWindow.ZoomMenu.Change");
+  if (pagesViewed == 2) {
+    pagesViewed = 1;
+    toolbar_->SelectButton(QStringLiteral("Single"), true, false);
+    toolbar_->SelectButton(QStringLiteral("Double"), false, false);
+    toolbar_->EnableButton(QStringLiteral("FitPage"), true, false);
+    toolbar_->EnableButton(QStringLiteral("FitWidth"), true, false);
+  }
+  if (zoomMenu_->currentText() == QLatin1String("Page Width")) {
+    fitPage = false;
+    fitWidth = true;
+    setZoom(double(width()) / double(PrintModule::layout().page.pageWidth + 50));
+    return;
+  }
+  fitPage = fitWidth = false;
+  setZoom(leadingNumber(zoomMenu_->currentText()) / 100.0);
+}
+
+bool PreviewWindow::ZoomMenu_KeyDown(int key) {
+  TW_TRAIL("PreviewWindow.ZoomMenu.KeyDown");
+  if (key == Qt::Key_Tab) {
+    gotoField_->setFocus(Qt::TabFocusReason);
+    return true;
+  }
+  if (key != Qt::Key_Return && key != Qt::Key_Enter) return false;
+  if (pagesViewed == 2) {
+    pagesViewed = 1;
+    toolbar_->SelectButton(QStringLiteral("Single"), true, false);
+    toolbar_->SelectButton(QStringLiteral("Double"), false, false);
+    toolbar_->EnableButton(QStringLiteral("FitPage"), true, false);
+    toolbar_->EnableButton(QStringLiteral("FitWidth"), true, false);
+  }
+  if (zoomMenu_->currentText() == QLatin1String("Page Width")) {
+    choosePageWidth();
+    return true;
+  }
+  // A typed zoom leaves the fit-page mode as it was: the next resize fits the page again.
+  fitWidth = false;
+  setZoom(leadingNumber(zoomMenu_->currentText()) / 100.0);
+  return true;
+}
+
+void PreviewWindow::GotoField_KeyDown(int key) {
+  if (key != Qt::Key_Return && key != Qt::Key_Enter) return;
+  const int page = int(leadingNumber(gotoField_->text()));
+  if (page >= 1 && page <= pageCount) currentPage = page;
   Update();
 }
 
 void PreviewWindow::PreviewToolbar_Action(const QString& name) {
-  TW_TRAIL("PreviewWindow.PreviewToolbar.Action");
-  if (name == QLatin1String("Print")) {
+  TW_TRAIL("PreviewWindow.toolbarAction");
+  auto is = [&](const char* n) { return name == QLatin1String(n); };
+  if (is("Close")) {
+    close();
+  } else if (is("Print")) {
     PrintModule::state().doPrint = true;
     close();
-  } else if (name == QLatin1String("Setup")) {
+  } else if (is("Setup")) {
     Methods::showWindow(LayoutWindow::instance(), true);
     PrintModule::updateSettings(true);
-  } else if (name == QLatin1String("First")) {
-    gotoPage(1);
-  } else if (name == QLatin1String("Previous")) {
-    gotoPage(currentPage - pagesViewed);
-  } else if (name == QLatin1String("Next")) {
-    gotoPage(currentPage + pagesViewed);
-  } else if (name == QLatin1String("Last")) {
-    gotoPage(pageCount - pagesViewed + 1);
-  } else if (name == QLatin1String("Single") || name == QLatin1String("Double")) {
-    pagesViewed = name == QLatin1String("Double") ? 2 : 1;
-    toolbar_->SelectButton(QStringLiteral("Single"), pagesViewed == 1, false);
-    toolbar_->SelectButton(QStringLiteral("Double"), pagesViewed == 2, true);
-    if (pagesViewed == 1) {
-      fitPage = true;
-      fitWidth = false;
-      toolbar_->SelectButton(QStringLiteral("FitPage"), true, false);
-      toolbar_->SelectButton(QStringLiteral("FitWidth"), false, true);
-      fitZoom();
-    }
-    Update();
-  } else if (name == QLatin1String("FitPage") || name == QLatin1String("FitWidth")) {
-    fitPage = name == QLatin1String("FitPage");
-    fitWidth = !fitPage;
-    toolbar_->SelectButton(QStringLiteral("FitPage"), fitPage, false);
-    toolbar_->SelectButton(QStringLiteral("FitWidth"), fitWidth, true);
-    pagesViewed = 1;
+  } else if (is("Single")) {
     toolbar_->SelectButton(QStringLiteral("Single"), true, false);
-    toolbar_->SelectButton(QStringLiteral("Double"), false, true);
-    fitZoom();
+    toolbar_->SelectButton(QStringLiteral("Double"), false, false);
+    toolbar_->SelectButton(QStringLiteral("FitPage"), true, false);
+    toolbar_->SelectButton(QStringLiteral("FitWidth"), false, false);
+    fitPage = true;
+    fitWidth = false;
+    toolbar_->EnableButton(QStringLiteral("FitPage"), true, false);
+    toolbar_->EnableButton(QStringLiteral("FitWidth"), true, false);
+    pagesViewed = 1;
     Update();
-  } else if (name == QLatin1String("ZoomIn") || name == QLatin1String("ZoomOut")) {
-    const bool in = name == QLatin1String("ZoomIn");
-    const int now = ::layout::toPixels(zoomRatio * 100 + 0.5);
-    int next = in ? kZoomSteps[std::size(kZoomSteps) - 1] : kZoomSteps[0];
-    for (int z : kZoomSteps)
-      if (in ? z > now : z < now) {
-        next = z;
-        if (in) break;
-      }
+  } else if (is("Double")) {
+    toolbar_->SelectButton(QStringLiteral("Single"), false, false);
+    toolbar_->SelectButton(QStringLiteral("Double"), true, false);
     fitPage = fitWidth = false;
-    toolbar_->SelectButton(QStringLiteral("FitPage"), false, false);
-    toolbar_->SelectButton(QStringLiteral("FitWidth"), false, true);
-    if (pagesViewed == 2) {
-      pagesViewed = 1;
-      toolbar_->SelectButton(QStringLiteral("Single"), true, false);
-      toolbar_->SelectButton(QStringLiteral("Double"), false, true);
+    toolbar_->EnableButton(QStringLiteral("FitPage"), false, false);
+    toolbar_->EnableButton(QStringLiteral("FitWidth"), false, false);
+    pagesViewed = 2;
+    Update();
+  } else if (is("First")) {
+    resetScroll();
+    currentPage = 1;
+    Update();
+  } else if (is("Previous")) {
+    resetScroll();
+    // By the pages shown while that stays in the document, else one page towards its start.
+    if (currentPage - pagesViewed >= 1) {
+      currentPage -= pagesViewed;
+      Update();
+    } else if (currentPage > 1) {
+      currentPage -= 1;
+      Update();
     }
-    setZoom(next / 100.0);
-  } else if (name == QLatin1String("FullScreen")) {
+  } else if (is("Next")) {
+    resetScroll();
+    if (currentPage + pagesViewed <= pageCount) {
+      currentPage += pagesViewed;
+      Update();
+    } else if (currentPage < pageCount) {
+      currentPage += 1;
+      Update();
+    }
+  } else if (is("Last")) {
+    resetScroll();
+    currentPage = pageCount;
+    Update();
+  } else if (is("FitPage")) {
+    fitWidth = false;
+    fitPage = true;
+    setZoom(fitPageZoom());
+  } else if (is("FitWidth")) {
+    toolbar_->SelectButton(QStringLiteral("FitPage"), false, false);
+    toolbar_->SelectButton(QStringLiteral("FitWidth"), true, false);
+    choosePageWidth();
+  } else if (is("ZoomIn") || is("ZoomOut")) {
+    magnify(is("ZoomIn"));
+  } else if (is("FullScreen")) {
     if (isFullScreen())
       showNormal();
     else
       showFullScreen();
-  } else if (name == QLatin1String("Close")) {
-    close();
   }
 }
 
@@ -240,6 +401,8 @@ void PreviewWindow::resetScroll() {
 }
 
 bool PreviewWindow::Event_MouseWheel(int, int, int, int deltaY) {
+  // A sideways swipe has no vertical amount: it neither pages nor scrolls.
+  if (deltaY == 0) return true;
   const int room = height() - toolbar_->height() - status_->height() - 20;
   if (PrintModule::state().previewPic.height() < room)
     vBar_->setValue(vBar_->value() + (deltaY > 0 ? vBar_->singleStep() : -vBar_->singleStep()));
@@ -272,9 +435,18 @@ void PreviewWindow::resizeEvent(QResizeEvent* event) {
   if (hLocks.left && hLocks.right) h.setWidth(h.width() + dw);
   hBar_->setGeometry(h);
   toolbar_->resizing = true;
-  fitZoom();
   Update();
+  Event_Resized();
+}
+
+void PreviewWindow::Event_Resized() {
   toolbar_->resizing = false;
+  if (fitWidth)
+    choosePageWidth();
+  else if (fitPage)
+    setZoom(fitPageZoom());
+  else
+    Update();
 }
 
 void PreviewWindow::keyPressEvent(QKeyEvent* event) {
@@ -283,11 +455,11 @@ void PreviewWindow::keyPressEvent(QKeyEvent* event) {
     return;
   }
   if (event->key() == Qt::Key_PageDown || event->key() == Qt::Key_Right) {
-    if (currentPage + pagesViewed - 1 < pageCount) PreviewToolbar_Action(QStringLiteral("Next"));
+    PreviewToolbar_Action(QStringLiteral("Next"));
     return;
   }
   if (event->key() == Qt::Key_PageUp || event->key() == Qt::Key_Left) {
-    if (currentPage > 1) PreviewToolbar_Action(QStringLiteral("Previous"));
+    PreviewToolbar_Action(QStringLiteral("Previous"));
     return;
   }
   QWidget::keyPressEvent(event);

@@ -52,13 +52,24 @@ class PreviewWindow : public QWidget {
 
   // Renders what changed, enables the page and zoom buttons and fills the status bar.
   void Update();
+  // One step of 0.25 in or out; in two-page view, back to one page fitted to the canvas.
+  void magnify(bool zoomIn);
+  // Holds the zoom to 0.25-3.0 (an out-of-range zoom already at that bound changes nothing) and
+  // shows one page.
+  void setZoom(double zoom);
+  void updateStatusBar();
+  // The zoom box shows zoomValue (the deferred action "ZoomPreview").
+  void showZoomValue();
   void PreviewToolbar_Action(const QString& name);
+  // A row chosen in the zoom box, and the keys typed into it (true: the key is taken).
+  void ZoomMenu_Change();
+  bool ZoomMenu_KeyDown(int key);
+  // Return in the page field shows the page typed when the document has it.
+  void GotoField_KeyDown(int key);
   void vScrollbar_ValueChanged();
   void hScrollbar_ValueChanged();
   void resetScroll();
   bool Event_MouseWheel(int x, int y, int deltaX, int deltaY);
-  // Shows the given page, from 1; a number outside the pages is taken to the nearest.
-  void gotoPage(int page);
 
  protected:
   void resizeEvent(QResizeEvent* event) override;
@@ -68,8 +79,12 @@ class PreviewWindow : public QWidget {
 
  private:
   PreviewWindow();
-  void setZoom(double zoom);
-  void fitZoom();
+  bool eventFilter(QObject* watched, QEvent* event) override;
+  // After a resize: the fit modes fit again.
+  void Event_Resized();
+  // The zoom box's "Page Width" row chosen by the program.
+  void choosePageWidth();
+  double fitPageZoom() const;
 
   KillerToolBar* toolbar_;
   picCanvas* canvas_;
