@@ -114,7 +114,12 @@ PreviewWindow::PreviewWindow() : QWidget(nullptr, Qt::Window) {
   zoomMenu_->setEditable(true);
   zoomMenu_->setInsertPolicy(QComboBox::NoInsert);
   zoomMenu_->setCompleter(nullptr);
+  // Qt would also take the text as a chosen row when the field loses the focus (each update
+  // gives the focus to the page), which would end the fit-page mode a typed zoom keeps.
+  disconnect(zoomMenu_->lineEdit(), &QLineEdit::editingFinished, zoomMenu_, nullptr);
   zoomMenu_->setToolTip(QStringLiteral("Zoom"));
+  // Keys reach the box or, when sent to it, its text field: both are watched.
+  zoomMenu_->installEventFilter(this);
   zoomMenu_->lineEdit()->installEventFilter(this);
   staticText1_ = new QLabel(QStringLiteral("Page"), this);
   staticText1_->setObjectName(QStringLiteral("StaticText1"));
@@ -147,7 +152,7 @@ bool PreviewWindow::eventFilter(QObject* watched, QEvent* event) {
   }
   if (event->type() != QEvent::KeyPress) return QWidget::eventFilter(watched, event);
   const int key = static_cast<QKeyEvent*>(event)->key();
-  if (watched == zoomMenu_->lineEdit()) return ZoomMenu_KeyDown(key);
+  if (watched == zoomMenu_ || watched == zoomMenu_->lineEdit()) return ZoomMenu_KeyDown(key);
   if (watched == gotoField_) {
     if (key == Qt::Key_Tab) {
       zoomMenu_->setFocus(Qt::TabFocusReason);

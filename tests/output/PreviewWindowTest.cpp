@@ -1,0 +1,292 @@
+// The print preview opened from the print wizard on the real main window: what it hides and
+// brings back, paging, the zoom rules, the zoom box and the page field, the status line, the
+// wheel, Print through the wizard, and a failure while it opens.
+#include <QApplication>
+#include <QFileInfo>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPrinter>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QTest>
+#include <QWheelEvent>
+#include <gtest/gtest.h>
+
+#include "../mainwindow/MainWindowFixture.h"
+#include "AssemblyTestSupport.h"
+#include "ScriptGenerator.h"
+#include "app/Methods.h"
+#include "controls/KillerToolBar.h"
+#include "controls/PreferencePane.h"
+#include "controls/StatusBarClass.h"
+#include "dialogs/PrintWindow.h"
+#include "editor/CanvasField.h"
+#include "mainwindow/OutlineWindow.h"
+#include "output/PrintModule.h"
+#include "output/print/PreviewWindow.h"
+#include "output/print/PrintRun.h"
+#include "platform/Printer.h"
+#include "platform/RuntimeException.h"
+#include "undo/UndoableListbox.h"
+
+namespace {
+
+class Preview : public mainwindowtest::MainWindowTest {
+ protected:
+  void SetUp() override {
+    MainWindowTest::SetUp();
+    Methods::msgBoxHook = [this](const Methods::MsgBoxRequest& r) { messages << r.message; };
+    platform::printDialogHook = [this](QWidget*) -> std::unique_ptr<QPrinter> {
+      ++printed;
+      auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
+      printer->setOutputFormat(QPrinter::PdfFormat);
+      printer->setOutputFileName(folders->root() + QStringLiteral("/printed.pdf"));
+      return printer;
+    };
+  }
+  void TearDown() override {
+    if (PreviewWindow::exists()) delete PreviewWindow::instance();
+    if (PrintWindow::exists()) delete PrintWindow::instance();
+    Methods::msgBoxHook = nullptr;
+    platform::printDialogHook = nullptr;
+    PrintModule::state().doPrint = false;
+    output::OutputAssembly& m = PrintModule::output();
+    m.ticks.clear();
+    m.source = {};
+    m.options.clear();
+    PrintModule::layout().elements = nullptr;
+    MainWindowTest::TearDown();
+  }
+
+  void generated(int pages) {
+    const testsupport::GeneratedScript s = testsupport::generateScript(pages, 7);
+    list->setCell(0, StepRow::Script, s.text);
+    list->setCell(0, StepRow::ScriptStyle, s.style);
+  }
+
+  // File > Print, Script, Next to the Options page with the title page left out, and Preview.
+  PreviewWindow* previewFromWizard() {
+    PrintWindow* w = PrintWindow::instance();
+    w->show();
+    QApplication::processEvents();
+    w->ScriptRadioButton->click();
+    w->NextButton->click();
+    for (const auto& s : w->optionsCanvas->Sections)
+      for (const auto& i : s->Items)
+        if (i->Name == QLatin1String("titlepage")) i->Value = false;
+    w->PreviewButton->click();
+    QApplication::processEvents();
+    return PreviewWindow::exists() ? PreviewWindow::instance() : nullptr;
+  }
+
+  KillerToolBar* bar(PreviewWindow* p) { return p->PreviewToolbar(); }
+
+  QStringList messages;
+  int printed = 0;
+};
+
+}  // namespace
+
+TEST_F(Preview, OpensOverTheHiddenWizardAndComesBackToItOnClose) {
+  generated(6);
+  PreviewWindow* p = previewFromWizard();
+  ASSERT_NE(p, nullptr);
+  EXPECT_TRUE(p->isVisible());
+  EXPECT_FALSE(PrintWindow::instance()->isVisible());
+  EXPECT_FALSE(main->isVisible());
+  EXPECT_EQ(p->currentPage, 1);
+  EXPECT_TRUE(bar(p)->ButtonSelected(QStringLiteral("Single")));
+  EXPECT_TRUE(bar(p)->ButtonSelected(QStringLiteral("FitPage")));
+  EXPECT_FALSE(PrintModule::output().options.has("titlepage"));
+
+  // Close: the deferred action shows the main window and runs the wizard again, on its last page.
+  bool wizardBack = false;
+  testsupport::whenModal([&](QWidget* modal) {
+    auto* w = qobject_cast<PrintWindow*>(modal);
+    ASSERT_NE(w, nullptr);
+    wizardBack = true;
+    EXPECT_TRUE(main->isVisible());
+    EXPECT_EQ(w->NextButton->text(), QStringLiteral("&Print"));
+    w->ClosePushButton->click();
+  });
+  p->PreviewToolbar_Action(QStringLiteral("Close"));
+  settle();
+  EXPECT_TRUE(wizardBack);
+  EXPECT_EQ(printed, 0);
+}
+
+TEST_F(Preview, PrintClosesThePreviewAndTheWizardPrintsAsItComesBack) {
+  generated(3);
+  PreviewWindow* p = previewFromWizard();
+  ASSERT_NE(p, nullptr);
+  testsupport::whenModal([&](QWidget* modal) {
+    auto* w = qobject_cast<PrintWindow*>(modal);
+    ASSERT_NE(w, nullptr);
+    EXPECT_TRUE(QTest::qWaitForWindowActive(w));
+    QApplication::processEvents();
+    w->ClosePushButton->click();
+  });
+  p->PreviewToolbar_Action(QStringLiteral("Print"));
+  settle();
+  EXPECT_EQ(printed, 1);
+  EXPECT_FALSE(PrintModule::state().doPrint);
+  EXPECT_TRUE(QFileInfo::exists(folders->root() + QStringLiteral("/printed.pdf")));
+}
+
+TEST_F(Preview, PagingZoomAndStatus) {
+  generated(14);
+  PreviewWindow* p = previewFromWizard();
+  ASSERT_NE(p, nullptr);
+  const int n = p->pageCount;
+  ASSERT_GE(n, 5);
+
+  // The fit-page zoom of the window's room: 525 - 36 - 27 over a page of 792 + 40.
+  p->zoomRatio = 1.5;
+  p->PreviewToolbar_Action(QStringLiteral("FitPage"));
+  const double room = p->height() - bar(p)->height() - p->statusBar()->height();
+  EXPECT_DOUBLE_EQ(p->zoomRatio, room / (PrintModule::layout().page.pageHeight + 40));
+  if (p->height() == 525 && bar(p)->height() == 36 && PrintModule::layout().page.pageHeight == 792) {
+    EXPECT_DOUBLE_EQ(p->zoomRatio, 462.0 / 832.0);
+  }
+
+  // Status line and zoom section at page 3, zoom 1.
+  p->zoomRatio = 1.0;
+  p->currentPage = 3;
+  p->Update();
+  settle();
+  EXPECT_EQ(p->statusBar()->label(), QStringLiteral("  Page 3 of %1").arg(n));
+  ASSERT_EQ(p->statusBar()->sectionCount(), 1);
+  EXPECT_EQ(p->statusBar()->section(1).label, QStringLiteral("100%"));
+  EXPECT_EQ(p->ZoomMenu()->currentText(), QStringLiteral("100%"));
+  EXPECT_EQ(p->GotoField()->text(), QStringLiteral("3"));
+
+  // Two pages: steps of two while they stay in the document, then one, then none.
+  struct Step {
+    int from;
+    const char* action;
+    int to;
+  } steps[] = {{n - 1, "Next", n}, {n, "Next", n}, {3, "Previous", 1}, {2, "Previous", 1},
+               {1, "Previous", 1}, {1, "Next", 3},  {1, "Last", n}};
+  p->PreviewToolbar_Action(QStringLiteral("Double"));
+  EXPECT_FALSE(bar(p)->ButtonEnabled(QStringLiteral("FitPage")));
+  for (const Step& s : steps) {
+    p->currentPage = s.from;
+    p->PreviewToolbar_Action(QLatin1String(s.action));
+    EXPECT_EQ(p->currentPage, s.to) << s.action << " from " << s.from;
+  }
+  EXPECT_EQ(p->pagesViewed, 2);
+
+  // A zoom below the least goes to 0.25; again, nothing is drawn anew.
+  p->PreviewToolbar_Action(QStringLiteral("Single"));
+  p->setZoom(0.5);
+  p->setZoom(0.1);
+  EXPECT_DOUBLE_EQ(p->zoomRatio, 0.25);
+  const QString shown = p->statusBar()->label();
+  p->currentPage = p->currentPage == 2 ? 3 : 2;  // an update would show it in the status line
+  p->setZoom(0.1);
+  EXPECT_EQ(p->statusBar()->label(), shown);
+  p->setZoom(9.0);
+  EXPECT_DOUBLE_EQ(p->zoomRatio, 3.0);
+  EXPECT_FALSE(bar(p)->ButtonEnabled(QStringLiteral("ZoomIn")));
+  p->PreviewToolbar_Action(QStringLiteral("ZoomOut"));
+  EXPECT_DOUBLE_EQ(p->zoomRatio, 2.75);
+}
+
+TEST_F(Preview, TheZoomBoxAndThePageFieldTakeTypedValues) {
+  generated(8);
+  PreviewWindow* p = previewFromWizard();
+  ASSERT_NE(p, nullptr);
+  const int n = p->pageCount;
+  ASSERT_GE(n, 3);
+  QLineEdit* zoomText = p->ZoomMenu()->lineEdit();
+  struct Typed {
+    const char* text;
+    double zoom;
+    const char* shown;
+  } cases[] = {{"200", 2.0, "200%"}, {"abc", 0.25, "25%"}, {"0", 0.25, "25%"}, {"9999", 3.0, "300%"},
+               {"75%", 0.75, "75%"}};
+  for (const Typed& c : cases) {
+    p->zoomRatio = 1.0;
+    zoomText->setFocus();
+    zoomText->selectAll();
+    QTest::keyClicks(zoomText, QLatin1String(c.text));
+    QTest::keyClick(zoomText, Qt::Key_Return);
+    settle();
+    EXPECT_DOUBLE_EQ(p->zoomRatio, c.zoom) << c.text;
+    EXPECT_EQ(p->ZoomMenu()->currentText(), QLatin1String(c.shown)) << c.text;
+    EXPECT_EQ(p->ZoomMenu()->count(), 7) << "a typed zoom is no new row";
+  }
+  // A typed zoom keeps the fit-page mode; a chosen row ends it; Page Width fits the width.
+  EXPECT_TRUE(p->fitPage);
+  p->ZoomMenu()->setCurrentIndex(3);
+  p->ZoomMenu_Change();
+  EXPECT_FALSE(p->fitPage);
+  EXPECT_DOUBLE_EQ(p->zoomRatio, 1.0);
+  p->PreviewToolbar_Action(QStringLiteral("Double"));
+  p->PreviewToolbar_Action(QStringLiteral("FitWidth"));
+  EXPECT_EQ(p->pagesViewed, 1);
+  EXPECT_TRUE(p->fitWidth);
+  EXPECT_DOUBLE_EQ(p->zoomRatio, double(p->width()) / (PrintModule::layout().page.pageWidth + 50));
+
+  // The page field: a page of the document is shown, any other number keeps the page.
+  QLineEdit* field = p->GotoField();
+  for (const auto& [typed, page] : std::vector<std::pair<QString, int>>{
+           {QStringLiteral("3"), 3}, {QStringLiteral("0"), 3}, {QString::number(n + 1), 3}, {QString(), 3}}) {
+    field->setFocus();
+    field->selectAll();
+    QTest::keyClick(field, Qt::Key_Delete);
+    QTest::keyClicks(field, typed);
+    QTest::keyClick(field, Qt::Key_Return);
+    EXPECT_EQ(p->currentPage, page) << typed.toStdString();
+    EXPECT_EQ(field->text(), QString::number(page));
+  }
+  QTest::keyClicks(field, QStringLiteral("12345"));
+  EXPECT_LE(field->text().size(), 3);
+}
+
+TEST_F(Preview, TheWheelPagesAndASidewaysSwipeDoesNothing) {
+  generated(6);
+  PreviewWindow* p = previewFromWizard();
+  ASSERT_NE(p, nullptr);
+  auto wheel = [&](QPoint angle) {
+    QWheelEvent e(QPointF(100, 100), p->mapToGlobal(QPointF(100, 100)), QPoint(), angle, Qt::NoButton,
+                  Qt::NoModifier, Qt::NoScrollPhase, false);
+    QApplication::sendEvent(p, &e);
+  };
+  p->currentPage = 2;
+  p->Update();
+  wheel(QPoint(120, 0));
+  EXPECT_EQ(p->currentPage, 2) << "sideways";
+  wheel(QPoint(0, -120));
+  EXPECT_EQ(p->currentPage, 3) << "towards the user";
+  wheel(QPoint(0, 120));
+  EXPECT_EQ(p->currentPage, 2);
+}
+
+TEST_F(Preview, AFailureWhileOpeningLeavesTheWizardUpAndNothingRaised) {
+  generated(3);
+  // The page loop fails on the preview's first page: an element's margin is missing.
+  ElementDictionary saved = main->ScriptField()->elementDict;
+  ElementDictionary broken;
+  for (const QString& key : saved.keys())
+    if (key != QLatin1String("ActionLM")) broken.insert(key, saved.value(key));
+  main->ScriptField()->elementDict = broken;
+  EXPECT_THROW(previewFromWizard(), platform::RuntimeException);
+  EXPECT_FALSE(PreviewWindow::exists());
+  EXPECT_TRUE(PrintWindow::instance()->isVisible());
+  EXPECT_TRUE(main->isVisible());
+  EXPECT_FALSE(PrintModule::state().openingPreview);
+  EXPECT_FALSE(PrintModule::state().noRenderPreview);
+
+  // The next preview opens, and a failure inside a later update leaves it usable.
+  main->ScriptField()->elementDict = saved;
+  PreviewWindow* p = previewFromWizard();
+  ASSERT_NE(p, nullptr);
+  main->ScriptField()->elementDict = broken;
+  p->currentPage = 2;
+  EXPECT_THROW(p->Update(), platform::RuntimeException);
+  EXPECT_FALSE(p->updating);
+  main->ScriptField()->elementDict = saved;
+  p->PreviewToolbar_Action(QStringLiteral("Next"));
+  EXPECT_EQ(p->currentPage, 3);
+}
