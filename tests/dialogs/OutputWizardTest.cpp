@@ -2,6 +2,7 @@
 // step ticks, the option panes built from the options, the options kept in the settings, and what
 // the last page starts.
 #include <QApplication>
+#include <QFileInfo>
 #include <QCheckBox>
 #include <QPushButton>
 #include <QRadioButton>
@@ -438,4 +439,19 @@ TEST_F(OutputWizards, TheLastPageQueuesTheExportOfTheFormatChosen) {
   settle();
   EXPECT_EQ(queued, (QStringList{"TitlePagePDF"}));
   EXPECT_EQ(ExportModule::ExportFile(), folders->root() + QStringLiteral("/out") + QStringLiteral(".pdf"));
+}
+
+TEST_F(OutputWizards, ExportingTheTitlePageWritesTheFileWhileTheWizardStays) {
+  steps({QStringLiteral("One")});
+  const QString target = folders->root() + QStringLiteral("/title.txt");
+  platform::saveDialogHook = [&](const platform::FileDialogRequest&) { return target; };
+  ExportWindow* w = open<ExportWindow>();
+  w->TitlePageRadioButton->click();
+  choose(w->formatCanvas, QStringLiteral("text"));
+  QTest::keyClick(w, Qt::Key_Return);
+  settle();
+  EXPECT_TRUE(QFileInfo::exists(target));
+  EXPECT_TRUE(ExportWindow::exists());
+  EXPECT_EQ(w->NextButton->text(), QStringLiteral("&Export"));
+  EXPECT_EQ(w->index, 0);
 }
