@@ -9,6 +9,7 @@
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTest>
+#include <QToolTip>
 #include <QWheelEvent>
 #include <gtest/gtest.h>
 
@@ -289,4 +290,15 @@ TEST_F(Preview, AFailureWhileOpeningLeavesTheWizardUpAndNothingRaised) {
   main->ScriptField()->elementDict = saved;
   p->PreviewToolbar_Action(QStringLiteral("Next"));
   EXPECT_EQ(p->currentPage, 3);
+}
+
+TEST_F(Preview, AButtonsHelpTagShowsAtThePointerAndGoesWithAnEmptyText) {
+  generated(2);
+  PreviewWindow* p = previewFromWizard();
+  ASSERT_NE(p, nullptr);
+  ASSERT_TRUE(bar(p)->HelpTagText);
+  bar(p)->HelpTagText(bar(p), QStringLiteral("Two Page View"));
+  EXPECT_EQ(QToolTip::text(), QStringLiteral("Two Page View"));
+  bar(p)->HelpTagText(bar(p), QString());
+  EXPECT_TRUE(QTest::qWaitFor([] { return !QToolTip::isVisible(); }, 3000));
 }

@@ -12,6 +12,7 @@
 #include <QLineEdit>
 #include <QPointer>
 #include <QScrollBar>
+#include <QToolTip>
 #include <QWheelEvent>
 
 #include "app/Methods.h"
@@ -136,6 +137,15 @@ PreviewWindow::PreviewWindow() : QWidget(nullptr, Qt::Window) {
   setFocusPolicy(Qt::StrongFocus);
 
   toolbar_->Action = [this](KillerToolBar*, const QString& name, const QString&) { PreviewToolbar_Action(name); };
+  // A button's help tag shows at the pointer as it enters the button; an empty text hides it.
+  toolbar_->HelpTagText = [](KillerToolBar*, const QString& text) {
+    if (text.isEmpty())
+      QToolTip::hideText();
+    else
+      QToolTip::showText(QCursor::pos(), text);
+  };
+  toolbar_->MouseEnter = [this](KillerToolBar*) { toolbar_->setCursor(Qt::ArrowCursor); };
+  toolbar_->MouseExit = [](KillerToolBar*) { QToolTip::hideText(); };
   connect(vBar_, &QScrollBar::valueChanged, this, [this] { vScrollbar_ValueChanged(); });
   connect(hBar_, &QScrollBar::valueChanged, this, [this] { hScrollbar_ValueChanged(); });
   connect(zoomMenu_, QOverload<int>::of(&QComboBox::activated), this, [this] { ZoomMenu_Change(); });
