@@ -1,4 +1,5 @@
 #include "output/ExportRun.h"
+#include "output/StoredOptions.h"
 
 #include <QCoreApplication>
 #include <QDesktopServices>
@@ -316,12 +317,11 @@ bool getExportFile(const QString& kind) {
 // ---- Options ----
 
 const QStringList& optionKeys() {
-  static const QStringList keys = {
-      QStringLiteral("text"),      QStringLiteral("rtf"),       QStringLiteral("pdf"),     QStringLiteral("html"),
-      QStringLiteral("titlecontent"), QStringLiteral("title"),  QStringLiteral("content"), QStringLiteral("layout"),
-      QStringLiteral("titlepage"), QStringLiteral("header"),    QStringLiteral("footer"),  QStringLiteral("numbering"),
-      QStringLiteral("bold"),      QStringLiteral("underline"), QStringLiteral("uppercase"), QStringLiteral("default"),
-      QStringLiteral("custom"),    QStringLiteral("bookmarks")};
+  static const QStringList keys = [] {
+    QStringList k;
+    for (int position = 1; !exportOptionKey(position).isEmpty(); ++position) k.append(exportOptionKey(position));
+    return k;
+  }();
   return keys;
 }
 
@@ -338,20 +338,8 @@ QString optionFlags() {
 
 void readOptions(const QString& flags, const QColor& color) {
   output::OutputAssembly& m = output();
-  m.options.clear();
-  m.options.color = color;
-  m.options.colorSet = true;
+  m.options = readExportOptions(m.action, flags, color);
   m.options.set(QStringLiteral("color"));
-  const bool outline = is(m.action, "Outline"), script = is(m.action, "Script");
-  if (!outline && !script && !is(m.action, "Notes")) return;
-  for (int k = 0; k < optionKeys().size() && k < flags.size(); ++k) {
-    if (!flags.at(k).isDigit() || flags.at(k) == QLatin1Char('0')) continue;
-    QString key = optionKeys().at(k);
-    // Only the outline offers "Step Title Only", only the script "Layout".
-    if (key == QLatin1String("title") && !outline) key = QStringLiteral("titlecontent");
-    if (key == QLatin1String("layout") && !script) continue;
-    m.options.set(key);
-  }
 }
 
 void readOptions() {

@@ -47,27 +47,12 @@ QString exportOptionKey(int position) {
   return position >= 1 && position <= 18 ? QString::fromLatin1(kExportKeys[position - 1]) : QString();
 }
 
-QString getExportValue(const QString& key) {
-  return output().options.has(key) ? QStringLiteral("1") : QStringLiteral("0");
+output::OutputOptions readExportOptions(const QString& kind, const QString& flags, const QColor& color) {
+  return output::readStoredOptions(kind, flags, kExportKeys, 18, 6, 8, color);
 }
 
 output::OutputOptions storedOptions(const QString& kind) {
-  return output::readStoredOptions(kind, App::prefString(QStringLiteral("ExportOutline")), kExportKeys, 18, 6, 8,
-                                   storedColor("ExportColor"));
-}
-
-void savePrefs(const QString& prefKey) {
-  TW_TRAIL("ExportModule.savePrefs");
-  PrefContainer* prefs = App::prefs();
-  if (!prefs) throw platform::NilObjectException(QStringLiteral("There are no preferences."));
-  const output::OutputOptions& options = output().options;
-  if (prefKey == QLatin1String("ExportOutline")) {
-    QString flags;
-    for (int position = 1; position <= 18; ++position) flags += getExportValue(exportOptionKey(position));
-    prefs->PutString(prefKey, flags);
-  }
-  if (options.colorSet) prefs->PutColor(QStringLiteral("ExportColor"), options.color);
-  if (options.has("html")) prefs->PutBoolean(QStringLiteral("splitHTML"), splitHTML());
+  return readExportOptions(kind, App::prefString(QStringLiteral("ExportOutline")), storedColor("ExportColor"));
 }
 
 }  // namespace ExportModule

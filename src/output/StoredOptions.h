@@ -22,12 +22,9 @@ namespace ExportModule {
 
 // The option at positions 1 to 18 of "ExportOutline".
 QString exportOptionKey(int position);
-// "1" when the export options hold the key, "0" otherwise.
-QString getExportValue(const QString& key);
+// The options of a `kind` export from an "ExportOutline" flag text and a colour.
+output::OutputOptions readExportOptions(const QString& kind, const QString& flags, const QColor& color);
 output::OutputOptions storedOptions(const QString& kind);
-// After an outline, script or notes export: the flags under `prefKey`, the colour under
-// "ExportColor" and, for HTML, the split choice under "splitHTML".
-void savePrefs(const QString& prefKey);
 
 }  // namespace ExportModule
 

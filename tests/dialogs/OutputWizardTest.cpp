@@ -22,6 +22,7 @@
 #include "dialogs/PrintWindow.h"
 #include "mainwindow/OutlineWindow.h"
 #include "output/ExportModule.h"
+#include "output/ExportRun.h"
 #include "output/PrintModule.h"
 #include "output/OutputPages.h"
 #include "output/StoredOptions.h"
