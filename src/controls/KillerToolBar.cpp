@@ -1,22 +1,55 @@
 #include "controls/KillerToolBar.h"
 
 #include <QAction>
+#include <QContextMenuEvent>
 #include <QFontMetrics>
 #include <QMenu>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QSignalBlocker>
+#include <QtDebug>
+#include <cmath>
+
+#include "controls/KTBWindow.h"
+#include "platform/RuntimeException.h"
+
+namespace {
+
+int cut(double v) { return int(std::trunc(v)); }
+
+QImage blankPicture() {
+  QImage p(1, 1, QImage::Format_ARGB32);
+  p.fill(Qt::transparent);
+  return p;
+}
+
+QFontMetrics system11() { return QFontMetrics(KTBStyleFudge::systemFont(11)); }
+
+}  // namespace
+
+const QStringList& KillerToolBar::styleNames() {
+  static const QStringList names{QStringLiteral("Big Icons with Labels"), QStringLiteral("Small Icons with Labels"),
+                                 QStringLiteral("Big Icons"), QStringLiteral("Small Icons"),
+                                 QStringLiteral("Labels Only")};
+  return names;
+}
 
 KillerToolBar::KillerToolBar(QWidget* parent) : QWidget(parent) {
   setMouseTracking(true);
   setFocusPolicy(Qt::NoFocus);
   setAutoFillBackground(false);
+  setAttribute(Qt::WA_OpaquePaintEvent);
+  ButtonStyle = std::make_shared<KTBStyleFudge>();  // a bar is never drawn without a style
+  SetToolbarStyle(Captions);
 }
+
+KillerToolBar::~KillerToolBar() = default;
 
 void KillerToolBar::Event_Open() {
   if (opened_) return;
   opened_ = true;
   if (Open) Open(this);
-  layoutButtons();
+  Update();
 }
 
 void KillerToolBar::showEvent(QShowEvent* event) {
@@ -26,43 +59,37 @@ void KillerToolBar::showEvent(QShowEvent* event) {
 
 void KillerToolBar::resizeEvent(QResizeEvent* event) {
   QWidget::resizeEvent(event);
-  layoutButtons();
+  Update();
+}
+
+void KillerToolBar::append(KTBList entry) {
+  entry.Index = entry.DefaultIndex = int(ButtonsAvail.size());
+  entry.DefaultVisible = entry.Visible;
+  ButtonsAvail.append(entry);
+  Update();
 }
 
 void KillerToolBar::addButton(const QString& name, const QString& caption) {
-  Button b;
-  b.name = name;
-  b.caption = caption;
-  b.helpTag = caption;
-  buttons_.append(b);
-  layoutButtons();
+  KTBList b;
+  b.Name = name;
+  b.Caption = caption;
+  b.HelpTag = caption;
+  append(b);
 }
 
 void KillerToolBar::Setup(const QString& name, int viewStyle, bool isPreference, int iconSize) {
+  TW_TRAIL("KToolbar.Setup");
   Name = name;
-  ViewStyleValue = viewStyle >= 1 && viewStyle <= 4 ? viewStyle : LargeIconsCaptions;
+  if (!ButtonStyle) ButtonStyle = std::make_shared<KTBStyleFudge>();
+  DefaultStyle = viewStyle >= 1 && viewStyle <= 4 ? viewStyle : 0;
   IsPreference = isPreference;
   IconSize = iconSize > 0 ? iconSize : 16;
-  layoutButtons();
-}
-
-void KillerToolBar::CreateButton(const QString& name, const QString& caption, const QString& helpTag,
-                                 const QImage& icon, bool visible, bool enabled, QMenu* menu, bool sticky) {
-  Button b;
-  b.name = name;
-  b.caption = caption;
-  b.helpTag = helpTag;
-  b.icon = icon;
-  b.visible = visible;
-  b.enabled = enabled;
-  b.menu = menu;
-  b.sticky = sticky;
-  buttons_.append(b);
-  layoutButtons();
+  SetToolbarStyle(DefaultStyle);
 }
 
 void KillerToolBar::Setup(const QString& name, int left, int top, int width, int barHeight, bool vertical,
                           std::shared_ptr<KTBStyle> buttonStyle, int viewStyle, bool isPreference, int iconSize) {
+  TW_TRAIL("KToolbar.Setup");
   Vertical = vertical;
   ButtonStyle = std::move(buttonStyle);
   setGeometry(left, top, width, height());
@@ -70,284 +97,495 @@ void KillerToolBar::Setup(const QString& name, int left, int top, int width, int
   SetBarHeight(barHeight);
 }
 
-void KillerToolBar::SetBarHeight(int barHeight) {
-  int h = barHeight;
-  if (!Vertical) {
-    h = ViewStyleValue == SmallIcons || ViewStyleValue == Captions ? 26 : (ViewStyleValue == LargeIcons ? 34 : 48);
-    if (Name == QLatin1String("Main Toolbar")) h = 36;
-  }
-  resize(width(), std::max(h, 1));
+void KillerToolBar::CreateButton(const QString& name, const QString& caption, const QString& helpTag,
+                                 const QImage& icon, bool visible, bool enabled, QMenu* menu, bool sticky) {
+  KTBList b;
+  b.Name = name;
+  b.Caption = caption;
+  b.HelpTag = helpTag;
+  b.Icon = icon.isNull() ? QImage() : icon.convertToFormat(QImage::Format_ARGB32);
+  b.Icon16 = b.Icon.isNull() || b.Icon.width() == 16
+                 ? b.Icon
+                 : b.Icon.scaled(16, 16, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+  b.Visible = visible;
+  b.Enabled = enabled;
+  b.Menu = menu;
+  b.Sticky = sticky;
+  append(b);
+}
+
+void KillerToolBar::CreateSpacer(bool visible) {
+  KTBList b;
+  b.Caption = QStringLiteral("----");
+  b.Icon = b.IconMask = b.Icon16 = b.IconMask16 = blankPicture();
+  b.Visible = visible;
+  b.IsSpace = true;
+  append(b);
 }
 
 void KillerToolBar::CreateControl(const QString& name, const QString& caption, const QString& helpTag, bool visible,
-                                  QWidget* control, bool) {
+                                  QWidget* control, bool stretch) {
   if (control) {
     control->setParent(this);
     control->hide();
   }
-  Button b;
-  b.name = name;
-  b.caption = caption;
-  b.helpTag = helpTag;
-  b.visible = visible;
-  b.control = control;
-  buttons_.append(b);
-  layoutButtons();
+  KTBList b;
+  b.Name = name;
+  b.Caption = caption;
+  b.HelpTag = helpTag;
+  b.Icon = b.IconMask = b.Icon16 = b.IconMask16 = blankPicture();
+  b.Visible = visible;
+  b.RectControl = control;
+  b.Stretch = stretch;
+  b.DefaultWidth = control ? control->sizeHint().width() : 0;
+  append(b);
 }
 
-void KillerToolBar::CreateSpacer(bool visible) {
-  Button b;
-  b.isSpace = true;
-  b.caption = QStringLiteral("----");
-  b.visible = visible;
-  buttons_.append(b);
-  layoutButtons();
+void KillerToolBar::SetToolbarStyle(int style) {
+  TW_TRAIL("KToolbar.SetToolbarStyle");
+  if (style == 5) {
+    CustomizeToolbar();
+    return;
+  }
+  if (style < 0 || style > 4) return;
+  useCaption_ = style <= 1;
+  useIcon_ = style <= 3;
+  SmallIcon = style == 1 || style == 3;
+  ToolbarStyle = style;
+  hovered_ = pressed_ = -1;
+  Update();
+}
+
+void KillerToolBar::CustomizeToolbar() {
+  TW_TRAIL("KToolbar.CustomizeToolbar");
+  auto* w = new KTBWindow(window());
+  w->setWindowTitle(QStringLiteral("Customize ") + Name);
+  w->Owner = this;
+  {
+    // Adding rows selects none in the original popup: the first row must not restyle the bar.
+    const QSignalBlocker quiet(w->ToolBarStyle);
+    for (const QString& s : styleNames()) w->ToolBarStyle->addItem(s);
+    w->ToolBarStyle->setCurrentIndex(-1);
+  }
+  w->ToolBarStyle->setCurrentIndex(ToolbarStyle);
+  w->Initialize();
+  w->show();
+}
+
+void KillerToolBar::SetBarHeight(int barHeight) {
+  int h = barHeight;
+  if (!Vertical) {
+    const int gap = ButtonStyle ? ButtonStyle->GetButtonGap() : 8;
+    const bool under = ButtonStyle ? ButtonStyle->GetCaptionsUnder() : true;
+    const int bh = GetButtonHeight();
+    if (!UseIcon())
+      h = 3 * gap - 3;
+    else if (SmallIcon)
+      h = gap + 16;
+    else if (under && UseCaption())
+      h = cut(bh + 1.5 * gap + QFontMetrics(KTBStyleFudge::systemFont(11)).height() - 1);
+    else if (under)
+      h = bh + 2 * gap - 3;
+    else
+      h = bh + gap;
+    if (Name.compare(QLatin1String("Bottom toolbar"), Qt::CaseInsensitive) == 0) h += 1;
+    if (Name.compare(QLatin1String("Main Toolbar"), Qt::CaseInsensitive) == 0) h = 36;
+  }
+  resize(width(), std::max(h, 1));
+}
+
+int KillerToolBar::GetButtonHeight() const {
+  int h = 0;
+  for (const KTBList& e : ButtonsAvail) h = std::max(h, e.Icon.height());
+  return h;
+}
+
+int KillerToolBar::GetAvailableButtonWidth(const KTBList& entry, const QImage& picture, int gap) const {
+  const QFontMetrics fm = system11();
+  const int cap = fm.horizontalAdvance(entry.Caption);
+  const bool under = ButtonStyle ? ButtonStyle->GetCaptionsUnder() : true;
+  int w;
+  if (entry.RectControl) {
+    const int cw = entry.DefaultWidth > 0 ? entry.DefaultWidth : entry.RectControl->sizeHint().width();
+    if (!UseIcon())
+      w = cap + 2 * gap;
+    else if (UseCaption() && SmallIcon)
+      w = 3 * gap + cap + cw;
+    else
+      w = std::max(cw, UseCaption() ? cap : 0) + 2 * gap;
+  } else if (UseIcon() && UseCaption() && !SmallIcon && under) {
+    w = std::max(cap, picture.width()) + 3 * gap;
+  } else if (UseIcon() && UseCaption()) {
+    w = cut(picture.width() + 1.5 * gap + cap + gap);
+  } else if (UseIcon()) {
+    w = picture.width() + 2 * gap;
+  } else {
+    w = cap + 2 * gap;
+  }
+  if (entry.Menu && ButtonStyle) w += ButtonStyle->GetDropDownWidth();
+  return w;
+}
+
+int KillerToolBar::GetAvailableButtonHeight(const KTBList& entry, const QImage& picture, int gap) const {
+  const int sg = ButtonStyle ? ButtonStyle->GetButtonGap() : 8;
+  const int line = system11().height();
+  if (entry.RectControl) return entry.RectControl->sizeHint().height() + 2 * gap + (UseCaption() ? line : 0);
+  if (!UseIcon()) return 3 * gap - 3;
+  if (SmallIcon) return UseCaption() ? std::max(gap + 16, line + gap) : gap + 16;
+  if (UseCaption()) return cut(picture.height() + 1.5 * gap + line - 1);
+  return GetButtonHeight() + 2 * sg - 3;
+}
+
+void KillerToolBar::ReplaceArrayItem(int from, int to) {
+  TW_TRAIL("KToolbar.ReplaceArrayItem");
+  const int n = int(ButtonsAvail.size());
+  if (from < 0 || from >= n || to < 0 || to >= n)
+    throw platform::OutOfBoundsException(QStringLiteral("Out of bounds: %1 to %2 of %3").arg(from).arg(to).arg(n));
+  KTBList e = ButtonsAvail.takeAt(from);
+  ButtonsAvail.insert(to, e);
+  for (int i = 0; i < ButtonsAvail.size(); ++i) ButtonsAvail[i].Index = i;
+}
+
+void KillerToolBar::DrawGradient(QPainter& g, int x, int y, int w, int h, const QColor& c1, const QColor& c2) {
+  for (int k = 0; k <= h; ++k) {
+    const double r = h == 0 ? 0 : double(k) / h;  // a flat bar has one row in the top colour
+    auto mix = [&](int a, int b) { return cut(a * (1 - r) + b * r); };
+    KTBStyleFudge::line(g, x, y + k, x + w, y + k,
+                        QColor(mix(c2.red(), c1.red()), mix(c2.green(), c1.green()), mix(c2.blue(), c1.blue())));
+  }
+}
+
+void KillerToolBar::DrawMultiLineText(QPainter& g, const QString& s, int x, int y, int ww, int bw) {
+  const QFontMetrics fm(g.font());
+  QStringList lines;
+  QString current;
+  for (const QString& word : s.split(QLatin1Char(' '))) {
+    const QString candidate = current + QLatin1Char(' ') + word;
+    if (fm.horizontalAdvance(candidate) < ww) {
+      current = candidate;
+    } else {
+      if (!current.trimmed().isEmpty()) lines << current.trimmed();
+      current = word;
+    }
+  }
+  if (!current.trimmed().isEmpty()) lines << current.trimmed();
+  int baseline = y;
+  for (int i = int(lines.size()) - 1; i >= 0; --i) {
+    g.drawText(x + cut((bw - fm.horizontalAdvance(lines[i])) / 2.0), baseline, lines[i]);
+    baseline -= fm.boundingRect(QRect(0, 0, std::max(ww, 1), 10000), Qt::TextWordWrap, lines[i]).height();
+  }
+}
+
+void KillerToolBar::Update() {
+  TW_TRAIL("KToolbar.Update");
+  ButtonsUsed.clear();
+  const int gap = ButtonStyle && Name == QLatin1String("Character Toolbar") ? ButtonStyle->GetButtonGap() : 7;
+  const int spacer = ButtonStyle ? ButtonStyle->GetSpacerWidth() : 8;
+  int pos = 0;
+  int stretchUsed = -1;
+  for (int i = 0; i < ButtonsAvail.size(); ++i) {
+    const KTBList& e = ButtonsAvail[i];
+    if (!e.Visible) {
+      if (e.RectControl) e.RectControl->hide();
+      continue;
+    }
+    KTBButton b;
+    if (e.IsSpace) {
+      b = Vertical ? KTBButton(0, pos, width(), spacer, i) : KTBButton(pos, 0, spacer, height(), i);
+    } else {
+      b.Name = e.Name;
+      b.Caption = e.Caption;
+      b.HelpTag = e.HelpTag;
+      b.Icon = SmallIcon ? e.Icon16 : e.Icon;
+      b.IconMask = SmallIcon ? e.IconMask16 : e.IconMask;
+      b.Enabled = e.Enabled;
+      b.Selected = e.Selected;
+      b.Menu = e.Menu;
+      b.RectControl = e.RectControl;
+      b.buttonColor = e.buttonColor;
+      b.IndexAvail = i;
+      if (Vertical) {
+        b.x = 0;
+        b.y = pos;
+        b.Width = width();
+        b.Height = GetAvailableButtonHeight(e, b.Icon, gap);
+      } else {
+        b.x = pos;
+        b.y = 0;
+        b.Width = GetAvailableButtonWidth(e, b.Icon, gap);
+        b.Height = height();
+      }
+      if (e.Stretch && e.RectControl) stretchUsed = int(ButtonsUsed.size());
+    }
+    pos += Vertical ? b.Height : b.Width;
+    ButtonsUsed.append(b);
+  }
+  // The stretchable control takes what the bar has left over.
+  if (stretchUsed >= 0 && !Vertical && pos < width()) {
+    const int extra = width() - pos;
+    ButtonsUsed[stretchUsed].Width += extra;
+    for (int k = stretchUsed + 1; k < ButtonsUsed.size(); ++k) ButtonsUsed[k].x += extra;
+  }
+  if (pressed_ >= ButtonsUsed.size()) pressed_ = -1;
+  if (hovered_ >= ButtonsUsed.size()) hovered_ = -1;
+  refreshToolbar();
+}
+
+void KillerToolBar::refreshToolbar() {
+  TW_TRAIL("KToolbar.RefreshToolbar");
+  PrepareBuffer();
+  PrepareButtons(0, 0, width(), height());
+  if (!ButtonsUsed.isEmpty()) {
+    const KTBButton& last = ButtonsUsed.last();
+    LastButtonEnd = Vertical ? last.y + last.Height : last.x + last.Width;
+  }
+  if (isVisible()) repaint();
+}
+
+void KillerToolBar::PrepareBuffer() {
+  const QSize size(std::max(width(), 1), std::max(height(), 1));
+  if (gBuffer.size() != size) {
+    gBuffer = QImage(size, QImage::Format_ARGB32);
+    if (gBuffer.isNull()) {
+      // Out of memory for the picture: this paint is skipped, the program goes on.
+      qWarning("KillerToolBar: no %dx%d buffer picture, paint skipped", size.width(), size.height());
+      return;
+    }
+  }
+  gBuffer.fill(Qt::white);
+  if (ButtonStyle) {
+    QPainter g(&gBuffer);
+    ButtonStyle->ToolbarBackground(g, *this);
+  }
+  lastWidth = width();
+}
+
+void KillerToolBar::PrepareButtons(int, int, int, int) {
+  overflow_.clear();
+  fits_.fill(false, ButtonsUsed.size());
+  if (gBuffer.isNull() || !ButtonStyle) return;
+  QPainter g(&gBuffer);
+  const int length = barLength();
+  int end = 0;
+  for (const KTBButton& b : ButtonsUsed) end = Vertical ? b.y + b.Height : b.x + b.Width;
+  hasMore = end > length;
+  int room = length - (hasMore ? ButtonStyle->GetMoreArrowWidth(g) : 0);
+  for (int i = 0; i < ButtonsUsed.size(); ++i) {
+    KTBButton& b = ButtonsUsed[i];
+    const int bEnd = Vertical ? b.y + b.Height : b.x + b.Width;
+    if (bEnd > room) {
+      if (b.RectControl) b.RectControl->hide();
+      if (!b.IsSpace && !b.RectControl) overflow_.append(b.IndexAvail);
+      // Once one entry goes to the menu, every later one goes too.
+      room = -1;
+      continue;
+    }
+    fits_[i] = true;
+    if (b.RectControl && UseIcon() && !b.RectControl->isVisible()) b.RectControl->show();
+    if (i == pressed_ && down_ && b.Enabled && !hasLostFocus)
+      ButtonStyle->ButtonDown(g, b, *this);
+    else if (i == hovered_ && !b.IsSpace && b.Enabled && !hasLostFocus)
+      ButtonStyle->ButtonOver(g, b, *this);
+    else if (b.IsSpace)
+      ButtonStyle->DrawSpacer(g, b, *this);
+    else if (hasLostFocus || !b.Enabled)
+      ButtonStyle->ButtonDisabled(g, b, *this);
+    else if (b.Selected)
+      ButtonStyle->ButtonSelected(g, b, *this);
+    else
+      ButtonStyle->ButtonNormal(g, b, *this);
+  }
+  if (hasMore && !ButtonsUsed.isEmpty()) ButtonStyle->DrawMoreArrow(g, ButtonsUsed.first(), *this);
+  if (!UseIcon())
+    for (const KTBButton& b : ButtonsUsed)
+      if (b.RectControl) b.RectControl->hide();  // drawn as a labelled button
+}
+
+void KillerToolBar::paintEvent(QPaintEvent*) {
+  ++paintCount_;
+  QPainter p(this);
+  if (gBuffer.size() != QSize(std::max(width(), 1), std::max(height(), 1))) {
+    if (resizing && !gBuffer.isNull() && ButtonStyle) {
+      // Only the uncovered strip gets the bar's background until the resize ends.
+      QImage strip(std::max(width() - lastWidth, 1), std::max(height(), 1), QImage::Format_ARGB32);
+      strip.fill(Qt::white);
+      {
+        QPainter s(&strip);
+        ButtonStyle->updateBackground(s, *this, 0, strip.width());
+      }
+      p.drawImage(0, 0, gBuffer);
+      p.drawImage(lastWidth, 0, strip);
+      return;
+    }
+    PrepareBuffer();
+    PrepareButtons(0, 0, width(), height());
+  }
+  if (!gBuffer.isNull()) p.drawImage(0, 0, gBuffer);
 }
 
 QStringList KillerToolBar::buttonNames() const {
   QStringList names;
-  for (const Button& b : buttons_)
-    if (!b.isSpace) names.append(b.name);
+  for (const KTBList& b : ButtonsAvail)
+    if (!b.IsSpace) names.append(b.Name);
   return names;
 }
 
 QStringList KillerToolBar::overflowButtons() const {
   QStringList names;
-  for (int i : overflow_) names.append(buttons_[i].name);
+  for (int i : overflow_) names.append(ButtonsAvail[i].Name);
   return names;
 }
 
 void KillerToolBar::chooseOverflow(const QString& name) {
   for (int i : overflow_)
-    if (buttons_[i].name == name && buttons_[i].enabled) activate(i);
+    if (ButtonsAvail[i].Name == name && ButtonsAvail[i].Enabled) {
+      activate(i);
+      return;
+    }
 }
 
 void KillerToolBar::activate(int i) {
-  Button& b = buttons_[i];
-  if (b.sticky && IsPreference) {
-    b.selected = !b.selected;
-    repaint();
+  KTBList& b = ButtonsAvail[i];
+  if (b.Sticky && IsPreference) {
+    b.Selected = !b.Selected;
+    Update();
   }
-  if (Action) Action(this, b.name, b.caption);
+  if (Action) Action(this, b.Name, b.Caption);
 }
 
 int KillerToolBar::indexOf(const QString& name) const {
-  for (int i = 0; i < buttons_.size(); ++i)
-    if (buttons_[i].name == name) return i;
+  for (int i = 0; i < ButtonsAvail.size(); ++i)
+    if (ButtonsAvail[i].Name == name) return i;
   return -1;
 }
 
 void KillerToolBar::EnableButton(const QString& name, bool enabled, bool refresh) {
   const int i = indexOf(name);
-  if (i < 0 || buttons_[i].enabled == enabled) return;
-  buttons_[i].enabled = enabled;
-  if (refresh) repaint();
+  if (i < 0 || ButtonsAvail[i].Enabled == enabled) return;
+  ButtonsAvail[i].Enabled = enabled;
+  for (KTBButton& b : ButtonsUsed)
+    if (b.IndexAvail == i) b.Enabled = enabled;
+  if (refresh) refreshToolbar();
 }
 
 bool KillerToolBar::ButtonEnabled(const QString& name) const {
   const int i = indexOf(name);
-  return i >= 0 && buttons_[i].enabled;
+  return i >= 0 && ButtonsAvail[i].Enabled;
 }
 
 void KillerToolBar::SelectButton(const QString& name, bool selected, bool update) {
   const int i = indexOf(name);
   if (i < 0) return;
-  buttons_[i].selected = selected;
+  ButtonsAvail[i].Selected = selected;
+  for (KTBButton& b : ButtonsUsed)
+    if (b.IndexAvail == i) b.Selected = selected;
   if (update) Update();
 }
 
 bool KillerToolBar::ButtonSelected(const QString& name) const {
   const int i = indexOf(name);
-  return i >= 0 && buttons_[i].selected;
+  return i >= 0 && ButtonsAvail[i].Selected;
 }
 
 void KillerToolBar::setButtonColor(const QString& name, const QColor& color, bool update) {
   const int i = indexOf(name);
   if (i < 0) return;
-  buttons_[i].swatch = color;
-  if (update) repaint();
+  ButtonsAvail[i].buttonColor = color;
+  for (KTBButton& b : ButtonsUsed)
+    if (b.IndexAvail == i) b.buttonColor = color;
+  if (update) refreshToolbar();
 }
 
 void KillerToolBar::setButtonMenu(const QString& name, QMenu* menu) {
   const int i = indexOf(name);
-  if (i >= 0) buttons_[i].menu = menu;
-}
-
-void KillerToolBar::Update() {
-  layoutButtons();
-  repaint();
+  if (i >= 0) ButtonsAvail[i].Menu = menu;
 }
 
 void KillerToolBar::LostFocus(bool lost) {
   hasLostFocus = lost;
-  update();
+  refreshToolbar();
 }
 
 QRect KillerToolBar::buttonRect(const QString& name) const {
   const int i = indexOf(name);
-  return i >= 0 && i < rects_.size() ? rects_[i] : QRect();
+  for (int k = 0; k < ButtonsUsed.size(); ++k)
+    if (ButtonsUsed[k].IndexAvail == i && i >= 0 && k < fits_.size() && fits_[k])
+      return QRect(ButtonsUsed[k].x, ButtonsUsed[k].y, ButtonsUsed[k].Width, ButtonsUsed[k].Height);
+  return {};
 }
 
-QRect KillerToolBar::overflowRect() const {
-  return overflow_.isEmpty() ? QRect() : QRect(width() - 18, 3, 16, std::max(height() - 6, 10));
+QRect KillerToolBar::moreArrowRect() {
+  if (!hasMore || !ButtonStyle) return {};
+  QImage scratch(1, 1, QImage::Format_ARGB32);
+  QPainter g(&scratch);
+  const int aw = ButtonStyle->GetMoreArrowWidth(g);
+  return Vertical ? QRect(0, height() - aw + 1, width(), aw - 1) : QRect(width() - aw + 1, 0, aw - 1, height());
 }
 
-void KillerToolBar::layoutButtons() {
-  rects_.clear();
-  overflow_.clear();
-  const QFontMetrics fm(font());
-  const bool icons = ViewStyleValue != Captions;
-  const bool captions = ViewStyleValue == Captions || ViewStyleValue == LargeIconsCaptions ||
-                        ViewStyleValue == SmallIconsCaptions;
-  const int cellHeight = std::max(height() - 6, 10);
-  int x = 4;
-  for (const Button& b : buttons_) {
-    if (!b.visible) {
-      rects_.append(QRect());
-      continue;
-    }
-    int w = 0;
-    if (b.isSpace) {
-      w = 8;
-    } else if (b.control) {
-      w = std::max(b.control->sizeHint().width(), 20);
-    } else {
-      const bool drawsIcon = icons && (!b.icon.isNull() || b.swatch.isValid());
-      const bool drawsCaption = captions || !drawsIcon;
-      if (drawsIcon) w = std::max(w, IconSize + 8);
-      if (drawsCaption) w = std::max(w, fm.horizontalAdvance(b.caption) + (b.swatch.isValid() && !drawsIcon ? 26 : 14));
-    }
-    rects_.append(QRect(x, 3, w, cellHeight));
-    x += w + 3;
+int KillerToolBar::usedAt(const QPoint& p) const {
+  for (int i = 0; i < ButtonsUsed.size(); ++i) {
+    const KTBButton& b = ButtonsUsed[i];
+    if (i < fits_.size() && fits_[i] && !b.IsSpace && !(b.RectControl && UseIcon()) &&
+        QRect(b.x, b.y, b.Width, b.Height).contains(p))
+      return i;
   }
-  // What does not fit goes into the "»" menu, which takes the end of the bar.
-  if (x > width() && width() > 0) {
-    const int room = width() - 22;
-    for (int i = 0; i < rects_.size(); ++i) {
-      if (rects_[i].isNull() || rects_[i].right() < room) continue;
-      if (!buttons_[i].isSpace && !buttons_[i].control) overflow_.append(i);
-      rects_[i] = QRect();
-    }
-  }
-  // Control items sit in their cells, centred on the bar's middle.
-  for (int i = 0; i < buttons_.size(); ++i) {
-    QWidget* c = buttons_[i].control;
-    if (!c) continue;
-    if (rects_[i].isNull()) {
-      c->hide();
-      continue;
-    }
-    const int h = std::min(c->sizeHint().height(), cellHeight);
-    c->setGeometry(rects_[i].x(), 3 + (cellHeight - h) / 2, rects_[i].width(), h);
-    c->show();
-    c->raise();
-  }
-}
-
-int KillerToolBar::buttonAt(const QPoint& p) const {
-  for (int i = 0; i < rects_.size(); ++i)
-    if (!buttons_[i].isSpace && !buttons_[i].control && rects_[i].contains(p)) return i;
   return -1;
 }
 
-void KillerToolBar::paintEvent(QPaintEvent*) {
-  ++paintCount_;
-  if (rects_.size() != buttons_.size()) layoutButtons();
-  QPainter p(this);
-  p.setRenderHint(QPainter::SmoothPixmapTransform);
-  const QPalette pal = palette();
-  QLinearGradient bg(0, 0, 0, height());
-  bg.setColorAt(0, hasLostFocus ? QColor(236, 236, 236) : QColor(226, 230, 236));
-  bg.setColorAt(1, hasLostFocus ? QColor(224, 224, 224) : QColor(196, 203, 212));
-  p.fillRect(rect(), bg);
-  p.setPen(QColor(150, 150, 150));
-  p.drawLine(0, height() - 1, width(), height() - 1);
-  const bool captions = ViewStyleValue == Captions || ViewStyleValue == LargeIconsCaptions ||
-                        ViewStyleValue == SmallIconsCaptions;
-  for (int i = 0; i < buttons_.size(); ++i) {
-    const Button& b = buttons_[i];
-    if (b.isSpace || b.control || rects_[i].isNull()) continue;
-    const QRect r = rects_[i].adjusted(0, 0, -1, -1);
-    if (b.selected || (i == pressed_ && b.enabled)) {
-      p.fillRect(r, QColor(170, 182, 198));
-      p.setPen(QColor(110, 120, 135));
-      p.drawRect(r);
-    } else if (i == hovered_ && b.enabled) {
-      p.setPen(QColor(150, 160, 175));
-      p.drawRect(r);
-    }
-    const bool enabled = b.enabled && !hasLostFocus;
-    const bool drawsIcon = ViewStyleValue != Captions && (!b.icon.isNull() || b.swatch.isValid());
-    QRect text = r;
-    if (drawsIcon) {
-      const QRect iconRect(r.center().x() - IconSize / 2 + 1, r.top() + (captions ? 2 : (r.height() - IconSize) / 2 + 1),
-                           IconSize, IconSize);
-      if (!b.icon.isNull()) {
-        p.setOpacity(enabled ? 1.0 : 0.35);
-        p.drawImage(iconRect, b.icon);
-        p.setOpacity(1.0);
-      }
-      if (b.swatch.isValid()) {
-        // A disabled colour button shows grey in place of its colour.
-        const QColor shown = b.enabled ? b.swatch : QColor(128, 128, 128);
-        if (b.name == QLatin1String("color"))
-          p.fillRect(QRect(iconRect.left() + 2, iconRect.bottom() - 3, IconSize - 4, 4), shown);
-        else if (b.icon.isNull())
-          p.fillRect(iconRect.adjusted(1, 1, -1, -1), shown);
-      }
-      text.setTop(iconRect.bottom() + 1);
-    } else if (b.swatch.isValid()) {
-      p.fillRect(QRect(r.left() + 5, r.center().y() - 5, 11, 11), b.enabled ? b.swatch : QColor(128, 128, 128));
-      text.setLeft(r.left() + 12);
-    }
-    if (captions || !drawsIcon) {
-      p.setPen(enabled ? pal.color(QPalette::WindowText) : QColor(150, 150, 150));
-      p.drawText(text, Qt::AlignCenter, b.caption);
-    }
-  }
-  if (!overflow_.isEmpty()) {
-    p.setPen(pal.color(QPalette::WindowText));
-    p.drawText(overflowRect(), Qt::AlignCenter, QStringLiteral("\u00BB"));
-  }
-}
-
 void KillerToolBar::mousePressEvent(QMouseEvent* event) {
-  if (overflowRect().contains(event->position().toPoint())) {
+  if (event->button() != Qt::LeftButton) return;
+  const QPoint pos = event->position().toPoint();
+  if (moreArrowRect().contains(pos)) {
     if (!overflowMenu_) overflowMenu_ = new QMenu(this);
     overflowMenu_->clear();
     for (int i : overflow_) {
-      QAction* a = overflowMenu_->addAction(buttons_[i].caption);
-      a->setEnabled(buttons_[i].enabled);
-      const QString name = buttons_[i].name;
+      QAction* a = overflowMenu_->addAction(ButtonsAvail[i].Caption);
+      a->setEnabled(ButtonsAvail[i].Enabled);
+      const QString name = ButtonsAvail[i].Name;
       connect(a, &QAction::triggered, this, [this, name] { chooseOverflow(name); });
     }
-    overflowMenu_->popup(mapToGlobal(overflowRect().bottomLeft()));
+    overflowMenu_->popup(event->globalPosition().toPoint());
     return;
   }
-  pressed_ = buttonAt(event->position().toPoint());
-  if (pressed_ >= 0 && buttons_[pressed_].enabled && buttons_[pressed_].menu) {
-    const QRect cell = rects_[pressed_];
+  const int i = usedAt(pos);
+  if (i < 0 || !ButtonsUsed[i].Enabled) return;
+  pressed_ = i;
+  down_ = true;
+  refreshToolbar();
+  if (QMenu* menu = ButtonsUsed[i].Menu) {
+    const KTBButton& b = ButtonsUsed[i];
     pressed_ = -1;
-    buttons_[buttonAt(cell.center())].menu->popup(mapToGlobal(cell.bottomLeft()));
-    return;
+    down_ = false;
+    menu->popup(mapToGlobal(QPoint(b.x, b.y + b.Height)));
+    refreshToolbar();
   }
-  update();
 }
 
 void KillerToolBar::mouseReleaseEvent(QMouseEvent* event) {
-  const int i = buttonAt(event->position().toPoint());
+  const int i = usedAt(event->position().toPoint());
   const int was = pressed_;
   pressed_ = -1;
-  update();
-  if (i >= 0 && i == was && buttons_[i].enabled) activate(i);
+  down_ = false;
+  if (was < 0) return;
+  refreshToolbar();
+  if (i == was && i < ButtonsUsed.size() && ButtonsUsed[i].Enabled) activate(ButtonsUsed[i].IndexAvail);
 }
 
 void KillerToolBar::mouseMoveEvent(QMouseEvent* event) {
-  const int i = buttonAt(event->position().toPoint());
+  const int i = usedAt(event->position().toPoint());
+  if (pressed_ >= 0) {
+    // The held mouse leaving the pressed button shows it at rest; coming back, pressed again.
+    const bool on = i == pressed_;
+    if (on != down_) {
+      down_ = on;
+      refreshToolbar();
+    }
+    return;
+  }
   if (i == hovered_) return;
   hovered_ = i;
-  update();
-  if (HelpTagText) HelpTagText(this, i >= 0 ? buttons_[i].helpTag : QString());
+  if (HelpTagText) HelpTagText(this, i >= 0 ? ButtonsUsed[i].HelpTag : QString());
+  refreshToolbar();
 }
 
 void KillerToolBar::enterEvent(QEnterEvent* event) {
@@ -357,7 +595,31 @@ void KillerToolBar::enterEvent(QEnterEvent* event) {
 
 void KillerToolBar::leaveEvent(QEvent* event) {
   QWidget::leaveEvent(event);
-  hovered_ = -1;
-  update();
+  if (hovered_ >= 0) {
+    hovered_ = -1;
+    refreshToolbar();
+  }
   if (MouseExit) MouseExit(this);
+}
+
+QMenu* KillerToolBar::makeContextMenu() {
+  if (NoCustomize) return nullptr;
+  auto* menu = new QMenu(this);
+  const QStringList& names = styleNames();
+  for (int s = 0; s < names.size(); ++s) {
+    QAction* a = menu->addAction(names[s]);
+    a->setCheckable(true);
+    a->setChecked(s == ToolbarStyle);
+    connect(a, &QAction::triggered, this, [this, s] { SetToolbarStyle(s); });
+  }
+  menu->addSeparator();
+  connect(menu->addAction(QStringLiteral("Customize...")), &QAction::triggered, this, [this] { SetToolbarStyle(5); });
+  return menu;
+}
+
+void KillerToolBar::contextMenuEvent(QContextMenuEvent* event) {
+  QMenu* menu = makeContextMenu();
+  if (!menu) return;
+  menu->setAttribute(Qt::WA_DeleteOnClose);
+  menu->popup(event->globalPos());
 }

@@ -1,9 +1,9 @@
 #pragma once
-// The program's toolbar: a row of named buttons, each with a caption, a help tag, an icon, an
-// enabled and a selected (pressed) state and, for a colour button, a swatch; spacers leave gaps
-// between groups. It shows icons, captions or both, and buttons for which the bar is too narrow go
-// into a "»" menu at its right end. The host fills the toolbar in its Open event and answers
-// Action when a button is clicked or chosen.
+// The program's toolbar: a row (or column) of entries - buttons with a caption, a help tag, an
+// icon, enabled and selected states and, for a colour button, a swatch; spacers; embedded controls.
+// Every metric and drawing step goes through its KTBStyle; the bar is composed in gBuffer and the
+// paint event copies it. Entries for which the bar is too short go into a "»" menu at its end.
+// The context menu switches the view style and opens the customisation window.
 
 #include <QColor>
 #include <QImage>
@@ -14,38 +14,39 @@
 #include <functional>
 #include <memory>
 
+#include "controls/KTBStyle.h"
+
 class QMenu;
 
-// The drawing style a toolbar's buttons follow.
-class KTBStyle {
- public:
-  virtual ~KTBStyle() = default;
+// One entry a toolbar can show.
+struct KTBList {
+  QString Name, Caption, HelpTag;
+  QImage Icon, IconMask, Icon16, IconMask16;  // masks: null means the icon's own alpha
+  bool Visible = true;
+  bool Enabled = true;
+  bool IsSpace = false;
+  bool Selected = false;
+  int Index = 0;
+  int DefaultIndex = 0;
+  bool DefaultVisible = true;
+  QMenu* Menu = nullptr;
+  QWidget* RectControl = nullptr;
+  int DefaultWidth = 0;
+  bool Stretch = false;
+  bool Sticky = false;  // stays pressed until clicked again
+  QColor buttonColor;   // invalid: no swatch
 };
-// The style of the program's own toolbars.
-class KTBStyleFudge : public KTBStyle {};
 
 class KillerToolBar : public QWidget {
   Q_OBJECT
  public:
-  struct Button {
-    QString name;
-    QString caption;
-    bool enabled = true;
-    bool selected = false;
-    QColor swatch;  // invalid: no swatch
-    QMenu* menu = nullptr;
-    QString helpTag;
-    QImage icon;          // null: the caption shows instead
-    bool sticky = false;  // stays pressed until clicked again
-    bool isSpace = false;
-    bool visible = true;
-    QWidget* control = nullptr;  // a control item: the widget placed in the bar
-  };
-  // How buttons show: 0 large icons with captions, 1 small icons with captions, 2 large icons,
-  // 3 small icons, 4 captions only.
+  using Button = KTBList;
+  // 0 big icons with labels, 1 small icons with labels, 2 big icons, 3 small icons, 4 labels only.
   enum ViewStyle { LargeIconsCaptions = 0, SmallIconsCaptions = 1, LargeIcons = 2, SmallIcons = 3, Captions = 4 };
+  static const QStringList& styleNames();
 
   explicit KillerToolBar(QWidget* parent = nullptr);
+  ~KillerToolBar() override;
 
   // Events raised to the host; an unset slot does nothing.
   std::function<void(KillerToolBar*)> Open;
@@ -58,59 +59,82 @@ class KillerToolBar : public QWidget {
   void Event_Open();
 
   void addButton(const QString& name, const QString& caption);
-  // Names the bar and sets how it shows its buttons. With isPreference a click on an enabled
-  // sticky button flips its selected state before Action is raised.
+  // Names the bar and sets its view style, keeping the size its window gave it; a bar without a
+  // style gets the program's own.
   void Setup(const QString& name, int viewStyle, bool isPreference, int iconSize);
-  // Appends a button; a sticky one stays pressed until clicked again.
-  void CreateButton(const QString& name, const QString& caption, const QString& helpTag, const QImage& icon,
-                    bool visible, bool enabled, QMenu* menu, bool sticky);
-  // Appends a gap between two groups of buttons.
-  void CreateSpacer(bool visible);
-  // Names and places the bar, with its button style; a horizontal bar named "Main Toolbar" is
-  // 36 pixels high.
+  // Names and places the bar, with its style; the height follows from the view style.
   void Setup(const QString& name, int left, int top, int width, int barHeight, bool vertical,
              std::shared_ptr<KTBStyle> buttonStyle, int viewStyle, bool isPreference, int iconSize);
-  void SetBarHeight(int barHeight);
-  // Appends an item that places a control of the host window in the bar (hidden until placed).
+  void CreateButton(const QString& name, const QString& caption, const QString& helpTag, const QImage& icon,
+                    bool visible, bool enabled, QMenu* menu, bool sticky);
+  void CreateSpacer(bool visible);
+  // An entry that places a control of the host window in the bar.
   void CreateControl(const QString& name, const QString& caption, const QString& helpTag, bool visible,
                      QWidget* control, bool stretch);
+  // 0-4 switch the view style; 5 opens the customisation window.
+  void SetToolbarStyle(int style);
+  void CustomizeToolbar();
+  void SetBarHeight(int barHeight);
+  int GetButtonHeight() const;
+  int GetAvailableButtonWidth(const KTBList& entry, const QImage& picture, int gap) const;
+  int GetAvailableButtonHeight(const KTBList& entry, const QImage& picture, int gap) const;
+  // Moves entry from to position to and renumbers Index; throws OutOfBoundsException.
+  void ReplaceArrayItem(int from, int to);
+  // h + 1 rows from c2 (top) to c1 (row y + h), each from x to x + w.
+  void DrawGradient(QPainter& g, int x, int y, int w, int h, const QColor& c1, const QColor& c2);
+  // Wraps at spaces to lines under ww, the last on baseline y, each centred in bw.
+  void DrawMultiLineText(QPainter& g, const QString& s, int x, int y, int ww, int bw);
+
+  bool UseIcon() const { return useIcon_; }
+  bool UseCaption() const { return useCaption_; }
+  bool IsDragging() const { return false; }  // every bar is a preference bar: no drag re-ordering
+
   bool Vertical = false;
   std::shared_ptr<KTBStyle> ButtonStyle;
   QString Name;
-  int ViewStyleValue = Captions;
+  int ToolbarStyle = Captions;
+  int DefaultStyle = 0;
   bool IsPreference = false;
   int IconSize = 16;
-  // The buttons that did not fit, as the "»" menu offers them (names).
-  QStringList overflowButtons() const;
-  // Chooses a button from the "»" menu, as a person's choice does.
-  void chooseOverflow(const QString& name);
-  // Sets the enabled state of the first button of that name; redraws at once when asked and it changed.
-  void EnableButton(const QString& name, bool enabled, bool refresh);
-  bool ButtonEnabled(const QString& name) const;
-  // Sets the selected state of the first button of that name; update lays out and redraws at once.
-  void SelectButton(const QString& name, bool selected, bool update);
-  bool ButtonSelected(const QString& name) const;
-  void setButtonColor(const QString& name, const QColor& color, bool update);
-  void setButtonMenu(const QString& name, QMenu* menu);
-  // Lays the toolbar out again and redraws it.
-  void Update();
-  // The owner window is inactive (true) or active again; redraws.
-  void LostFocus(bool lost);
-
   bool hasLostFocus = false;
   bool IsSelected = false;
   bool NoCustomize = false;
   bool SmallIcon = false;
   bool resizing = false;
+  bool hasMore = false;
+  int lastWidth = 0;
+  int LastButtonEnd = 0;
+  QImage gBuffer;
+  QVector<KTBList> ButtonsAvail;
+  QVector<KTBButton> ButtonsUsed;
 
-  int buttonCount() const { return int(buttons_.size()); }
-  // The buttons, spacers left out, by name in their order.
+  // The buttons that did not fit, as the "»" menu offers them (names).
+  QStringList overflowButtons() const;
+  void chooseOverflow(const QString& name);
+  void EnableButton(const QString& name, bool enabled, bool refresh);
+  bool ButtonEnabled(const QString& name) const;
+  void SelectButton(const QString& name, bool selected, bool update);
+  bool ButtonSelected(const QString& name) const;
+  void setButtonColor(const QString& name, const QColor& color, bool update);
+  void setButtonMenu(const QString& name, QMenu* menu);
+  // Lays the bar out for its style and size, then redraws it.
+  void Update();
+  // Composes the buffer and shows it at once.
+  void refreshToolbar();
+  void PrepareBuffer();
+  void PrepareButtons(int x, int y, int w, int h);
+  void LostFocus(bool lost);
+
+  int buttonCount() const { return int(ButtonsAvail.size()); }
   QStringList buttonNames() const;
-  const Button& button(int index) const { return buttons_[index]; }
-  // The cell of a button in the toolbar's coordinates; empty when there is no such button.
+  const KTBList& button(int index) const { return ButtonsAvail[index]; }
+  // The laid-out cell of a shown button; empty when hidden, in the overflow menu or unknown.
   QRect buttonRect(const QString& name) const;
-  // How often the toolbar drew itself; tests use it to see whether a change redrew at once.
   int paintCount() const { return paintCount_; }
+  // The context menu as it would pop up (the caller owns it); null when the bar cannot be customised.
+  QMenu* makeContextMenu();
+  // The overflow arrow's room at the bar's end.
+  QRect moreArrowRect();
 
  protected:
   void paintEvent(QPaintEvent* event) override;
@@ -121,21 +145,23 @@ class KillerToolBar : public QWidget {
   void leaveEvent(QEvent* event) override;
   void showEvent(QShowEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
+  void contextMenuEvent(QContextMenuEvent* event) override;
 
  private:
   int indexOf(const QString& name) const;
-  int buttonAt(const QPoint& p) const;
-  void layoutButtons();
-  // A click or a choice on an enabled button: sticky flip, then Action.
-  void activate(int index);
-  QRect overflowRect() const;
+  int usedAt(const QPoint& p) const;  // laid-out button under p, spacers and controls left out
+  void activate(int avail);
+  void append(KTBList entry);
+  int barLength() const { return Vertical ? height() : width(); }
 
-  QVector<Button> buttons_;
-  QVector<QRect> rects_;
-  QVector<int> overflow_;
+  QVector<int> overflow_;  // ButtonsAvail indexes
+  QVector<bool> fits_;     // per ButtonsUsed
   QMenu* overflowMenu_ = nullptr;
-  int pressed_ = -1;
+  int pressed_ = -1;  // ButtonsUsed indexes
   int hovered_ = -1;
+  bool down_ = false;
   bool opened_ = false;
+  bool useIcon_ = false;
+  bool useCaption_ = false;
   int paintCount_ = 0;
 };

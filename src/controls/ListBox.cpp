@@ -209,6 +209,15 @@ void ListBox::setCellTag(int row, int column, const QVariant& tag) {
   if (QStandardItem* item = cellItem(row, column)) item->setData(tag, kTagRole);
 }
 
+QImage ListBox::RowPicture(int row) const {
+  const QStandardItem* item = model_->item(row, 0);
+  return item ? item->data(Qt::DecorationRole).value<QImage>() : QImage();
+}
+
+void ListBox::setRowPicture(int row, const QImage& picture) {
+  if (QStandardItem* item = cellItem(row, 0)) item->setData(picture.isNull() ? QVariant() : QVariant(picture), Qt::DecorationRole);
+}
+
 int ListBox::AddRow(const QString& first) {
   QList<QStandardItem*> items;
   for (int c = 0; c < model_->columnCount(); ++c) {

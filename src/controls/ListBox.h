@@ -2,6 +2,7 @@
 // A list of rows of text cells on a Qt model/view pair: the rows are data that readers and
 // writers use without painting anything.
 
+#include <QImage>
 #include <QStandardItemModel>
 #include <QStyledItemDelegate>
 #include <QTreeView>
@@ -44,6 +45,9 @@ class ListBox : public QTreeView {
   void setCellTag(int row, int column, const QVariant& tag);
   // Adds a row with the given first cell and returns its index.
   int AddRow(const QString& first = {});
+  // The picture shown at the start of a row; a null picture removes it.
+  QImage RowPicture(int row) const;
+  void setRowPicture(int row, const QImage& picture);
   void RemoveRow(int row);
   void DeleteAllRows();
   int ColumnCount() const { return model_->columnCount(); }

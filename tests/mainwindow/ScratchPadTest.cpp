@@ -160,7 +160,7 @@ TEST_F(ScratchPadView, ANewProjectHasSevenEmptyClosedCategoriesAndNoNote) {
   EXPECT_FALSE(note->ContextMenu);
   // The captions alone show; the help tags say what the buttons do.
   QStringList captions;
-  for (int i = 0; i < bar->buttonCount(); ++i) captions << bar->button(i).caption;
+  for (int i = 0; i < bar->buttonCount(); ++i) captions << bar->button(i).Caption;
   EXPECT_EQ(captions, (QStringList{"Add", "Edit", "Delete", "Print", "Export"}));
   main->ScratchPadToolbar_HelpTagText(bar, QStringLiteral("Edit"));
   EXPECT_EQ(bar->toolTip(), QStringLiteral("Edit Category"));

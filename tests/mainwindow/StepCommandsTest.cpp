@@ -478,7 +478,7 @@ TEST_F(StepCommands, TheDefaultColourChangesOnlyLaterHighlights) {
   auto swatch = [this] {
     KillerToolBar* bar = main->topToolbar();
     for (int i = 0; i < bar->buttonCount(); ++i)
-      if (bar->button(i).name == QLatin1String("highlight")) return CanvasFieldGlobals::getColorValue(bar->button(i).swatch);
+      if (bar->button(i).Name == QLatin1String("highlight")) return CanvasFieldGlobals::getColorValue(bar->button(i).buttonColor);
     return QString();
   };
   for (const Case& c : cases) {
