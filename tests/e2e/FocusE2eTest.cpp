@@ -61,14 +61,19 @@ class FocusE2e : public projecttest::ProjectTest {
     return false;
   }
 
-  // The toolbar shows its active tint, greyed while the window is inactive: read just above the
-  // grey line that ends it, at the window's left edge.
+  // The toolbar draws every button washed out while the window is inactive: the first button's icon
+  // (New Project) has dark pixels only while the window is active. The bar starts at its grey top
+  // line, read at the window's left edge.
   bool toolbarLit(const QString& window) {
     const QImage image = picture(window);
     for (int y = 3; y < std::min(120, image.height()); ++y) {
-      if (image.pixelColor(2, y) != QColor(150, 150, 150)) continue;
-      const QColor c = image.pixelColor(2, y - 2);
-      return c.blue() - c.red() >= 8;
+      if (image.pixelColor(2, y) != QColor(0xA0, 0xA0, 0xA0)) continue;
+      for (int row = y + 1; row < std::min(y + 29, image.height()); ++row)
+        for (int x = 0; x < std::min(44, image.width()); ++x) {
+          const QColor c = image.pixelColor(x, row);
+          if (c.red() < 100 && c.green() < 100 && c.blue() < 100) return true;
+        }
+      return false;
     }
     return false;
   }
