@@ -21,7 +21,7 @@ bool showMsgBox(const QString& title, const QString& message, const QString& exp
   MsgWindow* box = MsgWindow::instance();
   if (parent) {
     // A sheet of its parent: modal within that window only.
-    box->setParent(parent->window(), Qt::Dialog | Qt::Sheet);
+    box->setParent(parent->window(), MsgWindow::boxFlags() | Qt::Sheet);
     box->setWindowModality(Qt::WindowModal);
   } else {
     box->setWindowModality(Qt::ApplicationModal);

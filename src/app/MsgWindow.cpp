@@ -36,8 +36,9 @@ void MsgWindow::closeInstance() {
   delete window;
 }
 
-MsgWindow::MsgWindow() : QDialog(nullptr) {
+MsgWindow::MsgWindow() : QDialog(nullptr, boxFlags()) {
   setFixedSize(kWidth, kHeight);
+  setWindowTitle(QStringLiteral("WindowTitle"));
   IconCanvas = new QLabel(this);
   IconCanvas->setGeometry(18, 19, 46, 46);
   IconCanvas->setAlignment(Qt::AlignCenter);
@@ -49,12 +50,14 @@ MsgWindow::MsgWindow() : QDialog(nullptr) {
   // A title too long for the widest box wraps rather than being cut.
   TitleText->setWordWrap(true);
   TitleText->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  TitleText->setText(QStringLiteral("DialogTitle"));
   ExplanationText = new QLabel(this);
   ExplanationText->setGeometry(kColumnLeft, 44, kColumn, kExplanationHeight);
   ExplanationText->setFont(pixelFont(12));
   ExplanationText->setWordWrap(true);
   ExplanationText->setAlignment(Qt::AlignLeft | Qt::AlignTop);
   ExplanationText->setTextFormat(Qt::PlainText);
+  ExplanationText->setText(QStringLiteral("DialogExplanation"));
   Button1 = new QPushButton(QStringLiteral("&OK"), this);
   Button1->setGeometry(290, 110, 90, 20);
   Button1->setFont(pixelFont(13));
@@ -64,10 +67,16 @@ MsgWindow::MsgWindow() : QDialog(nullptr) {
   Button2->setGeometry(188, 110, 90, 20);
   Button2->setFont(pixelFont(12));
   Button2->setAutoDefault(false);
+  setTabOrder(Button1, Button2);
   connect(Button1, &QPushButton::clicked, this, &MsgWindow::Button1_Action);
   connect(Button2, &QPushButton::clicked, this, &MsgWindow::Button2_Action);
   // A message ends any completion in progress.
   CanvasFieldGlobals::ACOff();
+}
+
+Qt::WindowFlags MsgWindow::boxFlags() {
+  // A title bar without a close box: a button is the only way out.
+  return Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint;
 }
 
 MsgWindow::~MsgWindow() {
@@ -130,5 +139,7 @@ void MsgWindow::Button2_Action() {
   done(QDialog::Rejected);
 }
 
-// Escape answers as the cancel button does, also when only one button shows.
-void MsgWindow::reject() { Button2_Action(); }
+// Escape is the cancel button's key, so it does nothing while that button is hidden.
+void MsgWindow::reject() {
+  if (!Button2->isHidden()) Button2_Action();
+}

@@ -14,6 +14,8 @@ class MsgWindow : public QDialog {
   static bool exists();
   // Closes and forgets the one window, so the next box starts from the layout.
   static void closeInstance();
+  // The frame of the box: a dialog with a title bar but no close box.
+  static Qt::WindowFlags boxFlags();
 
   QLabel* IconCanvas;
   QLabel* TitleText;
