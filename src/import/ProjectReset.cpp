@@ -21,7 +21,7 @@ namespace ImportModule {
 void resetForImport() {
   TW_TRAIL("ImportModule.resetForImport");
   OutlineWindow* w = OutlineWindow::instance();
-  ProjectViews v = ProjectWindow::views();
+  ProjectViews v = MainWindowProject::views();
   // Words ignored in the old project's spelling checks are checked again in the new one.
   SpellingModule::ignoredList.clear();
   CanvasFieldGlobals::ACOff();

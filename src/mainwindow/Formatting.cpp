@@ -41,7 +41,7 @@ void OutlineWindow::setElementDictionary(CanvasField* field) {
 }
 
 void OutlineWindow::setFonts(const QString& fontData, bool frambrookLayout) {
-  ProjectViews v = ProjectWindow::views();
+  ProjectViews v = MainWindowProject::views();
   ProjectSections::setFonts(v, fontData, frambrookLayout);
   // The scratch pad's two fonts live in the window until the pad switches its editor's layout.
   ScratchPadFont = v.ScratchPadFont;

@@ -31,6 +31,7 @@
 #include "dialogs/TipWindow.h"
 #include "editor/CanvasField.h"
 #include "editor/CanvasFieldGlobals.h"
+#include "mainwindow/InfoWindows.h"
 #include "mainwindow/MenuCommands.h"
 #include "mainwindow/OutlineWindow.h"
 #include "platform/RuntimeException.h"
@@ -207,6 +208,7 @@ void OutlineWindow::AddMenuHandlers() {
   }
   releaseMenuItems();
   bindKeyChords();
+  InfoWindows::registerOn(*this);
 }
 
 std::function<bool()> OutlineWindow::menuHandler(const QString& itemName) const {

@@ -187,7 +187,7 @@ void OutlineWindow::startUpThread_Run(WindowThread*) {
                                                     .arg(platform::minorVersion())
                                                     .arg(platform::bugVersion()));
   // Opens the editors and gives the script editor its element table before anything lays out.
-  ProjectViews views = ProjectWindow::views();
+  ProjectViews views = MainWindowProject::views();
   setFonts(QString(), false);
   if (prefs) {
     titleField_->AutoCompletable = prefs->GetBoolean(QStringLiteral("TitleAC"));

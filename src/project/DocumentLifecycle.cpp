@@ -310,7 +310,7 @@ bool OutlineWindow::_FileNew_Action() {
 void OutlineWindow::NewFile() {
   TW_TRAIL("OutlineWindow.NewFile");
   // The editors are opened and the script editor has its element table before they are reset.
-  ProjectViews v = ProjectWindow::views();
+  ProjectViews v = MainWindowProject::views();
   {
     ScopedFlag processing(Methods::ProcessingData, true, Methods::ProcessingData);
     CanvasFieldGlobals::ACOff();

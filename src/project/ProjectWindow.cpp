@@ -34,7 +34,7 @@ int panelToFile(const PagePanel* panel, int page) {
 
 }  // namespace
 
-namespace ProjectWindow {
+namespace MainWindowProject {
 
 ProjectViews views() {
   OutlineWindow* w = OutlineWindow::instance();
@@ -100,14 +100,14 @@ void applyViews(const ProjectViews& v) {
   if (v.focusField) v.focusField->setFocus(Qt::OtherFocusReason);
 }
 
-}  // namespace ProjectWindow
+}  // namespace MainWindowProject
 
 namespace Methods {
 
 void OpenOutline(const QString& file, const QString& callKind) {
   TW_TRAIL("Methods.OpenOutline");
   OutlineWindow* w = OutlineWindow::instance();
-  ProjectViews v = ProjectWindow::views();
+  ProjectViews v = MainWindowProject::views();
   ProjectReader::Hooks hooks;
   // Every step view is filled before the reader picks the view to show and places the carets.
   hooks.setFieldsData = [w] { w->loadStepEditors(); };
@@ -116,7 +116,7 @@ void OpenOutline(const QString& file, const QString& callKind) {
   };
   const ProjectReader::Result result = ProjectReader::open(file, callKind, v, hooks);
   if (result == ProjectReader::Result::Refused) return;
-  ProjectWindow::applyViews(v);
+  MainWindowProject::applyViews(v);
   w->ResetUndo();
   // A project without steps (or none left after a failure) gets the empty step 1 of a new one.
   w->ensureFirstStep();
@@ -143,7 +143,7 @@ void OpenOutline(const QString& file, const QString& callKind) {
 
 bool WriteProjectFile(const QString& file, QString* error, QString* written) {
   TW_TRAIL("OutlineWindow.SaveFile");
-  ProjectViews v = ProjectWindow::views();
+  ProjectViews v = MainWindowProject::views();
   OutlineWindow::instance()->StatusBar()->setMaximum(v.OutlineList->ListCount());
   const QString path = FileTypes::withExtension(file, QStringLiteral("Tellwick Project"));
   if (written) *written = path;
@@ -153,7 +153,7 @@ bool WriteProjectFile(const QString& file, QString* error, QString* written) {
 void OpenFrambrook(const QString& file) {
   TW_TRAIL("Methods.OpenFrambrook");
   OutlineWindow* w = OutlineWindow::instance();
-  ProjectViews v = ProjectWindow::views();
+  ProjectViews v = MainWindowProject::views();
   ProjectReader::Hooks hooks;
   hooks.setFieldsData = [w] { w->loadStepEditors(); };
   hooks.closeToolWindows = [w] {
@@ -161,7 +161,7 @@ void OpenFrambrook(const QString& file) {
   };
   const ProjectReader::Result result = Frambrook::open(file, v, hooks);
   if (result == ProjectReader::Result::Refused) return;
-  ProjectWindow::applyViews(v);
+  MainWindowProject::applyViews(v);
   w->ResetUndo();
   w->ensureFirstStep();
   // The project has no file of its own format yet: Save asks where.
@@ -180,7 +180,7 @@ bool SaveFrambrookFileTo(const QString& file) {
   TW_TRAIL("OutlineWindow.SaveFrambrookFile");
   OutlineWindow* w = OutlineWindow::instance();
   ScopedFlag processing(Methods::ProcessingData);
-  ProjectViews v = ProjectWindow::views();
+  ProjectViews v = MainWindowProject::views();
   Methods::ShowStatusBar(false);
   w->StatusBar()->setMaximum(v.OutlineList->ListCount());
   const QString path = FileTypes::withExtension(file, QStringLiteral("Frambrook Project"));

@@ -6,7 +6,7 @@
 
 #include "project/ProjectViews.h"
 
-namespace ProjectWindow {
+namespace MainWindowProject {
 
 // The main window's lists and editors (null where the window has no such editor yet) and the
 // window properties the project carries.
@@ -14,7 +14,7 @@ ProjectViews views();
 // Puts the window properties a reader changed back on the window and shows the view it chose.
 void applyViews(const ProjectViews& views);
 
-}  // namespace ProjectWindow
+}  // namespace MainWindowProject
 
 namespace Methods {
 

@@ -206,7 +206,7 @@ TEST_F(Formatting, ANewProjectTakesEveryFontFromThePreferences) {
                                 "pad script: Courier New 13"};
   EXPECT_EQ(fonts(), expected);
   for (const Editor& e : kEditors) EXPECT_FALSE((main->*e.get)()->dataChange) << e.name;
-  EXPECT_EQ(Methods::getFontData(ProjectWindow::views(), false),
+  EXPECT_EQ(Methods::getFontData(MainWindowProject::views(), false),
             QStringLiteral("Times New Roman\tCourier New\tArial\tCourier\tTimes New Roman\tCourier New\t"
                            "14\t13\t11\t10\t9\t13\t"));
   main->NewFile();

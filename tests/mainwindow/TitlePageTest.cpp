@@ -167,7 +167,7 @@ TEST_F(TitlePage, AStoredPageIsShownAtItsCaret) {
   // The view has been shown at this size before: coming forward again does not resize it.
   view(4);
   view(0);
-  ProjectViews v = ProjectWindow::views();
+  ProjectViews v = MainWindowProject::views();
   ProjectSections::setTitlePage(
       v, text + QStringLiteral("\t\tCourier\t12\t54\t54\t63\t63\t") + QString::number(caret) + QStringLiteral("\t"));
   ASSERT_EQ(tp->SelStart, caret);
@@ -187,7 +187,7 @@ TEST_F(TitlePage, AStoredPageWithoutFontOrSizeTakesTheScriptFont) {
     p.PutString(QStringLiteral("ScriptFont"), QStringLiteral("Courier New"));
     p.PutInteger(QStringLiteral("ScriptFontSize"), 14);
   });
-  ProjectViews v = ProjectWindow::views();
+  ProjectViews v = MainWindowProject::views();
   struct Case {
     const char* fields;  // font, size, caret
     const char* font;
