@@ -1,10 +1,16 @@
 #include "dialogs/TipWindow.h"
 
 #include <QLabel>
+#include <QCheckBox>
 #include <QPainter>
 #include <QPushButton>
 
+#include "app/App.h"
+#include "app/Methods.h"
+#include "app/Pictures.h"
+#include "app/PrefContainer.h"
 #include "controls/Canvas.h"
+#include "dialogs/DialogKit.h"
 
 namespace {
 
@@ -155,6 +161,15 @@ TipWindow::TipWindow()
     g.setBrush(Qt::white);
     g.drawRoundedRect(QRectF(c->rect()).adjusted(0.5, 0.5, -0.5, -0.5), 8, 8);
   };
+  // The lightbulb from the picture catalogue; a missing picture leaves the place blank.
+  Canvas1 = new Canvas(this);
+  Canvas1->setObjectName(QStringLiteral("Canvas1"));
+  Canvas1->setGeometry(46, 28, 39, 55);
+  Canvas1->setFocusPolicy(Qt::NoFocus);
+  Canvas1->Paint = [](Canvas*, QPainter& g) {
+    const QImage& bulb = Pictures::Catalogue::shared().picture(QStringLiteral("lightbulb"));
+    if (!bulb.isNull()) g.drawImage(0, 0, bulb);
+  };
 
   QPalette black = palette();
   black.setColor(QPalette::WindowText, Qt::black);
@@ -174,16 +189,73 @@ TipWindow::TipWindow()
   tipInfo->setAlignment(Qt::AlignLeft | Qt::AlignTop);
   tipInfo->setGeometry(35, 103, 380, 109);
   tipInfo->setPalette(black);
-  const QStringList tips = builtInTips();
-  if (!tips.isEmpty()) tipInfo->setText(tips.first());
+  DialogKit::setPixelFont(tipInfo, 12);
 
-  closePushButton = new QPushButton(QStringLiteral("&Close"), this);
-  closePushButton->setObjectName(QStringLiteral("closePushButton"));
-  closePushButton->setGeometry(369, 246, 68, 20);
-  closePushButton->setDefault(true);
-  connect(closePushButton, &QPushButton::clicked, this, &QDialog::accept);
+  startupCheckbox = DialogKit::check(this, "startupCheckbox", QStringLiteral("&Show On Add Step"), {13, 246, 145, 24});
+  startupCheckbox->setChecked(true);
+  closePushButton = DialogKit::button(this, "closePushButton", QStringLiteral("&Close"), {175, 247, 68, 20});
+  backButton = DialogKit::button(this, "backButton", QStringLiteral("&Back"), {289, 247, 68, 20});
+  nextButton = DialogKit::button(this, "nextButton", QStringLiteral("&Next"), {369, 246, 68, 20});
+  nextButton->setDefault(true);
+  setTabOrder(nextButton, closePushButton);
+  setTabOrder(closePushButton, startupCheckbox);
+  setTabOrder(startupCheckbox, backButton);
+  connect(nextButton, &QPushButton::clicked, this, [this] { nextButton_Action(); });
+  connect(backButton, &QPushButton::clicked, this, [this] { backButton_Action(); });
+  connect(closePushButton, &QPushButton::clicked, this, [this] { closePushButton_Action(); });
+  Event_Open();
 }
 
 TipWindow::~TipWindow() {
   if (theWindow == this) theWindow = nullptr;
+}
+
+void TipWindow::Event_Open() {
+  Methods::Play(QStringLiteral("popler"));
+  PrefContainer* prefs = App::prefs();
+  startupCheckbox->setChecked(!prefs || prefs->GetBoolean(QStringLiteral("Tips")));
+  // A window opened before the start-up loaded the list still has tips to show.
+  if (Methods::tipArray.isEmpty()) Methods::tipArray = builtInTips();
+  tipCount = int(Methods::tipArray.size()) - 1;
+  currentTip = (prefs ? prefs->GetInteger(QStringLiteral("Tip#")) : 0) + 1;
+  showTips();
+}
+
+QString TipWindow::displayText(const QString& tip) {
+  // Two blanks in a row become one, in one pass: three become two.
+  QString text = tip;
+  text.replace(QStringLiteral("  "), QStringLiteral(" "));
+  return text;
+}
+
+void TipWindow::showTips() {
+  if (currentTip > tipCount)
+    currentTip = 0;
+  else if (currentTip < 0)
+    currentTip = tipCount;
+  tipInfo->setText(currentTip >= 0 ? displayText(Methods::tipArray.value(currentTip)) : QString());
+  if (PrefContainer* prefs = App::prefs()) prefs->PutInteger(QStringLiteral("Tip#"), currentTip);
+}
+
+void TipWindow::nextButton_Action() {
+  Methods::Play(QStringLiteral("console"));
+  ++currentTip;
+  showTips();
+}
+
+void TipWindow::backButton_Action() {
+  Methods::Play(QStringLiteral("console"));
+  --currentTip;
+  showTips();
+}
+
+void TipWindow::closePushButton_Action() {
+  // The next opening passes over one tip after the Close button, not after the close box.
+  if (PrefContainer* prefs = App::prefs()) prefs->PutInteger(QStringLiteral("Tip#"), currentTip + 1);
+  accept();
+}
+
+void TipWindow::done(int result) {
+  if (PrefContainer* prefs = App::prefs()) prefs->PutBoolean(QStringLiteral("Tips"), startupCheckbox->isChecked());
+  PaletteHidingDialog::done(result);
 }

@@ -120,7 +120,10 @@ TEST(OutlineScreenshotE2e, TheOutlineAndNotesViewsDrawTheirStepsBadgeHighlightIc
   session.key(QStringLiteral("ctrl+k"));
   ASSERT_FALSE(session.waitForWindow(QStringLiteral("^Tip Of The Day$")).isEmpty()) << session.output().toStdString();
   session.settle();
+  // Return shows the next tip; Escape closes the window as its close box does.
   session.key(QStringLiteral("Return"));
+  session.settle();
+  session.key(QStringLiteral("Escape"));
   ASSERT_TRUE(session.waitForNoWindow(QStringLiteral("^Tip Of The Day$")));
   session.settle(300);
   session.type(QStringLiteral("The Letter"));

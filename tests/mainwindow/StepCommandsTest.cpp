@@ -222,7 +222,7 @@ TEST_F(StepCommands, TheTipOfTheDayComesUpOnceARunAfterTheFirstStepAddedOrPasted
     EXPECT_EQ(Methods::TipsDone, c.shownAfter.back() > 0) << c.what;
     if (closer.count() > 0) {
       EXPECT_EQ(title, QStringLiteral("Tip Of The Day")) << c.what;
-      EXPECT_TRUE(TipWindow::builtInTips().contains(tip)) << c.what << ": " << tip.toStdString();
+      EXPECT_TRUE(Methods::tipArray.contains(tip)) << c.what << ": " << tip.toStdString();
       EXPECT_TRUE(modal) << c.what;
       EXPECT_TRUE(centred) << c.what;
     }
