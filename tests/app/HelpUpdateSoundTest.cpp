@@ -73,19 +73,25 @@ TEST(UpdateCheck, FetchesTheVersionTextFromTheConfiguredAddress) {
   prefs.PutString(QStringLiteral("UpdateURL"), QStringLiteral("http://127.0.0.1:%1/version.txt").arg(server.serverPort()));
 
   HPSocket socket;
-  QString action, page;
+  QString page;
+  QUrl url;
+  int status = 0;
   bool answered = false;
-  socket.PageReceived = [&](const QString& a, const QString& p) {
-    action = a;
+  socket.PageReceived = [&](const QUrl& u, int s, const QString& p) {
+    url = u;
+    status = s;
     page = p;
     answered = true;
   };
-  socket.Error = [&](const QString&, const QString&) { answered = true; };
+  socket.Error = [&](int) { answered = true; };
   socket.checkUpdate();
   QTRY_VERIFY_WITH_TIMEOUT(answered, 20000);
   EXPECT_TRUE(request.startsWith("GET /version.txt HTTP/1.1"));
-  EXPECT_EQ(action, QStringLiteral("checkUpdate"));
-  EXPECT_EQ(page, QStringLiteral("WEB UPDATE 2.1.0"));
+  EXPECT_EQ(socket.action, QStringLiteral("checkUpdate"));
+  EXPECT_EQ(status, 200);
+  EXPECT_EQ(url.path(), QStringLiteral("/version.txt"));
+  // The body as it came: the line end stays.
+  EXPECT_EQ(page, QStringLiteral("WEB UPDATE 2.1.0\n"));
 }
 
 TEST(UpdateCheck, NoAddressNoRequest) {
@@ -94,8 +100,8 @@ TEST(UpdateCheck, NoAddressNoRequest) {
     prefs.PutString(QStringLiteral("UpdateURL"), QString::fromLatin1(address));
     HPSocket socket;
     bool answered = false;
-    socket.PageReceived = [&](const QString&, const QString&) { answered = true; };
-    socket.Error = [&](const QString&, const QString&) { answered = true; };
+    socket.PageReceived = [&](const QUrl&, int, const QString&) { answered = true; };
+    socket.Error = [&](int) { answered = true; };
     socket.checkUpdate();
     EXPECT_EQ(socket.checksStarted, 1);
     QCoreApplication::processEvents();
