@@ -177,7 +177,7 @@ TipWindow::TipWindow()
   StaticText2->setTextFormat(Qt::PlainText);
   StaticText2->setGeometry(107, 35, 272, 42);
   QFont heading(QStringLiteral("Times New Roman"));
-  heading.setPointSize(22);
+  heading.setPixelSize(22);  // the layout's 22 points at 72 dpi, as every dialog font
   heading.setBold(true);
   StaticText2->setFont(heading);
   StaticText2->setPalette(black);
