@@ -1,6 +1,7 @@
 #include "app/MsgWindow.h"
 
 #include <QApplication>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <QStyle>
@@ -139,7 +140,20 @@ void MsgWindow::Button2_Action() {
   done(QDialog::Rejected);
 }
 
-// Escape is the cancel button's key, so it does nothing while that button is hidden.
+// A close from outside (the window manager, a program's close) answers as the cancel button, or as
+// the only button when that one is hidden: the box never stays up waiting for nothing.
 void MsgWindow::reject() {
-  if (!Button2->isHidden()) Button2_Action();
+  if (!Button2->isHidden())
+    Button2_Action();
+  else
+    Button1_Action();
+}
+
+// Escape is the cancel button's key, so it does nothing while that button is hidden.
+void MsgWindow::keyPressEvent(QKeyEvent* event) {
+  if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier && Button2->isHidden()) {
+    event->accept();
+    return;
+  }
+  QDialog::keyPressEvent(event);
 }

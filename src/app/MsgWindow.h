@@ -38,6 +38,7 @@ class MsgWindow : public QDialog {
 
  protected:
   void reject() override;
+  void keyPressEvent(QKeyEvent* event) override;
 
  private:
   MsgWindow();

@@ -67,6 +67,8 @@ TEST(MsgWindow, ButtonsAndKeysSetButtonPressedAndHideTheBox) {
       {"Escape", true, [](MsgWindow* b) { QTest::keyClick(b, Qt::Key_Escape); }, 1},
       {"Escape, one button", false, [](MsgWindow* b) { QTest::keyClick(b, Qt::Key_Escape); }, -1},
       {"Return, one button", false, [](MsgWindow* b) { QTest::keyClick(b, Qt::Key_Return); }, 0},
+      {"closed, one button", false, [](MsgWindow* b) { b->close(); }, 0},
+      {"closed, two buttons", true, [](MsgWindow* b) { b->close(); }, 1},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
