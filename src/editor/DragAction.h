@@ -6,6 +6,7 @@
 // script.
 
 #include <QVariant>
+#include <vector>
 
 #include "editor/ChangeAction.h"
 #include "undo/UndoableAction.h"
@@ -39,6 +40,73 @@ class DragAction : public UndoableAction {
     return out;
   }
 
+  // The fields an image keeps of one record, held by value. A snapshot of a whole text is one
+  // array of these: one allocation where an image allocates a record per character, which made
+  // the copy taken before a move cost as much as the move.
+  struct Values {
+    QColor textcolor{0, 0, 0};
+    QString LM, RM;
+    float linespacing = 0;
+    int stepNumber = 0;
+    int spacebefore = 0;
+    int alignment = 0;
+    int element = 0;
+    bool bold = false, italic = false, underline = false, strikeout = false, hasStyle = false, isLineBreak = false;
+    static Values of(const charProps& r) {
+      Values v;
+      v.textcolor = r.textcolor;
+      v.LM = r.LM;
+      v.RM = r.RM;
+      v.linespacing = r.linespacing;
+      v.stepNumber = r.stepNumber;
+      v.spacebefore = r.spacebefore;
+      v.alignment = r.alignment;
+      v.element = r.element;
+      v.bold = r.bold;
+      v.italic = r.italic;
+      v.underline = r.underline;
+      v.strikeout = r.strikeout;
+      v.hasStyle = r.hasStyle;
+      v.isLineBreak = r.isLineBreak;
+      return v;
+    }
+    // The record styleCopy would have made of the original.
+    charPropsRef record() const {
+      charPropsRef c = newCharProps();
+      c->bold = bold;
+      c->italic = italic;
+      c->underline = underline;
+      c->textcolor = textcolor;
+      c->strikeout = strikeout;
+      c->hasStyle = hasStyle;
+      c->alignment = alignment;
+      c->element = element;
+      c->spacebefore = spacebefore;
+      c->linespacing = linespacing;
+      c->LM = LM;
+      c->RM = RM;
+      c->isLineBreak = isLineBreak;
+      c->stepNumber = stepNumber;
+      return c;
+    }
+  };
+  // Entry 0 blank, entry k the values of character k's record (a missing record: blank).
+  struct Snapshot {
+    std::vector<Values> values;
+    qsizetype size() const { return qsizetype(values.size()); }
+    bool isEmpty() const { return values.empty(); }
+    charPropsRef record(qsizetype i) const {
+      return i >= 0 && i < size() ? values[size_t(i)].record() : newCharProps();
+    }
+  };
+  static Snapshot snapshot(const charPropsArray& props) {
+    Snapshot out;
+    out.values.resize(size_t(std::max<qsizetype>(props.size(), 1)));
+    for (qsizetype k = 1; k < props.size(); ++k)
+      if (const charProps* r = props.at(k).get()) out.values[size_t(k)] = Values::of(*r);
+    return out;
+  }
+
   // True when the copied fields of two records agree.
   static bool sameCopy(const charProps* a, const charProps* b) {
     if (!a || !b) return !a && !b;
@@ -47,6 +115,13 @@ class DragAction : public UndoableAction {
            a->strikeout == b->strikeout && a->hasStyle == b->hasStyle && a->isLineBreak == b->isLineBreak &&
            a->spacebefore == b->spacebefore && a->linespacing == b->linespacing && a->LM == b->LM &&
            a->RM == b->RM && a->stepNumber == b->stepNumber;
+  }
+  static bool sameCopy(const Values& a, const charProps* b) {
+    return b && a.alignment == b->alignment && a.element == b->element && a.bold == b->bold &&
+           a.italic == b->italic && a.underline == b->underline && a.textcolor == b->textcolor &&
+           a.strikeout == b->strikeout && a.hasStyle == b->hasStyle && a.isLineBreak == b->isLineBreak &&
+           a.spacebefore == b->spacebefore && a.linespacing == b->linespacing && a.LM == b->LM && a.RM == b->RM &&
+           a.stepNumber == b->stepNumber;
   }
 
   // Where a text and its records (1-based arrays) changed: from position `from` on, `oldLength`
@@ -59,30 +134,33 @@ class DragAction : public UndoableAction {
   };
   static Stretch changedStretch(const QString& before, const charPropsArray& recordsBefore, const QString& after,
                                 const charPropsArray& recordsAfter) {
-    const int nb = int(before.size()), na = int(after.size());
-    auto old = [&](int i) { return i < recordsBefore.size() ? recordsBefore.at(i).get() : nullptr; };
-    auto now = [&](int i) { return i < recordsAfter.size() ? recordsAfter.at(i).get() : nullptr; };
-    int head = 0;
-    while (head < nb && head < na && before.at(head) == after.at(head) && sameCopy(old(head + 1), now(head + 1)))
-      ++head;
-    int tail = 0;
-    while (tail < nb - head && tail < na - head && before.at(nb - 1 - tail) == after.at(na - 1 - tail) &&
-           sameCopy(old(nb - tail), now(na - tail)))
-      ++tail;
-    return {head + 1, nb - head - tail, na - head - tail};
+    return stretchBy(before, after, [&](int oldIndex, int newIndex) {
+      const charProps* old = oldIndex < recordsBefore.size() ? recordsBefore.at(oldIndex).get() : nullptr;
+      return sameCopy(old, newIndex < recordsAfter.size() ? recordsAfter.at(newIndex).get() : nullptr);
+    });
+  }
+  static Stretch changedStretch(const QString& before, const Snapshot& recordsBefore, const QString& after,
+                                const charPropsArray& recordsAfter) {
+    return stretchBy(before, after, [&](int oldIndex, int newIndex) {
+      const charProps* now = newIndex < recordsAfter.size() ? recordsAfter.at(newIndex).get() : nullptr;
+      if (oldIndex >= recordsBefore.size()) return !now;
+      return sameCopy(recordsBefore.values[size_t(oldIndex)], now);
+    });
   }
 
   // Keeps of both sides only the stretch that changed: the old side from the text and image
   // taken before the move, the new side copied from the editor's text and records now.
   void keepStretch(const Stretch& s, const QString& before, const charPropsArray& imageBefore, const QString& after,
                    const charPropsArray& recordsAfter) {
-    from = s.from;
-    oldContents = before.mid(s.from - 1, s.oldLength);
-    newContents = after.mid(s.from - 1, s.newLength);
+    keepTexts(s, before, after, recordsAfter);
     oldstyle = imageBefore.mid(s.from, s.oldLength);
-    newStyle.clear();
-    newStyle.reserve(s.newLength);
-    for (int i = 0; i < s.newLength; ++i) newStyle.append(ChangeAction::styleCopy(recordsAfter.value(s.from + i)));
+  }
+  void keepStretch(const Stretch& s, const QString& before, const Snapshot& snapshotBefore, const QString& after,
+                   const charPropsArray& recordsAfter) {
+    keepTexts(s, before, after, recordsAfter);
+    oldstyle.clear();
+    oldstyle.reserve(s.oldLength);
+    for (int i = 0; i < s.oldLength; ++i) oldstyle.append(snapshotBefore.record(s.from + i));
   }
 
   int oldpos = 0;
@@ -97,6 +175,27 @@ class DragAction : public UndoableAction {
   charPropsArray newStyle;
   int oldlength = 0;  // the selection's length before the move
   int newlength = 0;
+
+ private:
+  template <class Same>
+  static Stretch stretchBy(const QString& before, const QString& after, Same same) {
+    const int nb = int(before.size()), na = int(after.size());
+    int head = 0;
+    while (head < nb && head < na && before.at(head) == after.at(head) && same(head + 1, head + 1)) ++head;
+    int tail = 0;
+    while (tail < nb - head && tail < na - head && before.at(nb - 1 - tail) == after.at(na - 1 - tail) &&
+           same(nb - tail, na - tail))
+      ++tail;
+    return {head + 1, nb - head - tail, na - head - tail};
+  }
+  void keepTexts(const Stretch& s, const QString& before, const QString& after, const charPropsArray& recordsAfter) {
+    from = s.from;
+    oldContents = before.mid(s.from - 1, s.oldLength);
+    newContents = after.mid(s.from - 1, s.newLength);
+    newStyle.clear();
+    newStyle.reserve(s.newLength);
+    for (int i = 0; i < s.newLength; ++i) newStyle.append(ChangeAction::styleCopy(recordsAfter.value(s.from + i)));
+  }
 };
 
 using DragActionRef = std::shared_ptr<DragAction>;

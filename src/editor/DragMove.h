@@ -49,7 +49,7 @@ struct CanvasField::DragMove {
   int dropPos = 0;         // the drop position in the text as it was before the move
   DragActionRef undoRecord;
   QString textBefore;            // the whole text before the move, and
-  charPropsArray recordsBefore;  // a copy of every record: a failure puts both back
+  DragAction::Snapshot recordsBefore;  // every record's values: a failure puts both back
   int savedFirstAlignment = 0, savedFirstElement = 0;
   charPropsArray movedProps;  // the source characters' own records, shared
   bool reinsertCue = false, cueAcrossSteps = false;

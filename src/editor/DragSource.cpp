@@ -86,12 +86,11 @@ void CanvasField::prepareDragMove(DragMove& M) {
   M.dropPos = drop;
 
   M.textBefore = Text;
-  M.recordsBefore = DragAction::image(props);
+  M.recordsBefore = DragAction::snapshot(props);
   if (Undoable) {
     M.undoRecord = std::make_shared<DragAction>(this, start, drop, Text, QString());
     M.undoRecord->oldlength = length;
     M.undoRecord->menuText = QStringLiteral("Drag Text");
-    M.undoRecord->oldstyle = M.recordsBefore;
   }
 
   DragInsert = true;

@@ -175,7 +175,7 @@ void CanvasField::abandonDragMove(const DragMove& M) {
   charPropsArray rebuilt;
   rebuilt.reserve(M.recordsBefore.size());
   rebuilt.append(props.isEmpty() ? charPropsRef() : props.at(0));
-  for (qsizetype i = 1; i < M.recordsBefore.size(); ++i) rebuilt.append(ChangeAction::styleCopy(M.recordsBefore.at(i)));
+  for (qsizetype i = 1; i < M.recordsBefore.size(); ++i) rebuilt.append(M.recordsBefore.record(i));
   Text = M.textBefore;
   props.swap(rebuilt);
   TextSelected = false;

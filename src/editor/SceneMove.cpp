@@ -65,12 +65,12 @@ void CanvasField::moveScene(int scenePosition, int target, int viewNumber) {
 
   DragActionRef record;
   const QString textBefore = Text;
-  charPropsArray imageBefore;
+  DragAction::Snapshot imageBefore;
   if (Undoable) {
     record = std::make_shared<DragAction>(this, SelStart, target, Text, QString());
     record->oldlength = SelLength;
     record->menuText = viewNumber == 1 ? QStringLiteral("Move Scene") : QStringLiteral("Move Scene Card");
-    imageBefore = DragAction::image(props);
+    imageBefore = DragAction::snapshot(props);
   }
 
   {

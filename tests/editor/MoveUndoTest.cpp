@@ -134,4 +134,67 @@ TEST_F(MoveUndo, ANarrowedRecordWithTooFewRecordsStillLeavesOnePerCharacter) {
   expectFullLayout("after undo");
 }
 
+// The value snapshot a move takes before it changes anything finds the same stretch and keeps the
+// same records as a full image of every record, for changes of text and of each kept field.
+TEST_F(MoveUndo, TheSnapshotTakenBeforeAMoveAgreesWithAFullImage) {
+  struct Change {
+    const char* name;
+    std::function<void(CanvasField&, int)> apply;  // at a position inside the script
+  };
+  const Change changes[] = {
+      {"a word typed", [](CanvasField& e, int at) {
+         e.Text.insert(at - 1, QStringLiteral("xy"));
+         e.props.insert(at, 2, ChangeAction::styleCopy(e.props.at(at)));
+       }},
+      {"a word removed", [](CanvasField& e, int at) {
+         e.Text.remove(at - 1, 3);
+         e.props.remove(at, 3);
+       }},
+      {"bold", [](CanvasField& e, int at) { e.props[at]->bold = true; }},
+      {"a colour", [](CanvasField& e, int at) { e.props[at]->textcolor = QColor(200, 10, 10); }},
+      {"an indent", [](CanvasField& e, int at) { e.props[at]->LM = QStringLiteral("1.75"); }},
+      {"line spacing", [](CanvasField& e, int at) { e.props[at]->linespacing = 1; }},
+      {"an element", [](CanvasField& e, int at) { e.props[at]->element = 6; }},
+      {"a step", [](CanvasField& e, int at) { e.props[at]->stepNumber += 1; }},
+      {"a break", [](CanvasField& e, int at) { e.props[at]->isLineBreak = !e.props[at]->isLineBreak; }},
+      {"a lost record", [](CanvasField& e, int at) { e.props[at].reset(); }},
+      {"the last record lost", [](CanvasField& e, int) { e.props.last().reset(); }},
+      {"nothing", [](CanvasField&, int) {}},
+  };
+  openScript();
+  for (const Change& c : changes) {
+    SCOPED_TRACE(c.name);
+    testsupport::loadScript(*f, testsupport::generateScript(3, 7));
+    const int at = paragraph(6) + 2;
+    f->props[at + 40]->RM = QStringLiteral("0.50");
+    f->props[at + 41].reset();  // a missing record is a blank one in both
+    const QString textBefore = f->Text;
+    const charPropsArray image = DragAction::image(f->props);
+    const DragAction::Snapshot snapshot = DragAction::snapshot(f->props);
+    ASSERT_EQ(snapshot.size(), image.size());
+    c.apply(*f, at);
+
+    const auto full = DragAction::changedStretch(textBefore, image, f->Text, f->props);
+    const auto fast = DragAction::changedStretch(textBefore, snapshot, f->Text, f->props);
+    EXPECT_EQ(fast.from, full.from);
+    EXPECT_EQ(fast.oldLength, full.oldLength);
+    EXPECT_EQ(fast.newLength, full.newLength);
+
+    DragAction byImage, bySnapshot;
+    byImage.keepStretch(full, textBefore, image, f->Text, f->props);
+    bySnapshot.keepStretch(fast, textBefore, snapshot, f->Text, f->props);
+    EXPECT_EQ(bySnapshot.from, byImage.from);
+    EXPECT_EQ(bySnapshot.oldContents, byImage.oldContents);
+    EXPECT_EQ(bySnapshot.newContents, byImage.newContents);
+    ASSERT_EQ(bySnapshot.oldstyle.size(), byImage.oldstyle.size());
+    for (qsizetype i = 0; i < byImage.oldstyle.size(); ++i) {
+      EXPECT_TRUE(DragAction::sameCopy(bySnapshot.oldstyle.at(i).get(), byImage.oldstyle.at(i).get())) << i;
+      EXPECT_NE(bySnapshot.oldstyle.at(i), byImage.oldstyle.at(i)) << "a record of its own";
+    }
+    // Every record the snapshot gives back is the one the image holds.
+    for (qsizetype i = 1; i < image.size(); ++i)
+      ASSERT_TRUE(DragAction::sameCopy(snapshot.record(i).get(), image.at(i).get())) << i;
+  }
+}
+
 }  // namespace
