@@ -6,6 +6,7 @@
 #include "ScriptGenerator.h"
 #include "editor/CanvasField.h"
 #include "editor/CanvasFieldGlobals.h"
+#include "editor/StepCopies.h"
 
 namespace {
 
@@ -95,6 +96,21 @@ void BM_CopyEveryStepBack(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_CopyEveryStepBack)->Unit(benchmark::kMillisecond);
+
+// The way the outline writes every step back: all the starts found in one pass.
+void BM_CopyEveryStepBackInOnePass(benchmark::State& state) {
+  CanvasField& f = field();
+  loadAll(f);
+  const int n = int(steps().texts.size());
+  for (auto _ : state) {
+    const QList<int> firsts = stepcopy::firstPositions(f.props, n);
+    for (int k = 1; k <= n; ++k) {
+      benchmark::DoNotOptimize(stepcopy::text(f, stepcopy::boundsFrom(firsts, k)));
+      benchmark::DoNotOptimize(stepcopy::style(f, stepcopy::boundsFrom(firsts, k)));
+    }
+  }
+}
+BENCHMARK(BM_CopyEveryStepBackInOnePass)->Unit(benchmark::kMillisecond);
 
 void BM_MoveSceneAtPage100(benchmark::State& state) {
   CanvasField& f = field();

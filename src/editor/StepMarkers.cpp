@@ -7,6 +7,7 @@
 #include "editor/CanvasField.h"
 #include "editor/CanvasFieldGlobals.h"
 #include "editor/EditText.h"
+#include "editor/StepCopies.h"
 #include "platform/ScopedFlag.h"
 #include "platform/RuntimeException.h"
 
@@ -31,21 +32,7 @@ int CanvasField::getStepNumber(int position) const {
 
 QString CanvasField::getStepText(int step) const {
   TW_TRAIL("CanvasField.getStepText");
-  const int U = propsUBound();
-  auto stepAt = [this](int i) { return props.at(i) ? props.at(i)->stepNumber : 0; };
-  int start = 0, end = U - 1;
-  for (int i = 1; i <= U; ++i) {
-    const int s = stepAt(i);
-    if (start == 0 && s == step) {
-      start = i;
-    } else if (s == step + 1) {
-      end = i - 2;  // the position before the marker that precedes i
-      break;
-    }
-  }
-  if (start == 0) return QString(QChar(0));
-  if (end < start) return QString();
-  return Text.mid(start - 1, end - start + 1);
+  return stepcopy::text(*this, stepcopy::boundsOf(props, step));
 }
 
 void CanvasField::saveStepChanges(int position) {

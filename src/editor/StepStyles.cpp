@@ -4,6 +4,7 @@
 #include "app/UtilityModule.h"
 #include "editor/CanvasField.h"
 #include "platform/ScopedFlag.h"
+#include "editor/StepCopies.h"
 #include "editor/StyleRecord.h"
 #include "platform/RuntimeException.h"
 #include "undo/UndoWindow.h"
@@ -83,28 +84,65 @@ void CanvasField::setStepTextAndStyle(const QString& text, const QString& style,
 
 QString CanvasField::getStepStyle(int step) const {
   TW_TRAIL("CanvasField.getStepStyle");
-  const int U = propsUBound();
-  int f = 0, e = 0;
-  for (int k = 1; k <= U; ++k) {
+  return stepcopy::style(*this, stepcopy::boundsOf(props, step));
+}
+
+namespace stepcopy {
+
+Bounds boundsOf(const charPropsArray& props, int step) {
+  Bounds b;
+  for (qsizetype k = 1; k < props.size(); ++k) {
     const int s = props.at(k) ? props.at(k)->stepNumber : 0;
-    if (s == step && f == 0) {
-      f = k;
+    if (s == step && b.first == 0) {
+      b.first = int(k);
     } else if (s == step + 1) {
-      e = k - 2;
+      b.next = int(k);
       break;
-    } else if (k == U) {
-      e = k - 1;  // the text's last character is taken as the step's end marker
     }
   }
-  if (f == 0) return QString(QChar(0));
-  if (e < f) e = f;  // an empty step: its marker alone
-  if (e == 1 && isStepEnd(1)) return QString();
-  // A step that goes on a paragraph opened by the previous step's marker takes that format.
-  int source = f;
-  if (f > 1 && props.at(f) && !props.at(f)->isLineBreak && props.at(f - 1) && props.at(f - 1)->isLineBreak)
-    source = f - 1;
-  return partStyle(props, f, e, source);
+  return b;
 }
+
+QList<int> firstPositions(const charPropsArray& props, int count) {
+  QList<int> firsts(std::max(count, 0) + 2, 0);
+  for (qsizetype k = props.size() - 1; k >= 1; --k) {
+    const int s = props.at(k) ? props.at(k)->stepNumber : 0;
+    if (s >= 1 && s < firsts.size()) firsts[s] = int(k);
+  }
+  return firsts;
+}
+
+Bounds boundsFrom(const QList<int>& firsts, int step) {
+  Bounds b{firsts.value(step), firsts.value(step + 1)};
+  if (b.next != 0 && b.first > b.next) b.first = 0;
+  return b;
+}
+
+QString text(const CanvasField& f, Bounds b) {
+  if (b.first == 0) return QString(QChar(0));
+  // The step ends at the position before the marker that precedes the next step.
+  const int end = b.next != 0 ? b.next - 2 : f.propsUBound() - 1;
+  if (end < b.first) return QString();
+  return f.Text.mid(b.first - 1, end - b.first + 1);
+}
+
+QString style(const CanvasField& f, Bounds b) {
+  if (b.first == 0) return QString(QChar(0));
+  const charPropsArray& props = f.props;
+  const int first = b.first;
+  // Without a next step the text's last character is taken as the step's end marker.
+  int e = b.next != 0 ? b.next - 2 : f.propsUBound() - 1;
+  if (e < first) e = first;  // an empty step: its marker alone
+  if (e == 1 && f.isStepEnd(1)) return QString();
+  // A step that goes on a paragraph opened by the previous step's marker takes that format.
+  int source = first;
+  if (first > 1 && props.at(first) && !props.at(first)->isLineBreak && props.at(first - 1) &&
+      props.at(first - 1)->isLineBreak)
+    source = first - 1;
+  return partStyle(props, first, e, source);
+}
+
+}  // namespace stepcopy
 
 QString CanvasField::getStyleSelected() const {
   TW_TRAIL("CanvasField.getStyleSelected");

@@ -18,6 +18,7 @@
 #include "editor/CanvasField.h"
 #include "editor/CanvasFieldGlobals.h"
 #include "editor/EditText.h"
+#include "editor/StepCopies.h"
 #include "editor/StyleRecord.h"
 #include "mainwindow/OutlineWindow.h"
 #include "platform/RuntimeException.h"
@@ -178,18 +179,21 @@ void OutlineWindow::saveStepData() {
   const int rows = outlineList_->ListCount();
   const QString missing(QChar(0));
   // False when the step has no character in the full script: its row keeps its cells.
-  auto write = [&](int step) {
-    const QString text = f->getStepText(step);
-    const QString style = f->getStepStyle(step);
+  auto writeAt = [&](int step, stepcopy::Bounds bounds) {
+    const QString text = stepcopy::text(*f, bounds);
+    const QString style = stepcopy::style(*f, bounds);
     if (text == missing || style == missing) return false;
     outlineList_->setCell(step - 1, StepRow::Script, text);
     outlineList_->setCell(step - 1, StepRow::ScriptStyle, style);
     return true;
   };
+  auto write = [&](int step) { return writeAt(step, stepcopy::boundsOf(f->props, step)); };
   if (f->saveAllSteps) {
     f->stepsEdited.clear();
+    // Every step's start found in one pass, not one scan from the text's start for each step.
+    const QList<int> firsts = stepcopy::firstPositions(f->props, rows);
     for (int step = 1; step <= rows; ++step)
-      if (!write(step)) f->stepsEdited.insert(step, true);
+      if (!writeAt(step, stepcopy::boundsFrom(firsts, step))) f->stepsEdited.insert(step, true);
   } else {
     // The caret's step and the step entered at are written whether edited or not.
     const int caretStep = f->getStepNumber(0);

@@ -2,6 +2,7 @@
 // step end marker and step number through edits across step boundaries, as one undo step, and
 // the style strings of a step and of the selection.
 #include "EditTestSupport.h"
+#include "editor/StepCopies.h"
 #include "platform/RuntimeException.h"
 
 namespace {
@@ -617,6 +618,43 @@ TEST_F(StepMarkers, AFailedParenthesesChangeLeavesNoSavedMarkersBehind) {
   key(Qt::Key_Backspace);
   EXPECT_EQ(f->Text, para("BOB|hi|tere|end|"));
   EXPECT_EQ(stepTexts(*f, 3), (QStringList{para("BOB|hi"), QStringLiteral("tere"), QStringLiteral("end")}));
+}
+
+// Writing every step back finds all the starts in one pass; each step's text and style string
+// are the ones a scan for that step alone gives, damaged step numbers included.
+TEST_F(StepMarkers, EveryStepCopiedInOnePassEqualsEachStepCopiedAlone) {
+  struct Case {
+    const char* name;
+    QStringList steps;
+    std::function<void(CanvasField&)> damage;
+  };
+  const Case cases[] = {
+      {"three steps, one empty", {QStringLiteral("ab"), QString(), QStringLiteral("cd")}, {}},
+      {"empty first and last steps", {QString(), QStringLiteral("ab"), QString()}, {}},
+      {"paragraphs in a step", {QStringLiteral("ab") + CR + QStringLiteral("cd"), QStringLiteral("ef")}, {}},
+      {"a later step's number inside an earlier step",
+       {QStringLiteral("ab"), QStringLiteral("cd"), QStringLiteral("ef"), QStringLiteral("gh")},
+       [](CanvasField& e) { e.props[4]->stepNumber = 3; }},
+      {"a number past the last step",
+       {QStringLiteral("ab"), QStringLiteral("cd")},
+       [](CanvasField& e) { e.props[2]->stepNumber = 99; }},
+      {"a lost record", {QStringLiteral("ab"), QStringLiteral("cd")}, [](CanvasField& e) { e.props[4].reset(); }},
+      {"a step's first record lost",
+       {QStringLiteral("ab"), QStringLiteral("cd"), QStringLiteral("ef")},
+       [](CanvasField& e) { e.props[4].reset(); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    openSteps(c.steps);
+    if (c.damage) c.damage(*f);
+    const int count = int(c.steps.size());
+    const QList<int> firsts = stepcopy::firstPositions(f->props, count);
+    for (int step = 1; step <= count + 1; ++step) {
+      const stepcopy::Bounds bounds = stepcopy::boundsFrom(firsts, step);
+      EXPECT_EQ(stepcopy::text(*f, bounds), f->getStepText(step)) << step;
+      EXPECT_EQ(stepcopy::style(*f, bounds), f->getStepStyle(step)) << step;
+    }
+  }
 }
 
 }  // namespace
