@@ -1,58 +1,59 @@
 #include "controls/PanelTabClass.h"
 
-#include <QFontMetrics>
+#include <QFontMetricsF>
 #include <QMouseEvent>
 #include <QPainter>
-#include <QPainterPath>
 
 #include "app/Methods.h"
+#include "app/Pictures.h"
 #include "controls/PagePanel.h"
+#include "platform/RuntimeException.h"
 
 namespace {
 
-QImage tabPicture(const QSize& size, const QColor& top, const QColor& bottom, const QColor& edge) {
-  QImage pic(size, QImage::Format_ARGB32_Premultiplied);
-  pic.fill(Qt::transparent);
-  QPainter p(&pic);
-  p.setRenderHint(QPainter::Antialiasing);
-  QLinearGradient g(0, 0, 0, size.height());
-  g.setColorAt(0, top);
-  g.setColorAt(1, bottom);
-  QPainterPath path;
-  path.addRoundedRect(QRectF(0.5, 0.5, size.width() - 1, size.height() + 4), 5, 5);
-  p.fillPath(path, g);
-  p.setPen(edge);
-  p.drawPath(path);
-  return pic;
-}
+QSize tabSize(int sizeCode) { return sizeCode == 0 ? QSize(78, 20) : QSize(104, 30); }
 
-void drawCaption(QImage& pic, const QString& text, bool large) {
-  QPainter p(&pic);
+QFont captionFont(int sizeCode) {
   QFont f;
   if (!Methods::DisplayTextFont.isEmpty()) f.setFamily(Methods::DisplayTextFont);
   f.setBold(true);
-  f.setPixelSize(large ? 13 : 11);
-  p.setFont(f);
+  f.setPixelSize(sizeCode == 0 ? 11 : 13);
+  return f;
+}
+
+// The face at (0, 0), then the caption centred on it; a caption wider than the tab is cut at both
+// edges.
+void drawFace(QImage& picture, const QImage& face, const QString& caption, int sizeCode) {
+  QPainter p(&picture);
+  p.drawImage(0, 0, face);
+  const QFont font = captionFont(sizeCode);
+  p.setFont(font);
   p.setPen(Qt::black);
-  const QFontMetrics fm(f);
-  const int x = pic.width() / 2 - fm.horizontalAdvance(text) / 2;
-  const int baseline = pic.height() / 2 + fm.ascent() / 2;
-  p.drawText(x, baseline, text);
+  const QFontMetricsF fm(font);
+  const int x = int(picture.width() / 2.0 - fm.horizontalAdvance(caption) / 2.0);
+  const int baseline = int(picture.height() / 2.0 + fm.ascent() / 2.0);
+  p.drawText(x, baseline, caption);
+}
+
+QImage face(int sizeCode, bool selected) {
+  if (sizeCode == 0) return selected ? Pictures::bluetabsmall() : Pictures::greytabsmall();
+  return selected ? Pictures::bluetab() : Pictures::greytab();
+}
+
+QImage blankTab(const QSize& size) {
+  QImage picture(size, QImage::Format_ARGB32_Premultiplied);
+  picture.fill(Qt::transparent);
+  return picture;
 }
 
 }  // namespace
 
-pTabClass& pTabClass::NewTab(const QString& text, PagePanel* panel, int index, bool large) {
-  const QSize size = large ? QSize(104, 30) : QSize(78, 20);
-  ImageSelected = tabPicture(size, QColor(178, 205, 240), QColor(104, 148, 210), QColor(70, 100, 150));
-  drawCaption(ImageSelected, text, large);
-  // The plain look: the grey tab over the blue one, the caption drawn again on top.
+pTabClass& pTabClass::NewTab(const QString& text, PagePanel* panel, int index, int sizeCode) {
+  ImageSelected = blankTab(tabSize(sizeCode));
+  drawFace(ImageSelected, face(sizeCode, true), text, sizeCode);
+  // The plain look is drawn over a copy of the selected one.
   ImageOff = ImageSelected.copy();
-  {
-    QPainter p(&ImageOff);
-    p.drawImage(0, 0, tabPicture(size, QColor(236, 236, 236), QColor(200, 200, 200), QColor(140, 140, 140)));
-  }
-  drawCaption(ImageOff, text, large);
+  drawFace(ImageOff, face(sizeCode, false), text, sizeCode);
   Text = text;
   BoundTo = panel;
   Index = index;
@@ -61,6 +62,7 @@ pTabClass& pTabClass::NewTab(const QString& text, PagePanel* panel, int index, b
 
 PanelTabClass::PanelTabClass(QWidget* parent) : QWidget(parent) {
   setFocusPolicy(Qt::NoFocus);
+  setAttribute(Qt::WA_OpaquePaintEvent, false);
 }
 
 void PanelTabClass::Event_Open() {
@@ -75,26 +77,75 @@ void PanelTabClass::showEvent(QShowEvent* event) {
   Event_Open();
 }
 
-void PanelTabClass::placeTabs() {
-  int x = 0;
-  for (pTabClass& tab : Tabs) {
-    tab.x = x;
-    tab.y = 1;
-    x += tab.ImageOff.width();
+QImage PanelTabClass::getImageOff(const QString& caption, int sizeCode) {
+  TW_TRAIL("PanelTabs.getImageOff");
+  QImage picture = blankTab(tabSize(sizeCode));
+  drawFace(picture, face(sizeCode, false), caption, sizeCode);
+  return picture;
+}
+
+QImage PanelTabClass::getImageSelected(const QString& caption, int sizeCode) {
+  TW_TRAIL("PanelTabs.getImageSelected");
+  QImage picture = blankTab(tabSize(sizeCode));
+  drawFace(picture, face(sizeCode, true), caption, sizeCode);
+  return picture;
+}
+
+pTabClass* PanelTabClass::inBounds(pTabClass& tab, int x, int) {
+  TW_TRAIL("PanelTabs.inBounds");
+  return tab.x <= x && x <= tab.x + tab.ImageSelected.width() ? &tab : nullptr;
+}
+
+void PanelTabClass::compose() {
+  QImage picture(size(), QImage::Format_ARGB32_Premultiplied);
+  // The strip's white is see-through: its top row and any white of the background show the window.
+  picture.fill(Qt::transparent);
+  QPainter p(&picture);
+  const QImage& background = Pictures::tabbg();
+  if (!background.isNull()) p.drawImage(QRect(0, 1, width(), height()), background);
+  if (FirstRun) {
+    // The first drawing places the tabs edge to edge and shows the first one selected.
+    for (int i = 0; i < Tabs.size(); ++i) {
+      pTabClass& tab = Tabs[i];
+      tab.x = i == 0 ? 0 : Tabs[i - 1].x + Tabs[i - 1].ImageOff.width();
+      tab.y = 1;
+      p.drawImage(tab.x, tab.y, i == 0 ? tab.ImageSelected : tab.ImageOff);
+    }
+    FirstRun = false;
+  } else {
+    const int chosen = selectedTab();
+    for (int i = 0; i < Tabs.size(); ++i)
+      if (i != chosen) p.drawImage(Tabs[i].x, Tabs[i].y, Tabs[i].ImageOff);
+    p.setPen(QColor(115, 115, 115));
+    p.drawLine(0, height() - 1, width(), height() - 1);
+    // Drawn last, over the line, so it opens onto the page below.
+    if (chosen >= 0) p.drawImage(Tabs[chosen].x, Tabs[chosen].y, Tabs[chosen].ImageSelected);
   }
+  p.end();
+  drawing_ = picture;
+}
+
+void PanelTabClass::drawTabs() {
+  TW_TRAIL("PanelTabs.drawTabs");
+  compose();
+  update();
 }
 
 void PanelTabClass::setTab(int index) {
+  TW_TRAIL("PanelTabs.setTab");
   for (pTabClass& tab : Tabs) tab.Selected = false;
   if (index >= 0 && index < Tabs.size()) Tabs[index].Selected = true;
-  update();
+  drawTabs();
 }
 
 void PanelTabClass::changeTitle(int index, const QString& caption) {
+  TW_TRAIL("PanelTabs.changeTitle");
   if (index < 0 || index >= Tabs.size()) return;
   pTabClass& tab = Tabs[index];
-  tab.NewTab(caption, tab.BoundTo, tab.Index, false);
-  update();
+  tab.Text = caption;
+  tab.ImageOff = getImageOff(caption, 0);
+  tab.ImageSelected = getImageSelected(caption, 0);
+  drawTabs();
 }
 
 int PanelTabClass::selectedTab() const {
@@ -104,57 +155,35 @@ int PanelTabClass::selectedTab() const {
   return selected;
 }
 
-int PanelTabClass::tabAt(const QPoint& point) const {
+int PanelTabClass::press(int x, int y) {
+  if (MouseDown) MouseDown(this);
+  for (pTabClass& tab : Tabs) tab.Selected = false;
+  // Every tab hit is taken in turn, so on a shared column the right-hand tab's page stays.
+  int last = -1;
   for (int i = 0; i < Tabs.size(); ++i) {
-    const QRect r(Tabs[i].x, Tabs[i].y, Tabs[i].ImageOff.width(), Tabs[i].ImageOff.height());
-    if (r.contains(point)) return i;
+    if (!inBounds(Tabs[i], x, y)) continue;
+    Tabs[i].Selected = true;
+    if (Tabs[i].BoundTo) Tabs[i].BoundTo->setValue(Tabs[i].Index);
+    drawTabs();
+    last = i;
   }
-  return -1;
+  return last;
 }
 
 void PanelTabClass::paintEvent(QPaintEvent*) {
   if (!opened_) Event_Open();
-  placeTabs();
-  QImage buffer(size(), QImage::Format_ARGB32_Premultiplied);
-  {
-    QPainter p(&buffer);
-    QLinearGradient bg(0, 0, 0, height());
-    bg.setColorAt(0, QColor(232, 232, 232));
-    bg.setColorAt(1, QColor(212, 212, 212));
-    p.fillRect(QRect(0, 1, width(), height() - 1), bg);
-    p.fillRect(QRect(0, 0, width(), 1), QColor(212, 212, 212));
-    if (FirstRun) {
-      // First draw: the first tab shows selected until a view is chosen.
-      for (int i = 0; i < Tabs.size(); ++i) p.drawImage(Tabs[i].x, Tabs[i].y, i == 0 ? Tabs[i].ImageSelected : Tabs[i].ImageOff);
-      if (selectedTab() < 0 && !Tabs.isEmpty()) Tabs[0].Selected = true;
-      FirstRun = false;
-    } else {
-      const int selected = selectedTab();
-      for (int i = 0; i < Tabs.size(); ++i)
-        if (i != selected) p.drawImage(Tabs[i].x, Tabs[i].y, Tabs[i].ImageOff);
-      p.setPen(QColor(0x73, 0x73, 0x73));
-      p.drawLine(0, height() - 1, width(), height() - 1);
-      if (selected >= 0) p.drawImage(Tabs[selected].x, Tabs[selected].y, Tabs[selected].ImageSelected);
-    }
-  }
-  QPainter(this).drawImage(0, 0, buffer);
+  compose();
+  QPainter(this).drawImage(0, 0, drawing_);
 }
 
 void PanelTabClass::mousePressEvent(QMouseEvent* event) {
-  placeTabs();
-  const int hit = tabAt(event->position().toPoint());
-  for (pTabClass& tab : Tabs) tab.Selected = false;
-  if (hit >= 0) {
-    Tabs[hit].Selected = true;
-    update();
-    if (Tabs[hit].BoundTo) Tabs[hit].BoundTo->setValue(Tabs[hit].Index);
-  }
-  update();
+  const QPoint at = event->position().toPoint();
+  press(at.x(), at.y());
 }
 
 void PanelTabClass::mouseDoubleClickEvent(QMouseEvent* event) {
   // The press that opens a double click is a press like any other.
-  mousePressEvent(event);
-  const int hit = tabAt(event->position().toPoint());
+  const QPoint at = event->position().toPoint();
+  const int hit = press(at.x(), at.y());
   if (hit >= 0 && DoubleClick) DoubleClick(this, hit);
 }

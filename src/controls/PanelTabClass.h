@@ -1,6 +1,7 @@
 #pragma once
-// The view tab strip: a row of tabs, each bound to a page of a page panel. A click on a tab
-// selects it and turns its panel to its page; setTab marks a tab without touching the panel.
+// The view tab strip: a row of tabs drawn from the catalogue's tab pictures, each bound to a page
+// of a page panel. A press on a tab selects it and turns its panel to its page; setTab marks a tab
+// without touching the panel.
 
 #include <QImage>
 #include <QPointer>
@@ -14,8 +15,8 @@ class PagePanel;
 // One tab: its pictures in the selected and the plain look, its place and its page.
 class pTabClass {
  public:
-  // Builds the tab's two pictures (78 by 20, or 104 by 30 when large) with the caption centred.
-  pTabClass& NewTab(const QString& text, PagePanel* panel, int index, bool large);
+  // Builds both pictures for the caption: size code 0 gives 78 x 20 tabs, any other 104 x 30.
+  pTabClass& NewTab(const QString& text, PagePanel* panel, int index, int sizeCode);
   int x = 0;
   int y = 0;
   QImage ImageSelected;
@@ -34,21 +35,34 @@ class PanelTabClass : public QWidget {
   QVector<pTabClass> Tabs;
   bool FirstRun = false;
 
-  // Raised once, when the strip opens and before its first paint.
+  // Raised first thing when the strip opens: the owner appends its tabs there.
   std::function<void(PanelTabClass*)> Open;
-  // A double click on a tab, after its first click has turned the panel to the tab's page.
+  // Raised first thing on every press of the strip.
+  std::function<void(PanelTabClass*)> MouseDown;
+  // A double click on a tab, after its first press has turned the panel to the tab's page.
   std::function<void(PanelTabClass*, int tab)> DoubleClick;
   void Event_Open();
 
-  // Marks the tab of that index (none when out of range) and redraws; the panel is left alone.
+  // The tab when a press at (x, y) hits it, else null. Both end columns hit, so the first column
+  // of a tab also hits its left neighbour.
+  pTabClass* inBounds(pTabClass& tab, int x, int y);
+  // Composes the whole strip and shows it.
+  void drawTabs();
+  // Marks the tab at that position (none when out of range) and redraws; the panel is left alone.
   void setTab(int index);
-  // Gives the tab of that index a new caption and new pictures (small ones) and redraws; an
-  // index out of range changes nothing.
+  // Gives the tab at that position a new caption and new small pictures and redraws; a position
+  // out of range changes nothing.
   void changeTitle(int index, const QString& caption);
-  // The selected tab's index; -1 when none is marked.
+  QImage getImageOff(const QString& caption, int sizeCode);
+  QImage getImageSelected(const QString& caption, int sizeCode);
+
+  // The last marked tab; -1 when none.
   int selectedTab() const;
-  // The tab under a point of the strip; -1 when none.
-  int tabAt(const QPoint& point) const;
+  // The strip as last composed (what the next paint shows).
+  const QImage& lastDrawing() const { return drawing_; }
+  // Handles a press at x as the strip does (tests and the double click reuse it); gives the last
+  // tab hit, -1 when none.
+  int press(int x, int y);
 
  protected:
   void paintEvent(QPaintEvent* event) override;
@@ -57,6 +71,7 @@ class PanelTabClass : public QWidget {
   void showEvent(QShowEvent* event) override;
 
  private:
-  void placeTabs();
+  void compose();
   bool opened_ = false;
+  QImage drawing_;
 };

@@ -698,7 +698,7 @@ void OutlineWindow::panelToolbar_Open(PanelTabClass* strip) {
   const char* captions[] = {"Outline", "Script", "Notes", "Glossary", "Title Page", "Scratch Pad"};
   for (int i = 0; i < 6; ++i) {
     pTabClass tab;
-    tab.NewTab(QString::fromLatin1(captions[i]), tabsPanel_, i, false);
+    tab.NewTab(QString::fromLatin1(captions[i]), tabsPanel_, i, 0);
     strip->Tabs.append(tab);
   }
 }
