@@ -604,6 +604,8 @@ void OutlineWindow::_CreateControls1() {
   bottomToolbar_->Event_Open();
   scratchPadToolbar_->Event_Open();
   panelToolbar_->Event_Open();
+  // The view shown at start is a page change like any other: its tab is marked.
+  panelToolbar_->setTab(tabsPanel_->Value());
   outlineList_->Event_Open();
   scratchPadList_->Event_Open();
 }
