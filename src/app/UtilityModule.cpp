@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QLocale>
 #include <QSysInfo>
 #include <QWidget>
 #include <QThread>
@@ -35,8 +36,9 @@ namespace {
 QString procField(const QString& file, const QString& key) {
   QFile f(file);
   if (!f.open(QIODevice::ReadOnly | QIODevice::Text)) return {};
-  while (!f.atEnd()) {
-    const QString line = QString::fromUtf8(f.readLine());
+  // /proc files report a size of 0, so atEnd() is true before the first read: read them whole.
+  const QStringList lines = QString::fromUtf8(f.readAll()).split(QLatin1Char('\n'));
+  for (const QString& line : lines) {
     const int colon = line.indexOf(QLatin1Char(':'));
     if (colon > 0 && line.left(colon).trimmed() == key) return line.mid(colon + 1).trimmed();
   }
@@ -46,25 +48,35 @@ QString procField(const QString& file, const QString& key) {
 QString orUnknown(const QString& value) { return value.isEmpty() ? QStringLiteral("Unknown") : value; }
 }  // namespace
 
-QString GetSystemInformation() {
+SystemReadings readSystem() {
+  SystemReadings r;
+  r.osVersion = QSysInfo::prettyProductName();
+  bool ok = false;
+  // Read in 64 bits: memory beyond 2 GiB and clocks beyond 2.1 GHz overflow 32.
+  const qint64 kb = procField(QStringLiteral("/proc/meminfo"), QStringLiteral("MemTotal")).section(QLatin1Char(' '), 0, 0).toLongLong(&ok);
+  if (ok && kb > 0) r.ramBytes = kb * 1024;
+  r.architecture = QSysInfo::currentCpuArchitecture();
+  const double mhz = procField(QStringLiteral("/proc/cpuinfo"), QStringLiteral("cpu MHz")).toDouble(&ok);
+  if (ok && mhz > 0) r.clockHz = qint64(mhz * 1e6);
+  return r;
+}
+
+QString GetSystemInformation(const SystemReadings& r) {
   const QString end = QStringLiteral("\n");
-  QString ram = procField(QStringLiteral("/proc/meminfo"), QStringLiteral("MemTotal"));
-  if (!ram.isEmpty()) {
-    bool ok = false;
-    const qint64 kb = ram.section(QLatin1Char(' '), 0, 0).toLongLong(&ok);
-    ram = ok ? QStringLiteral("%1 MB").arg(kb / 1024) : QString();
-  }
-  QString cpu = procField(QStringLiteral("/proc/cpuinfo"), QStringLiteral("model name"));
-  if (cpu.isEmpty()) cpu = QSysInfo::currentCpuArchitecture();
-  QString speed = procField(QStringLiteral("/proc/cpuinfo"), QStringLiteral("cpu MHz"));
-  if (!speed.isEmpty()) speed = QStringLiteral("%1 MHz").arg(qRound(speed.toDouble()));
+  const QLocale c = QLocale::c();
+  const QString ram = r.ramBytes ? c.toString(double(*r.ramBytes) / 1048576000.0, 'f', 2) + QStringLiteral(" GB") : QString();
+  const QString speed = r.clockHz ? c.toString(double(*r.clockHz) / 1e9, 'f', 2) + QStringLiteral(" GHz") : QString();
+  QString cpu = r.architecture;
+  if (cpu == QLatin1String("x86_64") || cpu == QLatin1String("i386")) cpu = QStringLiteral("Intel");
   QString text;
-  text += QStringLiteral("OS Version:\t\t") + orUnknown(QSysInfo::prettyProductName()) + end;
+  text += QStringLiteral("OS Version:\t\t") + orUnknown(r.osVersion) + end;
   text += QStringLiteral("RAM Size:\t\t") + orUnknown(ram) + end;
   text += QStringLiteral("CPU Type:\t\t") + orUnknown(cpu) + end;
   text += QStringLiteral("CPU Speed:\t\t") + orUnknown(speed) + end;
   return text;
 }
+
+QString GetSystemInformation() { return GetSystemInformation(readSystem()); }
 
 QString GetBooleanStringFromValue(const QVariant& value) {
   const bool yes = (value.typeId() == QMetaType::Bool && value.toBool()) ||

@@ -3,6 +3,7 @@
 
 #include <QString>
 #include <QVariant>
+#include <optional>
 
 class QColor;
 class QPainter;
@@ -38,7 +39,17 @@ QString ValidateFileName(const QString& text);
 // True when the text is found in "0123456789".
 bool Digit(const QString& text);
 
-// Four lines "OS Version:", "RAM Size:", "CPU Type:", "CPU Speed:", each label, two tabs, value, line end.
+// What the system report says of the machine; an empty or missing reading shows "Unknown".
+struct SystemReadings {
+  QString osVersion;
+  std::optional<qint64> ramBytes;
+  QString architecture;  // Qt's name: "x86_64" and "i386" show as "Intel"
+  std::optional<qint64> clockHz;
+};
+SystemReadings readSystem();
+// Four lines "OS Version:", "RAM Size:", "CPU Type:", "CPU Speed:", each label, two tabs, value, line
+// end. Memory shows in units of 1000 x 1024 x 1024 bytes as "0.00 GB", the clock as "0.00 GHz".
+QString GetSystemInformation(const SystemReadings& readings);
 QString GetSystemInformation();
 
 // "Yes" for true or the integer 1, else "No".
