@@ -11,7 +11,7 @@
 namespace {
 
 // The preview toolbar's "Two Page" button, in the preview's own coordinates.
-const QPoint kDoubleButton(271, 17);
+const QPoint kDoubleButton(360, 17);
 
 int countColour(const QImage& picture, const QRect& area, const QColor& colour) {
   int n = 0;
