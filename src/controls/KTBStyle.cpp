@@ -211,6 +211,7 @@ void KTBStyleFudge::drawState(QPainter& g, KTBButton& button, KillerToolBar& too
 
 QImage KTBStyleFudge::washed(const KTBButton& button, const QColor& wash) {
   QImage copy = masked(button.Icon, button.IconMask);
+  if (copy.isNull()) return copy;  // a button without a picture has nothing to wash
   QPainter p(&copy);
   p.setCompositionMode(QPainter::CompositionMode_SourceAtop);  // keeps the icon's shape
   QColor overlay = wash;

@@ -338,6 +338,11 @@ void PreferencePane::initialize() {
   TW_TRAIL("PreferencePane.Initialize");
   myWidth = width();
   myHeight = height();
+  // Sections added before the pane was first shown took the width it had then.
+  for (const auto& section : Sections) {
+    section->Width = myWidth;
+    for (const auto& item : section->Items) item->width = myWidth;
+  }
   panePic = newPicture(width(), height());
   if (Sections.size() < 2) return;
   QPainter g(&panePic);

@@ -139,6 +139,11 @@ TEST_F(OutputWizards, ANewExportWizardOpensOnItsFormatPage) {
   EXPECT_FALSE(w->headerCanvas->pic().isNull());
   EXPECT_EQ(w->headerCanvas->pic().pixelColor(300, 0), QColor(15, 145, 224));
   EXPECT_EQ(w->headerCanvas->pic().pixelColor(300, 34), QColor(0, 0, 0));
+  // The format pane shows its rows as soon as the wizard opens: the chosen one lavender, the
+  // others white, never an unpainted picture.
+  const QImage format = w->formatCanvas->grab().toImage();
+  EXPECT_EQ(format.pixelColor(200, 30), QColor(237, 237, 255)) << "the chosen row";
+  EXPECT_EQ(format.pixelColor(200, 80), QColor(255, 255, 255)) << "a row not chosen";
 
   // Return presses Next; the banner follows the trail and Back shortens it again.
   QTest::keyClick(w, Qt::Key_Return);
