@@ -246,24 +246,7 @@ void SpellCheckWindow::buildControls() {
   infoStatic->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 
   // ---- Thesaurus ----
-  infoField = new CanvasField(thesLayer_);
-  infoField->setObjectName(QStringLiteral("infoField"));
-  infoField->setGeometry(at(24, 44, 454, 223));
-  infoField->TextFont = QStringLiteral("Times New Roman");
-  infoField->TextSize = 14;
-  infoField->ReadOnly = infoField->Multiline = infoField->Styled = infoField->AllowSelection = true;
-  infoField->selectClickable = true;
-  infoField->Padding = 10;
-  infoField->borderLeft = infoField->borderTop = infoField->borderRight = infoField->borderBottom = true;
-  infoField->setFocusPolicy(Qt::StrongFocus);
-  infoScrollbar = new VerticalScrollbar(thesLayer_);
-  infoScrollbar->setObjectName(QStringLiteral("infoScrollbar"));
-  infoScrollbar->setGeometry(at(478, 44, 16, 223));
-  infoScrollbar->setRange(0, 100);
-  infoScrollbar->setSingleStep(1);
-  infoScrollbar->setPageStep(20);
-  infoScrollbar->setTracking(true);
-  infoField->SetControls = [this](CanvasField* f) { f->myVerticalScrollbar = infoScrollbar; };
+  ThesWindow::makeInfoField(thesLayer_, at(24, 44, 454, 223), infoField, infoScrollbar);
   infoField->DoubleClickAction = [this](CanvasField*) { infoField_DoubleClickAction(); };
   userLayer_->hide();
   thesLayer_->hide();

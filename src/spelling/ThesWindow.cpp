@@ -165,6 +165,28 @@ ThesWindow::~ThesWindow() {
   if (!closed_) Methods::thesOpen = false;
 }
 
+void ThesWindow::makeInfoField(QWidget* parent, const QRect& r, CanvasField*& field, VerticalScrollbar*& bar) {
+  field = new CanvasField(parent);
+  field->setObjectName(QStringLiteral("infoField"));
+  field->setGeometry(r);
+  field->TextFont = QStringLiteral("Times New Roman");
+  field->TextSize = 14;
+  field->ReadOnly = field->Multiline = field->Styled = field->AllowSelection = true;
+  field->selectClickable = true;
+  field->Padding = 10;
+  field->borderLeft = field->borderTop = field->borderRight = field->borderBottom = true;
+  field->setFocusPolicy(Qt::StrongFocus);
+
+  bar = new VerticalScrollbar(parent);
+  bar->setObjectName(QStringLiteral("infoScrollbar"));
+  bar->setGeometry(r.right() + 1, r.y(), 16, r.height());
+  bar->setRange(0, 100);
+  bar->setSingleStep(1);
+  bar->setPageStep(20);
+  VerticalScrollbar* shown = bar;
+  field->SetControls = [shown](CanvasField* f) { f->myVerticalScrollbar = shown; };
+}
+
 void ThesWindow::buildControls() {
   findField = DialogKit::lineField(this, "findField", QRect(12, 14, 371, 24), 50);
   findField->Padding = 10;
@@ -176,24 +198,7 @@ void ThesWindow::buildControls() {
   findField->TextChange = [this](CanvasField*) { findField_TextChange(); };
   findField->UndoAction = [this](CanvasField*, const QString&) { findField_UndoAction(); };
 
-  infoField = new CanvasField(this);
-  infoField->setObjectName(QStringLiteral("infoField"));
-  infoField->setGeometry(12, 57, 371, 258);
-  infoField->TextFont = QStringLiteral("Times New Roman");
-  infoField->TextSize = 14;
-  infoField->ReadOnly = infoField->Multiline = infoField->Styled = infoField->AllowSelection = true;
-  infoField->selectClickable = true;
-  infoField->Padding = 10;
-  infoField->borderLeft = infoField->borderTop = infoField->borderRight = infoField->borderBottom = true;
-  infoField->setFocusPolicy(Qt::StrongFocus);
-
-  infoScrollbar = new VerticalScrollbar(this);
-  infoScrollbar->setObjectName(QStringLiteral("infoScrollbar"));
-  infoScrollbar->setGeometry(383, 57, 16, 258);
-  infoScrollbar->setRange(0, 100);
-  infoScrollbar->setSingleStep(1);
-  infoScrollbar->setPageStep(20);
-  infoField->SetControls = [this](CanvasField* f) { f->myVerticalScrollbar = infoScrollbar; };
+  makeInfoField(this, QRect(12, 57, 371, 258), infoField, infoScrollbar);
   infoField->SingleClick = [this](CanvasField*) { infoField_SingleClick(); };
   infoField->DoubleClickAction = [this](CanvasField*) { infoField_DoubleClickAction(); };
 

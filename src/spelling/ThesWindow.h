@@ -6,6 +6,7 @@
 // the next opening starts with an empty history.
 
 #include <QPointer>
+#include <QRect>
 #include <QWidget>
 
 #include "undo/UndoWindow.h"
@@ -25,6 +26,9 @@ class ThesWindow : public QWidget, public UndoWindow {
 
   // The open window, built and opened when there is none; exists() asks without building one.
   static ThesWindow* instance();
+  // The read-only information field with its scroll bar at its right, as both the thesaurus and the
+  // spelling window's thesaurus pane show it.
+  static void makeInfoField(QWidget* parent, const QRect& fieldRect, CanvasField*& field, VerticalScrollbar*& bar);
   static bool exists();
 
   // ---- Controls ----
