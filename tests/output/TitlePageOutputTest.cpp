@@ -367,7 +367,7 @@ TEST_F(TitlePageOutput, TitlePageAloneAsHtmlThroughTheDeferredAction) {
   EXPECT_TRUE(page.contains(QStringLiteral("<TITLE>Untitled Project - Title Page</TITLE>")));
   EXPECT_TRUE(page.contains(QStringLiteral("Document created with")));
   // Laid out in a preformatted block: centred by padding blanks, the name's é by its entity.
-  const qsizetype pre = page.indexOf(QStringLiteral("<PRE><font face=\"Courier\">"));
+  const qsizetype pre = page.indexOf(QStringLiteral("<PRE><font face=\"Courier, monospace\">"));
   ASSERT_GT(pre, 0);
   const QString content = page.mid(pre, page.indexOf(QStringLiteral("</PRE>")) - pre);
   EXPECT_TRUE(content.contains(QRegularExpression(QStringLiteral(">\\s{10,}HURRICANE\\n"))));

@@ -393,7 +393,10 @@ void buildHeader(const QString& title) {
   b += QStringLiteral("</font><br>") + E;
   b += QStringLiteral("<table cellpadding=0 cellspacing=0 width=100%>") + E;
   b += QStringLiteral("<tr><td valign=top align=left class=\"content\">");
-  if (layoutExport) b += QStringLiteral("<PRE><font face=\"") + attribute(run.font) + QStringLiteral("\">");
+  // The layout is made of padding blanks, so it needs a fixed-pitch face: a browser without the named
+  // font (no "Courier" on most Linux systems) would otherwise fall back to its proportional default.
+  if (layoutExport)
+    b += QStringLiteral("<PRE><font face=\"") + attribute(run.font) + QStringLiteral(", monospace\">");
 }
 
 void buildFooter(int page) {

@@ -222,7 +222,7 @@ TEST_F(HtmlWriter, PageFrame) {
   page = HTMLModule::state().htmlPages.first();
   EXPECT_TRUE(page.contains(QStringLiteral("<TITLE>A &amp; B</TITLE>")));
   EXPECT_TRUE(page.contains(QStringLiteral(".content    {font-size: 10pt; font-family: \"Courier \\22 New\\22 \", Arial")));
-  EXPECT_TRUE(page.contains(QStringLiteral("<PRE><font face=\"Courier &quot;New&quot;\">")));
+  EXPECT_TRUE(page.contains(QStringLiteral("<PRE><font face=\"Courier &quot;New&quot;, monospace\">")));
   EXPECT_TRUE(page.contains(QStringLiteral("</font></PRE></td></tr></table><A NAME=\"bottom\">")));
   EXPECT_TRUE(page.contains(QStringLiteral("<body LEFTMARGIN=\"10\"")));
 
@@ -322,7 +322,7 @@ TEST_F(HtmlSplitting, ScreenplayCutsBeforeSceneCharacterOrShot) {
   ASSERT_EQ(pages.size(), 2);
   // The Transition stays on page 1; the Character, upper-cased, opens page 2.
   EXPECT_TRUE(contentOf(pages.at(0)).contains(QString(999, QLatin1Char('T'))));
-  EXPECT_TRUE(contentOf(pages.at(1)).startsWith(QStringLiteral("<PRE><font face=\"Courier\">") + QString(999, QLatin1Char('C'))));
+  EXPECT_TRUE(contentOf(pages.at(1)).startsWith(QStringLiteral("<PRE><font face=\"Courier, monospace\">") + QString(999, QLatin1Char('C'))));
   // Lines of other elements keep their case.
   EXPECT_TRUE(contentOf(pages.at(1)).contains(QString(999, QLatin1Char('a'))));
 
