@@ -14,20 +14,12 @@
 
 namespace {
 
-using e2e::kScriptTab;
-
 TEST(AutoCompleteE2e, ALearnedHeadingCompletesWithTabAndReturn) {
   e2e::Session session;
   ASSERT_TRUE(session.ready()) << session.why().toStdString();
-  const QString window = session.startUntitled();
+  const QString window = session.startScript(
+      {QStringLiteral("INT. KITCHEN - DAY"), QStringLiteral("Mary waits."), QStringLiteral("INT. KIT")});
   ASSERT_FALSE(window.isEmpty()) << session.output().toStdString();
-  session.click(window, kScriptTab.x(), kScriptTab.y());
-  session.type(QStringLiteral("INT. KITCHEN - DAY"));
-  session.key(QStringLiteral("Return"));
-  session.type(QStringLiteral("Mary waits."));
-  session.key(QStringLiteral("Return"));
-  session.type(QStringLiteral("INT. KIT"));
-  session.settle(500);
 
   const QString file = QDir(e2e::outputFolder()).filePath(QStringLiteral("autocomplete-heading.png"));
   ASSERT_TRUE(session.screenshot(file));

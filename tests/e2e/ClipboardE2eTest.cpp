@@ -13,9 +13,6 @@
 
 namespace {
 
-using e2e::kScriptTab;
-
-
 // xclip on the session's display: the clipboard's text out, or text in.
 QString clipboardOut(e2e::Session& session) {
   QProcess p;
@@ -43,13 +40,9 @@ void clipboardIn(e2e::Session& session, const QString& text) {
 TEST(ClipboardE2e, OtherProgramsReceiveTheCopyAndAScreenplayPastesAsElements) {
   e2e::Session session;
   ASSERT_TRUE(session.ready()) << session.why().toStdString();
-  const QString window = session.startUntitled();
+  const QString window = session.startScript(
+      {QStringLiteral("INT. KITCHEN - NIGHT"), QStringLiteral("Mary pours coffee.")});
   ASSERT_FALSE(window.isEmpty()) << session.output().toStdString();
-  session.click(window, kScriptTab.x(), kScriptTab.y());
-  session.type(QStringLiteral("INT. KITCHEN - NIGHT"));
-  session.key(QStringLiteral("Return"));
-  session.type(QStringLiteral("Mary pours coffee."));
-  session.settle(500);
   session.key(QStringLiteral("ctrl+a"));
   session.key(QStringLiteral("ctrl+c"));
   session.settle(500);

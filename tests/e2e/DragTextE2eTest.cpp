@@ -20,13 +20,8 @@ using e2e::kScriptTab;
 TEST(DragTextE2e, AWordDraggedInFrontOfAnotherIsSavedThere) {
   e2e::Session session;
   ASSERT_TRUE(session.ready()) << session.why().toStdString();
-  const QString window = session.startUntitled();
+  const QString window = session.startScript({QStringLiteral("INT. KITCHEN - NIGHT"), QStringLiteral("Mary")}, 700);
   ASSERT_FALSE(window.isEmpty()) << session.output().toStdString();
-  session.click(window, kScriptTab.x(), kScriptTab.y());
-  session.type(QStringLiteral("INT. KITCHEN - NIGHT"));
-  session.key(QStringLiteral("Return"));
-  session.type(QStringLiteral("Mary"));
-  session.settle(700);
   const QImage withName = e2e::screen(session, QStringLiteral("name"));
   session.type(QStringLiteral(" hot"));
   session.settle(700);

@@ -103,6 +103,18 @@ QString Session::startUntitled() {
   return waitForWindow(QStringLiteral("^Tellwick - Untitled Project$"));
 }
 
+QString Session::startScript(const QStringList& paragraphs, int settleMs) {
+  const QString window = startUntitled();
+  if (window.isEmpty()) return {};
+  click(window, kScriptTab.x(), kScriptTab.y());
+  for (qsizetype i = 0; i < paragraphs.size(); ++i) {
+    if (i > 0) key(QStringLiteral("Return"));
+    type(paragraphs.at(i));
+  }
+  settle(settleMs);
+  return window;
+}
+
 bool Session::running() const { return program_ && program_->state() != QProcess::NotRunning; }
 
 qint64 Session::processId() const { return running() ? program_->processId() : 0; }

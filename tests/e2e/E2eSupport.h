@@ -43,6 +43,9 @@ class Session {
   // launch() with no arguments, then the new untitled project's main window: its id, or empty when
   // the program did not start or the window did not come.
   QString startUntitled();
+  // startUntitled(), then the Script tab and the paragraphs typed with Return between them (none after
+  // the last), settled for settleMs: the window's id, or empty as startUntitled() gives it.
+  QString startScript(const QStringList& paragraphs, int settleMs = 500);
   bool running() const;
   // The running program's process id; 0 when none runs.
   qint64 processId() const;

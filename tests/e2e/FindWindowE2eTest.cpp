@@ -11,7 +11,6 @@
 
 namespace {
 
-using e2e::kScriptTab;
 // Window coordinates of the Find window's buttons (their centres).
 const QPoint kFindNext(383, 57);
 const QPoint kReplace(383, 102);
@@ -21,13 +20,9 @@ const QPoint kReplace(383, 102);
 TEST(FindWindowE2e, FindAndReplaceCarryTheCaseAndTheScriptIsSavedSo) {
   e2e::Session session;
   ASSERT_TRUE(session.ready()) << session.why().toStdString();
-  const QString window = session.startUntitled();
+  const QString window = session.startScript(
+      {QStringLiteral("INT. KITCHEN - NIGHT"), QStringLiteral("Mary meets mary at noon.")});
   ASSERT_FALSE(window.isEmpty()) << session.output().toStdString();
-  session.click(window, kScriptTab.x(), kScriptTab.y());
-  session.type(QStringLiteral("INT. KITCHEN - NIGHT"));
-  session.key(QStringLiteral("Return"));
-  session.type(QStringLiteral("Mary meets mary at noon."));
-  session.settle(500);
 
   session.key(QStringLiteral("ctrl+f"));
   const QString find = session.waitForWindow(QStringLiteral("^ Find & Replace$"), 10000);

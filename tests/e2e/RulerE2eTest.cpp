@@ -12,9 +12,6 @@
 
 namespace {
 
-using e2e::kScriptTab;
-
-
 // The left columns of the ruler markers on the screen, found by their outline and highlight on
 // their second row; with the row in `row`.
 QList<int> markerColumns(const QImage& screen, int* row) {
@@ -53,13 +50,9 @@ QStringList indentsOf(const QString& file) {
 TEST(RulerE2e, ADraggedMarkerIndentsTheCaretsParagraphAndTheProjectKeepsIt) {
   e2e::Session session;
   ASSERT_TRUE(session.ready()) << session.why().toStdString();
-  const QString window = session.startUntitled();
+  const QString window = session.startScript(
+      {QStringLiteral("INT. KITCHEN - NIGHT"), QStringLiteral("Mary pours coffee.")}, 300);
   ASSERT_FALSE(window.isEmpty()) << session.output().toStdString();
-  session.click(window, kScriptTab.x(), kScriptTab.y());
-  session.type(QStringLiteral("INT. KITCHEN - NIGHT"));
-  session.key(QStringLiteral("Return"));
-  session.type(QStringLiteral("Mary pours coffee."));
-  session.settle(300);
 
   const QString shots = QDir::current().filePath(QStringLiteral("e2e-shots"));
   QDir().mkpath(shots);
