@@ -54,19 +54,9 @@ class FindWindowTest : public mainwindowtest::MainWindowTest {
 
   // The steps, loaded as a bulk operation loads them, step 1 selected, an empty history.
   void steps(std::initializer_list<Step> rows) {
-    Methods::ProcessingData = true;
-    list->DeleteAllRows();
-    int k = 0;
-    for (const Step& s : rows) {
-      const int row = list->AddRow(QString::number(++k) + QLatin1Char('.'));
-      list->setCell(row, StepRow::Title, QString::fromUtf8(s.title));
-      list->setCell(row, StepRow::Script, QString::fromUtf8(s.script));
-    }
-    list->setListIndex(0);
-    Methods::ProcessingData = false;
-    main->loadStepEditors();
-    main->setStepCanvas(1);
-    main->ResetUndo();
+    std::vector<mainwindowtest::StepText> texts;
+    for (const Step& s : rows) texts.push_back({s.title, "", s.script});
+    loadSteps(texts);
     settle();
   }
   void numberedSteps(int n) {

@@ -113,6 +113,25 @@ void MainWindowTest::settle() {
   QApplication::processEvents();
 }
 
+void MainWindowTest::loadSteps(const std::vector<StepText>& rows) {
+  Methods::ProcessingData = true;
+  list->DeleteAllRows();
+  int k = 0;
+  for (const StepText& s : rows) {
+    const int row = list->AddRow(QString::number(++k) + QLatin1Char('.'));
+    list->setCell(row, StepRow::Title, QString::fromUtf8(s.title));
+    list->setCell(row, StepRow::Outline, QString::fromUtf8(s.outline));
+    list->setCell(row, StepRow::Script, QString::fromUtf8(s.script));
+    list->setCell(row, StepRow::Notes, QString::fromUtf8(s.notes));
+  }
+  list->setListIndex(0);
+  Methods::ProcessingData = false;
+  main->loadStepEditors();
+  main->setStepCanvas(1);
+  main->ResetUndo();
+  QApplication::processEvents();
+}
+
 QAction* MainWindowTest::item(const char* name) const {
   return main->findChild<QAction*>(QString::fromLatin1(name));
 }

@@ -8,6 +8,7 @@
 #include <QString>
 #include <gtest/gtest.h>
 #include <memory>
+#include <vector>
 
 #include "TestSupport.h"
 
@@ -42,6 +43,14 @@ struct Start {
   bool activate;
 };
 
+// One step's texts for MainWindowTest::loadSteps; the texts left out are empty.
+struct StepText {
+  const char* title;
+  const char* outline = "";
+  const char* script = "";
+  const char* notes = "";
+};
+
 class MainWindowTest : public ::testing::Test {
  protected:
   explicit MainWindowTest(Start start = {}) : start_(start) {}
@@ -59,6 +68,9 @@ class MainWindowTest : public ::testing::Test {
   void press(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
   // Waits for the queued deferred actions to run, then for the events they posted.
   void settle();
+  // Loads the steps ("1.", "2.", ...) as a bulk operation loads them: step 1 selected with its
+  // editors filled, and an empty history.
+  void loadSteps(const std::vector<StepText>& rows);
   // A menu item or window action by its object name; null when there is none.
   QAction* item(const char* name) const;
 

@@ -20,12 +20,7 @@
 
 namespace {
 
-struct Step {
-  const char* title;
-  const char* outline;
-  const char* script;
-  const char* notes;
-};
+using Step = mainwindowtest::StepText;
 
 class ProjectFind : public mainwindowtest::MainWindowTest {
  protected:
@@ -47,22 +42,7 @@ class ProjectFind : public mainwindowtest::MainWindowTest {
   // The steps, loaded as a bulk operation loads them, step 1 selected, an empty history; a new
   // search from the first row.
   void steps(std::initializer_list<Step> rows) {
-    Methods::ProcessingData = true;
-    list->DeleteAllRows();
-    int k = 0;
-    for (const Step& s : rows) {
-      const int row = list->AddRow(QString::number(++k) + QLatin1Char('.'));
-      list->setCell(row, StepRow::Title, QString::fromUtf8(s.title));
-      list->setCell(row, StepRow::Outline, QString::fromUtf8(s.outline));
-      list->setCell(row, StepRow::Script, QString::fromUtf8(s.script));
-      list->setCell(row, StepRow::Notes, QString::fromUtf8(s.notes));
-    }
-    list->setListIndex(0);
-    Methods::ProcessingData = false;
-    main->loadStepEditors();
-    main->setStepCanvas(1);
-    main->ResetUndo();
-    QApplication::processEvents();
+    loadSteps(rows);
     newSearch(nullptr);
   }
   // What the find window does for a new search from the first row in an editor.

@@ -33,12 +33,7 @@ using namespace mainwindowtest;
 
 namespace {
 
-struct Step {
-  const char* title;
-  const char* outline;
-  const char* script = "";
-  const char* notes = "";
-};
+using Step = mainwindowtest::StepText;
 
 // Presses a button of a modal dialog by its text, once the dialog shows.
 void answer(const QString& button) {
@@ -93,22 +88,7 @@ class SpellCheck : public MainWindowTest {
   }
 
   void steps(std::initializer_list<Step> rows) {
-    Methods::ProcessingData = true;
-    list->DeleteAllRows();
-    int k = 0;
-    for (const Step& s : rows) {
-      const int row = list->AddRow(QString::number(++k) + QLatin1Char('.'));
-      list->setCell(row, StepRow::Title, QString::fromUtf8(s.title));
-      list->setCell(row, StepRow::Outline, QString::fromUtf8(s.outline));
-      list->setCell(row, StepRow::Script, QString::fromUtf8(s.script));
-      list->setCell(row, StepRow::Notes, QString::fromUtf8(s.notes));
-    }
-    list->setListIndex(0);
-    Methods::ProcessingData = false;
-    main->loadStepEditors();
-    main->setStepCanvas(1);
-    main->ResetUndo();
-    QApplication::processEvents();
+    loadSteps(rows);
   }
   // The Spelling command with no selection: the window idle on the view shown.
   SpellCheckWindow* openIdle() {
