@@ -11,9 +11,11 @@
 #include "app/App.h"
 #include "app/Methods.h"
 #include "app/Pictures.h"
+#include "app/PrefContainer.h"
 #include "controls/KillerToolBar.h"
 #include "controls/ListBox.h"
 #include "controls/PagePanel.h"
+#include "controls/ToolbarLayout.h"
 #include "controls/WindowSplitter.h"
 #include "editor/CanvasField.h"
 #include "editor/CanvasFieldGlobals.h"
@@ -24,6 +26,14 @@
 #include "undo/UndoableListbox.h"
 
 namespace {
+
+// The writer's customisation of the bar from the last session; a damaged one is left unused.
+void restoreLayout(KillerToolBar* bar) {
+  const PrefContainer* p = App::prefs();
+  if (!p) return;
+  const QString layout = p->GetString(ToolbarLayout::prefName(bar->Name));
+  if (!layout.isEmpty()) ToolbarLayout::apply(*bar, layout);
+}
 
 QString latin(const char* s) { return QString::fromLatin1(s); }
 
@@ -119,6 +129,7 @@ void OutlineWindow::topToolbar_Open(KillerToolBar* bar) {
   for (const char* off : {"undo", "redo", "cut", "copy"}) bar->EnableButton(latin(off), false, false);
   bar->SelectButton(QStringLiteral("splitscreen"), true, false);
   setColorTB(titleField_ ? titleField_->SelColor : QColor(0, 0, 0));
+  restoreLayout(bar);
   bar->Update();
 }
 
@@ -246,6 +257,7 @@ void OutlineWindow::bottomToolbar_Open(KillerToolBar* bar) {
     }
     bar->CreateButton(latin(b[0]), latin(b[1]), latin(b[1]), icon(b[2]), true, true, nullptr, false);
   }
+  restoreLayout(bar);
   bar->Update();
 }
 

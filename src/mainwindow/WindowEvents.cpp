@@ -9,6 +9,7 @@
 #include "app/Methods.h"
 #include "controls/KillerToolBar.h"
 #include "controls/PagePanel.h"
+#include "controls/ToolbarLayout.h"
 #include "controls/WindowSplitter.h"
 #include "editor/CanvasField.h"
 #include "editor/CanvasFieldGlobals.h"
@@ -174,6 +175,8 @@ void OutlineWindow::OutlineWindow_Close() {
   if (!p->GetBoolean(QStringLiteral("maximized"))) p->PutString(QStringLiteral("winSettings"), windowSettingsText());
   p->PutInteger(QStringLiteral("SplitterPos"), contentWidth() - windowSplitter_->Left());
   p->PutBoolean(QStringLiteral("SplitterDocked"), windowSplitter_->IsDocked());
+  for (const KillerToolBar* bar : {topToolbar_, bottomToolbar_})
+    if (bar && !bar->Name.isEmpty()) p->PutString(ToolbarLayout::prefName(bar->Name), ToolbarLayout::text(*bar));
   // The user dictionary is written by the spelling engine once it exists.
   p->PutString(QStringLiteral("Version"), QStringLiteral("%1.%2.%3")
                                               .arg(platform::majorVersion())
