@@ -2,6 +2,7 @@
 #include <cmath>
 
 #include "app/EditorPort.h"
+#include "app/FullScriptStatus.h"
 #include "app/MainWindowHost.h"
 #include "app/Methods.h"
 #include "app/UtilityModule.h"
@@ -11,6 +12,11 @@
 #include "platform/RuntimeException.h"
 
 namespace Methods {
+
+std::function<std::optional<int>()>& fullScriptStep() {
+  static std::function<std::optional<int>()> step;
+  return step;
+}
 
 namespace {
 
@@ -72,13 +78,24 @@ void ShowStatusBar(bool show) {
     bar->reset();
     return;
   }
-  bar->resetSections(false);
+  const int view = main->TabsPanel()->Value();
+  const std::optional<int> fullScript =
+      view == 1 && fullScriptStep() ? fullScriptStep()() : std::optional<int>();
+  // The full script draws the bar in its purple scheme.
+  bar->resetSections(fullScript.has_value());
   bar->ProgressActive = false;
   bar->setValue(0);
 
-  const int view = main->TabsPanel()->Value();
   ListBox* steps = main->OutlineList();
-  if (view >= 0 && view <= 2 && steps->ListIndex() >= 0) {
+  if (fullScript) {
+    const int n = *fullScript;
+    bar->setLabel(n >= 1 && n <= steps->ListCount()
+                      ? QStringLiteral("Step %1:  ").arg(n) + steps->Cell(n - 1, 1)
+                      : QString(),
+                  0);
+    bar->addSection(QStringLiteral("Full Script Mode"), 1, UtilityModule::winTargetOS() ? 127 : 155, true, false,
+                    true, QStringLiteral("Switch Mode"), true, {}, QStringLiteral("Purple"), false);
+  } else if (view >= 0 && view <= 2 && steps->ListIndex() >= 0) {
     const int row = steps->ListIndex();
     bar->setLabel(steps->Cell(row, 0) + QStringLiteral("  ") + steps->Cell(row, 1), 0);
     if (main->ListPanel()->Value() == 0) addStep(bar, steps);

@@ -4,9 +4,11 @@
 
 #include <QEvent>
 #include <QHeaderView>
+#include <QPointer>
 #include <QResizeEvent>
 
 #include "app/App.h"
+#include "app/FullScriptStatus.h"
 #include "mainwindow/CanvasFieldPort.h"
 #include "app/HPSocket.h"
 #include "app/Methods.h"
@@ -309,6 +311,12 @@ void OutlineWindow::_CreateControls0() {
   statusBar_->HelpTagText = [](StatusBarClass*, const QString& text) { Methods::setStatusBar(text); };
   statusBar_->HelpTagEnd = [](StatusBarClass*) { Methods::ShowStatusBar(true); };
   statusBar_->MouseClick = [this](StatusBarClass* b, const QString& l, const QString& t) { StatusBar_MouseClick(b, l, t); };
+  Methods::fullScriptStep() = [window = QPointer<OutlineWindow>(this)]() -> std::optional<int> {
+    if (!window || !window->scriptField_ || !window->scriptField_->FullContentMode) return std::nullopt;
+    // The scene list follows the caret; its fourth column holds each scene's step.
+    const int row = window->sceneList_->ListIndex();
+    return row >= 0 ? window->sceneList_->Cell(row, 3).toInt() : 0;
+  };
 
   // The two panels sit in the divider's control, which gives each its share of the width.
   windowSplitter_ = new WindowSplitter;

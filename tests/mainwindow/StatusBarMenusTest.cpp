@@ -217,3 +217,117 @@ TEST_F(StatusBarMenus, PageWidthFitsTheScriptPageToTheEditor) {
   EXPECT_EQ(ticked, 1);
   EXPECT_TRUE(std::find(offered.begin(), offered.end(), Offered{QStringLiteral("Page Width"), true}) != offered.end());
 }
+
+// ---- Hover help, clicks and the face on the real window ----
+
+TEST_F(StatusBarMenus, TheZoomSectionShowsItsHelpOnceAndAClickReportsIt) {
+  view(0);
+  Methods::ShowStatusBar(true);
+  settle();
+  StatusBarClass* bar = main->StatusBar();
+  auto over = [bar](int n, int dx = 10) { return QPoint(bar->section(n).left + dx, bar->height() / 2); };
+  const QString normal = bar->label();
+  const int zoom = sectionOf(QStringLiteral("Change Zoom"));
+  ASSERT_GT(zoom, 0);
+  ASSERT_EQ(bar->section(zoom).label, QStringLiteral("100%"));
+
+  QStringList helps, clicks;
+  const auto showHelp = bar->HelpTagText;
+  bar->HelpTagText = [&](StatusBarClass* b, const QString& text) {
+    helps << text;
+    showHelp(b, text);
+  };
+  const auto click = bar->MouseClick;
+  bar->MouseClick = [&](StatusBarClass* b, const QString& label, const QString& tag) {
+    clicks << label + u'|' + tag;
+    click(b, label, tag);
+  };
+  int menus = 0;
+  MenuCommands::popupMenuHook = [&](QMenu&) -> QAction* {
+    ++menus;
+    return nullptr;
+  };
+
+  QTest::mouseMove(bar, over(zoom, 5));
+  QTest::mouseMove(bar, over(zoom, 20));
+  QTest::mouseMove(bar, over(zoom, 30));
+  EXPECT_EQ(helps, QStringList{QStringLiteral("Change Zoom")});
+  EXPECT_EQ(bar->label(), QStringLiteral("Change Zoom"));
+  EXPECT_TRUE(bar->messageOn);
+  EXPECT_EQ(bar->lastSectionIndex, zoom - 1);
+
+  // Off every clickable section: the view's label comes back and the sections are rebuilt.
+  QTest::mouseMove(bar, QPoint(3, bar->height() / 2));
+  EXPECT_FALSE(bar->messageOn);
+  EXPECT_EQ(bar->label(), normal);
+  EXPECT_EQ(bar->sectionIndex, -1);
+  EXPECT_TRUE(bar->clickedLabel.isEmpty());
+
+  QTest::mouseMove(bar, over(zoom));
+  QTest::mouseClick(bar, Qt::LeftButton, {}, over(zoom));
+  settle();
+  EXPECT_EQ(clicks, QStringList{QStringLiteral("100%|Change Zoom")});
+  EXPECT_EQ(menus, 1);
+  EXPECT_EQ(helps.size(), 2);
+
+  // A click on the free area reports nothing.
+  QTest::mouseClick(bar, Qt::LeftButton, {}, QPoint(3, bar->height() / 2));
+  settle();
+  EXPECT_EQ(clicks.size(), 1);
+}
+
+TEST_F(StatusBarMenus, TheScriptViewsSectionsSitFromTheRightEdgeWithTheirMenuArrows) {
+  view(1);
+  Methods::ShowStatusBar(true);
+  settle();
+  StatusBarClass* bar = main->StatusBar();
+  ASSERT_GE(bar->sectionCount(), 3);
+  int right = bar->width();
+  for (int n = 1; n <= bar->sectionCount(); ++n) {
+    right -= bar->section(n).width;
+    EXPECT_EQ(bar->section(n).left, right) << n;
+  }
+  // The face on screen is the composed one: a grey separator at each section's left edge.
+  const QImage shown = bar->grab().toImage();
+  for (int n = 1; n <= bar->sectionCount(); ++n)
+    EXPECT_EQ(shown.pixel(bar->section(n).left, bar->height() / 2) & 0xFFFFFF, 0xC0C0C0u) << n;
+  // The rightmost section's menu arrow leaves 15 pixels to the bar's edge: those columns show
+  // the background alone.
+  const QImage background = bar->createBackground();
+  for (int x = bar->width() - 15; x < bar->width(); ++x)
+    EXPECT_EQ(shown.pixel(x, bar->height() / 2), background.pixel(x, bar->height() / 2)) << x;
+}
+
+TEST_F(StatusBarMenus, TheFullScriptShowsItsStepAndAPurpleModeSection) {
+  view(1);
+  main->toggleFullScript();
+  settle();
+  Methods::ShowStatusBar(true);
+  settle();
+  StatusBarClass* bar = main->StatusBar();
+  auto over = [bar](int n, int dx = 10) { return QPoint(bar->section(n).left + dx, bar->height() / 2); };
+  EXPECT_TRUE(bar->changeColor);
+  EXPECT_EQ(bar->label(), QStringLiteral("Step 1:  ") + list->Cell(0, 1));
+  ASSERT_GE(bar->sectionCount(), 2);
+  const StatusBarClass::Section& mode = bar->section(1);
+  EXPECT_EQ(mode.label, QStringLiteral("Full Script Mode"));
+  EXPECT_EQ(mode.helpTag, QStringLiteral("Switch Mode"));
+  EXPECT_TRUE(mode.clickable && mode.hoverHighlight && mode.resize);
+  EXPECT_EQ(mode.bgColor, QStringLiteral("Purple"));
+  EXPECT_EQ(mode.width, 155);
+  // The section sits on its purple highlight, the rest of the bar on the purple bar gradient.
+  const QImage shown = bar->grab().toImage();
+  EXPECT_EQ(shown.pixel(mode.left + mode.width - 3, 0) & 0xFFFFFF, 0x8F61B6u);
+  EXPECT_EQ(shown.pixel(2, 0) & 0xFFFFFF, 0xB69ACCu);
+
+  QTest::mouseMove(bar, over(1));
+  EXPECT_EQ(bar->label(), QStringLiteral("Switch Mode"));
+  QTest::mouseMove(bar, QPoint(3, bar->height() / 2));
+  EXPECT_EQ(bar->label(), QStringLiteral("Step 1:  ") + list->Cell(0, 1));
+
+  main->toggleFullScript();
+  settle();
+  Methods::ShowStatusBar(true);
+  EXPECT_FALSE(bar->changeColor);
+  EXPECT_NE(bar->section(1).label, QStringLiteral("Full Script Mode"));
+}
