@@ -115,8 +115,9 @@ App::StartResult App::Event_Open() {
     Methods::MacResourcesFolder = fallback;
   }
 
-  // 6. The user's text encoding.
-  Methods::DefaultSystemEncoding = UtilityModule::GetSystemLanguageEncoding();
+  // 6. The text encoding of the editors: text stays Unicode inside the program whatever the
+  // user's language, and code pages apply only where bytes are read or written.
+  Methods::DefaultSystemEncoding = QStringLiteral("UTF-8");
 
   // 7. No preferences folder at all: keep the preferences beside the program.
   if (prefsFolder.isEmpty() && !Methods::MacApplicationFolder.isEmpty())

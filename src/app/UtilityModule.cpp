@@ -17,9 +17,8 @@ namespace UtilityModule {
 
 QString convertText(const QString& text) { return text; }
 
-QString checkEncoding(const QString& text) { return convertText(text); }
 
-QString GetSystemLanguageEncoding() { return QStringLiteral("UTF-8"); }
+
 
 void BringToFront(QWidget* window) {
   if (!window) return;

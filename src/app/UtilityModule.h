@@ -2,6 +2,7 @@
 // Helpers for text encodings, the platform and system information.
 
 #include <QString>
+#include <QStringList>
 #include <QVariant>
 #include <optional>
 
@@ -14,11 +15,34 @@ namespace UtilityModule {
 // Text inside the program is Unicode throughout; conversion to a code page happens only where
 // bytes leave the program, so this passes the text through unchanged.
 QString convertText(const QString& text);
+// Labelling bytes with an encoding: text is decoded where it enters, so both keep it as it is.
+inline QString defineSystem(const QString& text) { return text; }
+inline QString defineUTF8(const QString& text) { return text; }
 // Text as the system encoding can hold it; that encoding is Unicode here, so the text is kept.
 QString checkEncoding(const QString& text);
 
-// Name of the text encoding of the user's language.
+// The user's languages, most preferred first, as the desktop's locale settings give them.
+QStringList GetSystemPreferredLanguages();
+// A language identifier in the form the language table uses: "pt_BR.UTF-8" gives "pt-BR",
+// Chinese gives "zh-Hans" or "zh-Hant"; what cannot be read comes back unchanged.
+QString CreateCanonicalLanguageIdentifierFromString(const QString& identifier);
+// The canonical first of the languages, "en" when there is none.
+QString GetSystemLanguageCode(const QStringList& languages);
+QString GetSystemLanguageCode();
+// The Mac encoding named for a language code; "UTF-8", the system's own, for the rest. Text
+// stays Unicode inside the program, so start-up narrows nothing to it.
+QString GetSystemLanguageEncoding(const QString& code);
 QString GetSystemLanguageEncoding();
+
+// System strings: a handle (0 for none) names a text until it is released, once.
+qint32 CreateCFString(const QString& text);
+// The text of a handle; empty for 0, a released or an unknown handle.
+QString GetStringFromCFString(qint32 handle);
+void ReleaseCFString(qint32 handle);
+
+// The PostScript name of an installed font, found by full name, family or PostScript name;
+// "Error: #" and the look-up's status when no font has the name.
+QString GetFontPSName(const QString& fontName);
 
 // This build follows the Mac branch wherever platforms differ.
 constexpr bool macTargetOS() { return true; }

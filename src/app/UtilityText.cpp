@@ -2,6 +2,9 @@
 // classes, number words and the PDF matrix arithmetic.
 
 #include <QHash>
+#include <algorithm>
+#include <array>
+#include <limits>
 #include <optional>
 #include <QStringDecoder>
 #include <QStringEncoder>
@@ -9,49 +12,86 @@
 #include "app/App.h"
 #include "app/UtilityModule.h"
 #include "app/UtilityText.h"
+#include "platform/RuntimeException.h"
 
 namespace UtilityModule {
 
 QString stripControlCharacters(const QString& text) {
+  TW_TRAIL("Utilities.stripControlCharacters");
+  // Text without control characters, the common case, is returned without a copy.
+  const auto isControl = [](QChar c) { return c.unicode() < 32 && c.unicode() != 13; };
+  if (std::none_of(text.cbegin(), text.cend(), isControl)) return text;
   QString out;
   out.reserve(text.size());
   for (QChar c : text)
-    if (c.unicode() >= 32 || c.unicode() == 13) out += c;
+    if (!isControl(c)) out += c;
   return out;
 }
 
+QString checkEncoding(const QString& text, const std::function<QString(const QString&)>& convert) {
+  TW_TRAIL("Utilities.checkEncoding");
+  if (convert(text).size() == text.size()) return text;
+  // Character by character: one the conversion widens keeps only the first of its characters,
+  // so the style runs counted on the text stay on their characters.
+  QString out;
+  out.reserve(text.size());
+  for (qsizetype i = 0; i < text.size(); ++i) {
+    qsizetype len = 1;
+    if (text.at(i).isHighSurrogate() && i + 1 < text.size() && text.at(i + 1).isLowSurrogate()) len = 2;
+    const QString one = text.mid(i, len);
+    const QString converted = convert(one);
+    // Counted in code points, so a character beyond the first plane is never split.
+    const QList<uint> points = converted.toUcs4();
+    if (points.size() >= 2)
+      out += QString::fromUcs4(reinterpret_cast<const char32_t*>(points.constData()), 1);
+    else
+      out += one;
+    i += len - 1;
+  }
+  return out;
+}
+
+QString checkEncoding(const QString& text) { return checkEncoding(text, convertText); }
+
 namespace {
 
+// One row of the code-page table: the encoding the program reads and writes for the code page,
+// and the charset name HTML declares for it (empty: the charset rule decides).
+struct CodePageRow {
+  int codePage;
+  const char* encoding;
+  const char* charset;
+};
+
+// Where neither Qt nor ICU has the Mac form, the nearest converter that holds the script stands
+// in: the East Asian pages of the same standards, the ISO pages whose letters sit where the Mac
+// pages have them (Arabic, Hebrew, Thai), Windows Latin 2 for Croatian and UHC for Johab.
+// Mac Romanian and Mac Icelandic are tables of our own.
+constexpr CodePageRow kCodePages[] = {
+    {874, "windows-874", ""},           {1250, "windows-1250", ""},
+    {1251, "windows-1251", ""},         {1252, "windows-1252", ""},
+    {1253, "windows-1253", ""},         {1254, "windows-1254", ""},
+    {1255, "windows-1255", ""},         {1256, "windows-1256", ""},
+    {1257, "windows-1257", ""},         {1258, "windows-1258", ""},
+    {1361, "windows-949", ""},          {10000, "macintosh", "iso-8859-1"},
+    {10001, "Shift_JIS", "x-mac-japanese"},   {10002, "Big5", "x-mac-chinesetrad"},
+    {10003, "EUC-KR", "x-mac-korean"},        {10004, "ISO-8859-6", "x-mac-arabic"},
+    {10005, "ISO-8859-8", "x-mac-hebrew"},    {10006, "x-mac-greek", "x-mac-greek"},
+    {10007, "x-mac-cyrillic", "x-mac-cyrillic"}, {10008, "GB2312", "x-mac-chinesesimp"},
+    {10010, "x-mac-romanian", "x-mac-romanian"}, {10021, "TIS-620", "x-mac-thai"},
+    {10029, "x-mac-ce", "x-mac-ce"},          {10079, "x-mac-icelandic", "x-mac-icelandic"},
+    {10081, "x-mac-turkish", "x-mac-turkish"}, {10082, "windows-1250", "x-mac-croatian"},
+};
+
+const CodePageRow* rowOf(int codePage) {
+  for (const CodePageRow& row : kCodePages)
+    if (row.codePage == codePage) return &row;
+  return nullptr;
+}
+
 QString encodingOfCodePage(int codePage) {
-  switch (codePage) {
-    case 874: return QStringLiteral("windows-874");
-    case 1250: return QStringLiteral("windows-1250");
-    case 1251: return QStringLiteral("windows-1251");
-    case 1252: return QStringLiteral("windows-1252");
-    case 1253: return QStringLiteral("windows-1253");
-    case 1254: return QStringLiteral("windows-1254");
-    case 1255: return QStringLiteral("windows-1255");
-    case 1256: return QStringLiteral("windows-1256");
-    case 1257: return QStringLiteral("windows-1257");
-    case 1258: return QStringLiteral("windows-1258");
-    case 1361: return QStringLiteral("johab");
-    case 10000: return QStringLiteral("macintosh");
-    case 10001: return QStringLiteral("x-mac-japanese");
-    case 10002: return QStringLiteral("x-mac-chinesetrad");
-    case 10003: return QStringLiteral("x-mac-korean");
-    case 10004: return QStringLiteral("x-mac-arabic");
-    case 10005: return QStringLiteral("x-mac-hebrew");
-    case 10006: return QStringLiteral("x-mac-greek");
-    case 10007: return QStringLiteral("x-mac-cyrillic");
-    case 10008: return QStringLiteral("x-mac-chinesesimp");
-    case 10010: return QStringLiteral("x-mac-romanian");
-    case 10021: return QStringLiteral("x-mac-thai");
-    case 10029: return QStringLiteral("x-mac-ce");
-    case 10079: return QStringLiteral("x-mac-icelandic");
-    case 10081: return QStringLiteral("x-mac-turkish");
-    case 10082: return QStringLiteral("x-mac-croatian");
-    default: return QStringLiteral("macintosh");
-  }
+  const CodePageRow* row = rowOf(codePage);
+  return QString::fromLatin1(row ? row->encoding : "macintosh");
 }
 
 // Characters 128 to 255 of Windows-1252 and Mac Roman. Windows-1252's five unassigned bytes map
@@ -79,6 +119,29 @@ constexpr char16_t kMacRoman[128] = {
     0xF8FF, 0x00D2, 0x00DA, 0x00DB, 0x00D9, 0x0131, 0x02C6, 0x02DC, 0x00AF, 0x02D8, 0x02D9, 0x02DA, 0x00B8, 0x02DD,
     0x02DB, 0x02C7};
 
+// Mac Icelandic and Mac Romanian are Mac Roman with a few letters in place of symbols.
+struct MacVariant {
+  std::array<char16_t, 128> high;
+  MacVariant(std::initializer_list<std::pair<int, char16_t>> changes) {
+    std::copy(std::begin(kMacRoman), std::end(kMacRoman), high.begin());
+    for (const auto& [byte, unit] : changes) high[size_t(byte - 128)] = unit;
+  }
+};
+const MacVariant kMacIcelandic{{0xA0, 0x00DD}, {0xDC, 0x00D0}, {0xDD, 0x00F0},
+                               {0xDE, 0x00DE}, {0xDF, 0x00FE}, {0xE0, 0x00FD}};
+const MacVariant kMacRomanian{{0xAE, 0x0102}, {0xAF, 0x0218}, {0xBE, 0x0103},
+                              {0xBF, 0x0219}, {0xDE, 0x021A}, {0xDF, 0x021B}};
+
+// The upper half of an encoding we decode with a table of our own, or null.
+const char16_t* ownTable(const QString& encoding) {
+  const auto is = [&](const char* name) { return encoding.compare(QLatin1String(name), Qt::CaseInsensitive) == 0; };
+  if (is("windows-1252")) return kWindows1252;
+  if (is("macintosh")) return kMacRoman;
+  if (is("x-mac-icelandic")) return kMacIcelandic.high.data();
+  if (is("x-mac-romanian")) return kMacRomanian.high.data();
+  return nullptr;
+}
+
 QString decodeTable(const QByteArray& bytes, const char16_t* high) {
   QString out(bytes.size(), Qt::Uninitialized);
   QChar* d = out.data();
@@ -90,25 +153,24 @@ QString decodeTable(const QByteArray& bytes, const char16_t* high) {
 }
 
 int codePageFrom(const QString& text, int codePage) {
-  if (text.isEmpty()) {
-    if (codePage == 0) codePage = App::prefInteger(QStringLiteral("ExportEncoding"), 10000);
-    return codePage;
-  }
-  const int at = int(text.indexOf(QLatin1String("\\ansicpg"), 0, Qt::CaseInsensitive));
+  if (codePage == 0) codePage = App::prefInteger(QStringLiteral("ExportEncoding"), 10000);
+  if (text.isEmpty()) return codePage;
+  // The text decides alone: the number one character past "\ansicp" (past the "g" of
+  // "\ansicpg"). No digits, or a number too long for 32 bits, gives 0, which no row has.
+  const qsizetype at = text.indexOf(QLatin1String("\\ansicp"), 0, Qt::CaseInsensitive);
   if (at < 0) return 1252;
-  // All the digits behind the word: a five-digit Mac code page is read whole.
-  int p = at + 8, value = 0, digits = 0;
-  while (p < text.size() && text.at(p).isDigit() && digits < 6) {
-    value = value * 10 + text.at(p).digitValue();
-    ++p;
-    ++digits;
+  qint64 value = 0;
+  for (qsizetype p = at + 8; p < text.size() && text.at(p) >= u'0' && text.at(p) <= u'9'; ++p) {
+    value = value * 10 + (text.at(p).unicode() - u'0');
+    if (value > std::numeric_limits<qint32>::max()) return 0;
   }
-  return value;
+  return int(value);
 }
 
 }  // namespace
 
 QString GetTextEncodingFromCodePage(const QString& text, int codePage) {
+  TW_TRAIL("Utilities.GetTextEncodingFromCodePage");
   return encodingOfCodePage(codePageFrom(text, codePage));
 }
 
@@ -117,22 +179,28 @@ QString GetTextEncodingFromCodePage(const QByteArray& text, int codePage) {
 }
 
 QString decodeBytes(const QByteArray& bytes, const QString& encoding) {
-  if (encoding.compare(QLatin1String("windows-1252"), Qt::CaseInsensitive) == 0) return decodeTable(bytes, kWindows1252);
-  if (encoding.compare(QLatin1String("macintosh"), Qt::CaseInsensitive) == 0) return decodeTable(bytes, kMacRoman);
+  if (const char16_t* high = ownTable(encoding)) return decodeTable(bytes, high);
   QStringDecoder decoder(encoding.toLatin1().constData());
-  if (decoder.isValid()) {
-    QString out = decoder.decode(bytes);
-    return out;
-  }
+  if (decoder.isValid()) return decoder.decode(bytes);
   return decodeTable(bytes, kWindows1252);
+}
+
+QString GetCharsetEncodingFromCodePage(int codePage) {
+  TW_TRAIL("Utilities.GetCharsetEncodingFromCodePage");
+  if (codePage == 0) return QStringLiteral("utf-8");
+  const QString number = QString::number(codePage);
+  if (number == QLatin1String("1252")) return QStringLiteral("iso-8859-1");
+  if (number.startsWith(QLatin1String("12")) || number == QLatin1String("874")) return QStringLiteral("windows-") + number;
+  const CodePageRow* row = rowOf(codePage);
+  return QString::fromLatin1(row && *row->charset ? row->charset : "iso-8859-1");
 }
 
 namespace {
 
 // The byte of each character in 128 to 255 of a table.
 const QHash<char32_t, char>& reverseTable(const char16_t* high) {
-  static QHash<char32_t, char> windows, mac;
-  QHash<char32_t, char>& table = high == kWindows1252 ? windows : mac;
+  static QHash<const char16_t*, QHash<char32_t, char>> tables;
+  QHash<char32_t, char>& table = tables[high];
   if (table.isEmpty())
     for (int b = 0; b < 128; ++b)
       if (!table.contains(high[b])) table.insert(high[b], char(128 + b));
@@ -146,10 +214,10 @@ QByteArray encodeText(const QString& text, const QString& encoding,
   auto substitute = [&](char32_t codePoint) { return missing ? missing(codePoint) : QByteArray("?"); };
   QByteArray out;
   out.reserve(text.size());
-  const bool windows = encoding.compare(QLatin1String("windows-1252"), Qt::CaseInsensitive) == 0;
+  const char16_t* high = ownTable(encoding);
   std::optional<QStringEncoder> encoder;
   std::optional<QStringDecoder> decoder;
-  if (!windows && encoding.compare(QLatin1String("macintosh"), Qt::CaseInsensitive) != 0) {
+  if (!high) {
     encoder.emplace(encoding.toLatin1().constData(), QStringConverter::Flag::Stateless);
     decoder.emplace(encoding.toLatin1().constData(), QStringConverter::Flag::Stateless);
     if (!encoder->isValid() || !decoder->isValid()) {
@@ -157,7 +225,7 @@ QByteArray encodeText(const QString& text, const QString& encoding,
       decoder.reset();
     }
   }
-  const QHash<char32_t, char>& table = reverseTable(windows ? kWindows1252 : kMacRoman);
+  const QHash<char32_t, char>& table = reverseTable(high ? high : kMacRoman);
   const qsizetype n = text.size();
   for (qsizetype i = 0; i < n; ++i) {
     const char16_t u = text.at(i).unicode();

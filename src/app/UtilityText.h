@@ -10,14 +10,22 @@ namespace UtilityModule {
 
 // The text without the characters of codes 0 to 31, except the carriage return.
 QString stripControlCharacters(const QString& text);
+// checkEncoding with the conversion given: the text itself when the conversion keeps its length,
+// else each character the conversion widens replaced by the first character it becomes.
+QString checkEncoding(const QString& text, const std::function<QString(const QString&)>& convert);
 
-// The encoding an RTF text declares: the code page behind its first "\ansicpg" (all its digits,
-// so a five-digit Mac code page is read whole), Windows Latin 1 when there is none. For an empty
-// text the code page given is used (0: the "ExportEncoding" setting). The answer is an encoding
-// name as decodeBytes takes it; a code page outside the known set gives Mac Roman.
+// The encoding an RTF text declares: the code page one character past its first "\ansicp" (past
+// the "g" of "\ansicpg"), all its digits; Windows Latin 1 when there is none. For an empty text the
+// code page given is used (0: the "ExportEncoding" setting). The answer is an encoding name as
+// decodeBytes and encodeText take it; a code page outside the table, no digits or a number too
+// long for 32 bits give Mac Roman.
 QString GetTextEncodingFromCodePage(const QString& text, int codePage);
 // The same lookup on bytes, read as Latin 1 to find the code page.
 QString GetTextEncodingFromCodePage(const QByteArray& text, int codePage);
+// The charset HTML declares for a code page: "utf-8" for 0, "iso-8859-1" for 1252, "windows-"
+// and the number for 874 and numbers beginning "12", the Mac name of the other Mac pages and
+// "iso-8859-1" for anything else.
+QString GetCharsetEncodingFromCodePage(int codePage);
 // Bytes in the named encoding as text: our own tables for "windows-1252" and "macintosh", Qt's
 // decoders for the names they know, Windows Latin 1 for any other. Undecodable bytes become U+FFFD.
 QString decodeBytes(const QByteArray& bytes, const QString& encoding);

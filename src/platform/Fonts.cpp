@@ -4,8 +4,11 @@
 #include <QFont>
 #include <QFontDatabase>
 #include <QGuiApplication>
+#include <cstdlib>
+#include <limits>
 #include <utility>
 #include <QSet>
+#include <fontconfig/fontconfig.h>
 
 #include "platform/Folders.h"
 
@@ -51,6 +54,42 @@ QStringList withStoredNames(QStringList families) {
       families.append(QLatin1String(stored));
   if (!families.contains(QLatin1String("System"))) families.append(QStringLiteral("System"));
   return families;
+}
+
+PostScriptName postScriptName(const QString& fontName) {
+  const QByteArray wanted = fontName.trimmed().toUtf8();
+  if (wanted.isEmpty()) return {QString(), FcResultNoMatch};
+  FcObjectSet* fields = FcObjectSetBuild(FC_POSTSCRIPT_NAME, FC_WEIGHT, FC_SLANT, FC_WIDTH, nullptr);
+  // Looked for as a full name, then as a family, then as a PostScript name.
+  QString best;
+  for (const char* key : {FC_FULLNAME, FC_FAMILY, FC_POSTSCRIPT_NAME}) {
+    FcPattern* pattern = FcPatternCreate();
+    FcPatternAddString(pattern, key, reinterpret_cast<const FcChar8*>(wanted.constData()));
+    FcFontSet* set = FcFontList(nullptr, pattern, fields);
+    int bestDistance = std::numeric_limits<int>::max();
+    for (int i = 0; set && i < set->nfont; ++i) {
+      FcChar8* ps = nullptr;
+      if (FcPatternGetString(set->fonts[i], FC_POSTSCRIPT_NAME, 0, &ps) != FcResultMatch) continue;
+      int weight = FC_WEIGHT_REGULAR, slant = FC_SLANT_ROMAN, width = FC_WIDTH_NORMAL;
+      FcPatternGetInteger(set->fonts[i], FC_WEIGHT, 0, &weight);
+      FcPatternGetInteger(set->fonts[i], FC_SLANT, 0, &slant);
+      FcPatternGetInteger(set->fonts[i], FC_WIDTH, 0, &width);
+      // The upright face nearest to regular weight and width; ties go to the name sorting first, so the
+      // answer does not depend on the order fontconfig lists the files in.
+      const int distance = std::abs(weight - FC_WEIGHT_REGULAR) + std::abs(width - FC_WIDTH_NORMAL) + slant * 1000;
+      const QString name = QString::fromUtf8(reinterpret_cast<const char*>(ps));
+      if (distance < bestDistance || (distance == bestDistance && name < best)) {
+        bestDistance = distance;
+        best = name;
+      }
+    }
+    if (set) FcFontSetDestroy(set);
+    FcPatternDestroy(pattern);
+    if (!best.isEmpty()) break;
+  }
+  FcObjectSetDestroy(fields);
+  if (best.isEmpty()) return {QString(), FcResultNoMatch};
+  return {best, 0};
 }
 
 }  // namespace platform

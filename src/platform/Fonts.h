@@ -15,4 +15,13 @@ void installFonts(const QString& folder = {});
 // font menus offer, so that stored settings find their fonts.
 QStringList withStoredNames(QStringList families);
 
+// A font's PostScript name as fontconfig gives it, found by its full name, family or PostScript
+// name (a family gives its regular face where it has one). `status` is 0 when found, else
+// fontconfig's "no match" result.
+struct PostScriptName {
+  QString name;
+  int status = 0;
+};
+PostScriptName postScriptName(const QString& fontName);
+
 }  // namespace platform

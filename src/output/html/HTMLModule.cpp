@@ -5,6 +5,7 @@
 #include <QUrl>
 
 #include "app/App.h"
+#include "app/UtilityText.h"
 #include "app/Methods.h"
 #include "editor/CanvasField.h"
 #include "editor/EditText.h"
@@ -359,7 +360,8 @@ void buildHeader(const QString& title) {
        QStringLiteral(" for information or to place an order-->") + E;
   b += QStringLiteral("<!-- ") + commentText(run.makerTelephone) + QStringLiteral(" -->") + E + E;
   b += QStringLiteral("<META name=\"description\" content=\"Tellwick Document\">") + E;
-  b += QStringLiteral("<META content=text/html;charset=utf-8 http-equiv=content-type>") + E;
+  b += QStringLiteral("<META content=text/html;charset=") + UtilityModule::GetCharsetEncodingFromCodePage(0) +
+       QStringLiteral(" http-equiv=content-type>") + E;
   b += QStringLiteral("<META NAME=\"ROBOTS\" CONTENT=\"ALL\">") + E;
   b += QStringLiteral("<META NAME=\"AUTHOR\" CONTENT=\"") + attribute(run.makerAddress) + Q + QLatin1Char('>') + E + E;
   b += QStringLiteral("<style type=\"text/css\">") + E + QStringLiteral("<!--") + E;
