@@ -16,14 +16,17 @@ void DrawGradient(QPainter& g, int top, int height, const QColor& from, const QC
   const int right = width < 1 ? deviceRight - 1 : left + width - 1;
   g.save();
   for (int i = 0; i <= height; ++i) {
-    const double t = height > 0 ? double(i) / height : 0.0;
-    auto blend = [t](int a, int b) { return int(a + (b - a) * t); };
+    // Weighted sums with the fraction dropped, as every bar of the program was always drawn; a
+    // height of 0 has one row, the from colour, which the edge line then covers.
+    const double toWeight = height > 0 ? double(i) / height : 0.0;
+    const double fromWeight = height > 0 ? double(height - i) / height : 1.0;
+    auto blend = [&](int a, int b) { return int(toWeight * b + fromWeight * a); };
     g.setPen(QColor(blend(from.red(), to.red()), blend(from.green(), to.green()), blend(from.blue(), to.blue())));
     g.drawLine(left, top + i, right, top + i);
   }
   g.setPen(line);
   if (width < 1)
-    g.drawLine(left, top, deviceRight - 1, top);
+    g.drawLine(0, top, deviceRight - 1, top);
   else
     g.drawLine(left, top, right, top);
   g.restore();

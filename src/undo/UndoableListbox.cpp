@@ -9,6 +9,7 @@
 #include <QStyledItemDelegate>
 
 #include "app/Methods.h"
+#include "app/UtilityWindows.h"
 #include "mainwindow/ToolWindows.h"
 #include "editor/ChangeAction.h"
 #include "platform/RuntimeException.h"
@@ -458,13 +459,7 @@ int UndoableListbox::ParentRowIndex(int row) const {
   return -1;
 }
 
-bool UndoableListbox::IsRowVisible(int row) const {
-  if (rowheight <= 0) return false;
-  const int fit = height() / rowheight;
-  const QModelIndex top = indexAt(QPoint(0, 0));
-  const int d = row - (top.isValid() ? top.row() : 0);
-  return d >= 0 && d <= fit;
-}
+bool UndoableListbox::IsRowVisible(int row) const { return UtilityModule::IsRowVisible(*this, row); }
 
 bool UndoableListbox::Expanded(int row) const {
   return row >= 0 && row < ListCount() && model()->index(row, 0).data(kExpandedRole).toBool();
