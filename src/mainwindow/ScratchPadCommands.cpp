@@ -3,6 +3,7 @@
 #include <QMenu>
 
 #include "app/Methods.h"
+#include "app/Pictures.h"
 #include "controls/KillerToolBar.h"
 #include "editor/CanvasField.h"
 #include "editor/CanvasFieldGlobals.h"
@@ -18,12 +19,14 @@ struct ToolButton {
   const char* name;
   const char* caption;
   const char* helpTag;
+  const char* picture;
+  bool enabled;
 };
-const ToolButton kButtons[] = {{"addNote", "Add", "Add Note"},
-                               {"editNote", "Edit", "Edit Category"},
-                               {"deleteNote", "Delete", "Delete Note"},
-                               {"printNote", "Print", "Print Note"},
-                               {"exportNote", "Export", "Export Note"}};
+const ToolButton kButtons[] = {{"addNote", "Add", "Add Note", "add", true},
+                               {"editNote", "Edit", "Edit Category", "forward", false},
+                               {"deleteNote", "Delete", "Delete Note", "delete", false},
+                               {"printNote", "Print", "Print Note", "delete", true},
+                               {"exportNote", "Export", "Export Note", "delete", true}};
 
 // The category items of the Add and Edit menus: caption and command name less its prefix.
 const char* const kNoteKinds[][2] = {{"General Note", "GeneralNote"},         {"Character Note", "CharacterNote"},
@@ -50,13 +53,19 @@ bool startsWith(const QString& name, const char* prefix) {
 
 void OutlineWindow::ScratchPadToolbar_Open(KillerToolBar* bar) {
   TW_TRAIL("OutlineWindow.openScratchPadToolbar");
+  // Captions only: the pictures are there for a style that shows them.
+  bar->Setup(QStringLiteral("Notes Toolbar"), KillerToolBar::Captions, true, 16);
   createNotesMenus();
-  for (const ToolButton& b : kButtons) bar->addButton(QString::fromLatin1(b.name), QString::fromLatin1(b.caption));
-  bar->setButtonMenu(QStringLiteral("addNote"), addMenu);
-  bar->setButtonMenu(QStringLiteral("editNote"), editMenu);
-  bar->setButtonMenu(QStringLiteral("exportNote"), exportMenu);
-  bar->EnableButton(QStringLiteral("editNote"), false, false);
-  bar->EnableButton(QStringLiteral("deleteNote"), false, false);
+  for (const ToolButton& b : kButtons) {
+    const QString name = QString::fromLatin1(b.name);
+    QMenu* menu = name == QLatin1String("addNote")    ? addMenu
+                  : name == QLatin1String("editNote") ? editMenu
+                  : name == QLatin1String("exportNote") ? exportMenu
+                                                         : nullptr;
+    bar->CreateButton(name, QString::fromLatin1(b.caption), QString::fromLatin1(b.helpTag),
+                      Pictures::stripIcon(Pictures::Catalogue::shared().picture(QString::fromLatin1(b.picture))), true,
+                      b.enabled, menu, false);
+  }
   bar->Update();
 }
 

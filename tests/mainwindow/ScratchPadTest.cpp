@@ -732,3 +732,24 @@ TEST_F(ScratchPadReplace, TheNoteBeingTypedIsReplacedTooAndNoSelectionStartsFrom
   EXPECT_TRUE(allNotes().contains(QStringLiteral("two|cow cow")));
   EXPECT_FALSE(Methods::ProcessingData);
 }
+
+TEST_F(ScratchPadView, NotesToolbarButtonsCarryTheirPicturesAndHelpTags) {
+  const struct {
+    const char* name;
+    const char* picture;
+    const char* helpTag;
+  } buttons[] = {{"addNote", "add", "Add Note"},
+                 {"editNote", "forward", "Edit Category"},
+                 {"deleteNote", "delete", "Delete Note"},
+                 {"printNote", "delete", "Print Note"},
+                 {"exportNote", "delete", "Export Note"}};
+  ASSERT_EQ(bar->buttonCount(), 5);
+  for (int i = 0; i < 5; ++i) {
+    const KTBList& b = bar->button(i);
+    EXPECT_EQ(b.Name, QLatin1String(buttons[i].name));
+    EXPECT_EQ(b.HelpTag, QLatin1String(buttons[i].helpTag));
+    const QImage expected = Pictures::stripIcon(Pictures::Catalogue::shared().picture(QLatin1String(buttons[i].picture)));
+    ASSERT_FALSE(expected.isNull()) << buttons[i].picture;
+    EXPECT_EQ(b.Icon, expected.convertToFormat(QImage::Format_ARGB32)) << buttons[i].name;
+  }
+}
