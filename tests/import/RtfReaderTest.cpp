@@ -57,6 +57,12 @@ TEST(RtfReader, TheDeclaredCodePageDecodesEscapedAndRawBytes) {
   EXPECT_EQ(rtf("{\\rtf1\\ansi\\ansicpg10000{\\fonttbl{\\f0 Times;}}\\f0 caf\x8E\\par}"), QStringLiteral("caf\u00E9"));
   EXPECT_EQ(rtf("{\\rtf1\\ansi\\ansicpg1252{\\fonttbl{\\f0 Times;}}\\f0 caf\xE9\\par}"), QStringLiteral("caf\u00E9"));
   EXPECT_EQ(rtf("{\\rtf1\\ansi\\ansicpg1251{\\fonttbl{\\f0 Times;}}\\f0 \xC4\xE0\\par}"), QStringLiteral("\u0414\u0430"));
+  // Pages without a Mac converter read back as they are written: our Icelandic table, the
+  // nearest East Asian and Hebrew pages.
+  EXPECT_EQ(rtf("{\\rtf1\\ansi\\ansicpg10079{\\fonttbl{\\f0 Times;}}\\f0 \xDE\xDD\\par}"), QStringLiteral("\u00DE\u00F0"));
+  EXPECT_EQ(rtf("{\\rtf1\\ansi\\ansicpg10001{\\fonttbl{\\f0 Times;}}\\f0 \x93\xfa\x8c\xea\\par}"),
+            QStringLiteral("\u65E5\u8A9E"));
+  EXPECT_EQ(rtf("{\\rtf1\\ansi\\ansicpg10005{\\fonttbl{\\f0 Times;}}\\f0 \xF9\xEC\\par}"), QStringLiteral("\u05E9\u05DC"));
 }
 
 TEST(RtfReader, DamagedOrForeignInputNeverFailsAndGivesWhatItCan) {
