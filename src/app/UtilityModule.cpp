@@ -134,7 +134,8 @@ void SetWindowModified(QWidget* window) {
 void SetProxyAlias(QWidget* window, const QString& file) {
   if (!window || file.isEmpty()) return;
   const QFileInfo info(file);
-  if (!info.exists() || !info.dir().exists()) return;
+  // A file gone since it was opened, or a volume's root (it has no folder above it): nothing.
+  if (!info.exists() || info.isRoot() || !info.dir().exists()) return;
   window->setWindowFilePath(info.absoluteFilePath());
 }
 

@@ -1,5 +1,7 @@
 // Visible rows of a list, the minimized test, bringing windows up and file references.
 #include <QApplication>
+#include <QFile>
+#include <QTemporaryDir>
 #include <QWidget>
 #include <gtest/gtest.h>
 
@@ -70,4 +72,24 @@ TEST(FileReferences, PathsSharedBlocksAndTheOneEmptyReference) {
   EXPECT_EQ(shared.FolderItem(), QStringLiteral("/b"));
   EXPECT_FALSE(FSRef(nullptr).IsValid());
   EXPECT_EQ(FSRef(nullptr).FolderItem(), QString());
+}
+
+TEST(WindowHelpers, ProxyFollowsAnExistingFileElseTheUntitledProject) {
+  QTemporaryDir dir;
+  const QString file = dir.filePath(QStringLiteral("Pilot.twk"));
+  QFile(file).open(QIODevice::WriteOnly);
+  QWidget w;
+  w.setWindowTitle(QStringLiteral("Pilot"));
+  SetProxyAlias(&w, file);
+  EXPECT_EQ(w.windowFilePath(), file);
+  // A file deleted since, the root folder and no file at all leave the proxy as it was.
+  for (const QString& other : {dir.filePath(QStringLiteral("Gone.twk")), QStringLiteral("/"), QString()}) {
+    SetProxyAlias(&w, other);
+    EXPECT_EQ(w.windowFilePath(), file) << other.toStdString();
+  }
+  SetProxyAlias(nullptr, file);
+  // A new untitled project: the file's proxy goes, the modified mark can still show.
+  SetProxyCreatorAndType(&w);
+  EXPECT_TRUE(w.windowFilePath().isEmpty());
+  EXPECT_TRUE(w.windowTitle().contains(QStringLiteral("[*]")));
 }
