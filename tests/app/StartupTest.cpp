@@ -78,6 +78,12 @@ TEST_F(Startup, FirstRunKeepsTheDefaultsAndShowsTheMainWindow) {
   EXPECT_EQ(ran, QStringList({QStringLiteral("OpenLastProject"), QStringLiteral("GettingStarted")}));
 }
 
+TEST_F(Startup, EditorTextStaysUnicodeWhateverTheLanguage) {
+  Methods::DefaultSystemEncoding = QStringLiteral("x-mac-ce");
+  ASSERT_FALSE(App::instance()->Event_Open().quit);
+  EXPECT_EQ(Methods::DefaultSystemEncoding, QStringLiteral("UTF-8"));
+}
+
 TEST_F(Startup, StoredPreferencesReplaceTheDefaults) {
   QDir(folders.preferences()).mkdir(QStringLiteral("Tellwick"));
   QFile file(QDir(ours()).filePath(QStringLiteral("Prefs.dat")));
