@@ -386,29 +386,8 @@ bool buildPDF(const QString& path) {
     s.placeWidths.build(pdf::measuringFamily(placed), l.size);
     writer.setFont(l.font, l.size);
     writer.setStyle({});
-    output::BodyDraw d;
-    d.doc = &m.document;
-    d.propsCount = m.document.propsCount;
-    d.laid = &laid;
+    output::BodyDraw d = output::bodyDrawOf(m, l, m.source.script);
     d.widths = &s.placeWidths;
-    d.elements = l.elements;
-    const CanvasField* script = m.source.script;
-    d.elementsFormatted = script && script->ScriptFormat;
-    if (script) d.labels = output::layout::LabelSettings::of(*script);
-    d.dpi = ::layout::dpi();
-    d.pageWidth = l.page.pageWidth;
-    d.pageHeight = l.page.pageHeight;
-    d.leftMargin = l.page.leftMargin;
-    d.rightMargin = l.page.rightMargin;
-    d.topMargin = l.page.topMargin;
-    d.headerOffset = l.page.headerOffset;
-    d.scriptMode = l.scriptMode;
-    d.smartBreaks = l.smartBreaks;
-    d.useCustomFont = m.useCustomFont;
-    d.font = l.font;
-    d.size = l.size;
-    d.periodFont = l.font;
-    d.lineHeight = l.lineHeight;
     d.ascent = ::layout::toPixels(writer.ascent());
     d.spaceWidth = ::layout::toPixels(writer.textWidth(QStringLiteral(" ")));
     d.bracketWidth = ::layout::toPixels(writer.textWidth(QStringLiteral("(")));
@@ -422,7 +401,6 @@ bool buildPDF(const QString& path) {
     d.footer = [&s](output::PageDevice& device, int page) {
       if (s.hf.prepare(page, false)) output::renderHFPdf(device, s.hf.line, s.page, false);
     };
-    d.progress = [](int n) { Methods::updateProgressBar(n); };
     // A title's bookmark opens its page with the line above the title at the window's top; a
     // title of several lines is marked once, by its first line.
     if (s.showBookmarks)

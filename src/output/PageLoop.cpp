@@ -1,9 +1,12 @@
 #include "output/PageLoop.h"
 
+#include "app/Methods.h"
 #include "editor/CanvasField.h"
 #include "editor/EditText.h"
 #include "editor/LayoutUnits.h"
+#include "output/OutputAssembly.h"
 #include "output/PageDevice.h"
+#include "output/layout/ModuleLayout.h"
 #include "platform/RuntimeException.h"
 
 namespace output {
@@ -59,6 +62,32 @@ QString glyphAt(const QString& text, int i) {
 }
 
 }  // namespace
+
+BodyDraw bodyDrawOf(const OutputAssembly& m, const layout::ModuleLayout& l, const CanvasField* script) {
+  BodyDraw d;
+  d.doc = &m.document;
+  d.propsCount = m.document.propsCount;
+  d.laid = &l.laid;
+  d.elements = l.elements;
+  d.elementsFormatted = script && script->ScriptFormat;
+  if (script) d.labels = layout::LabelSettings::of(*script);
+  d.dpi = ::layout::dpi();
+  d.pageWidth = l.page.pageWidth;
+  d.pageHeight = l.page.pageHeight;
+  d.leftMargin = l.page.leftMargin;
+  d.rightMargin = l.page.rightMargin;
+  d.topMargin = l.page.topMargin;
+  d.headerOffset = l.page.headerOffset;
+  d.scriptMode = l.scriptMode;
+  d.smartBreaks = l.smartBreaks;
+  d.useCustomFont = m.useCustomFont;
+  d.font = l.font;
+  d.size = l.size;
+  d.periodFont = l.font;
+  d.lineHeight = l.lineHeight;
+  d.progress = [](int n) { Methods::updateProgressBar(n); };
+  return d;
+}
 
 int marginOf(const BodyDraw& d, int pos, bool left) {
   TW_TRAIL(left ? "PrintModule.getLM" : "PrintModule.getRM");

@@ -14,11 +14,16 @@
 #include "output/layout/LayoutRun.h"
 #include "output/layout/WidthTables.h"
 
+class CanvasField;
 class ElementDictionary;
 
 namespace output {
 
+class OutputAssembly;
 class PageDevice;
+namespace layout {
+struct ModuleLayout;
+}
 
 // What one device draws the body with. Positions are device pixels: page pixels times the zoom.
 struct BodyDraw {
@@ -55,6 +60,11 @@ struct BodyDraw {
   // Called after each drawn line with its number and baseline (the PDF's bookmarks).
   std::function<void(int line, double baseline)> lineDrawn;
 };
+
+// What every run fills alike: the assembled document and its layout, the element settings and
+// labels of the script editor `script`, the page frame, the switches, the body font and the
+// progress. Each run then adds its own widths, zoom, device metrics, header and footer.
+BodyDraw bodyDrawOf(const OutputAssembly& m, const layout::ModuleLayout& l, const CanvasField* script);
 
 // The left or right margin of the paragraph whose format record is at `pos`, device pixels from
 // the page's edge: its own, else in a screenplay its element's, else the page's.

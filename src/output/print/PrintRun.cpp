@@ -301,24 +301,10 @@ void createFontArrays(bool titlePage) {
 output::BodyDraw bodyDraw() {
   const RunState& s = state();
   const output::OutputAssembly& m = output();
-  const output::layout::ModuleLayout& l = layout();
-  output::BodyDraw d;
-  d.doc = &m.document;
-  d.propsCount = m.document.propsCount;
-  d.laid = &l.laid;
-  d.widths = &s.drawWidths;
-  d.elements = l.elements;
   const CanvasField* script = m.source.script;
   if (!script && OutlineWindow::exists()) script = OutlineWindow::instance()->ScriptField();
-  d.elementsFormatted = script && script->ScriptFormat;
-  if (script) d.labels = output::layout::LabelSettings::of(*script);
-  d.dpi = ::layout::dpi();
-  d.pageWidth = l.page.pageWidth;
-  d.pageHeight = l.page.pageHeight;
-  d.leftMargin = l.page.leftMargin;
-  d.rightMargin = l.page.rightMargin;
-  d.topMargin = l.page.topMargin;
-  d.headerOffset = l.page.headerOffset;
+  output::BodyDraw d = output::bodyDrawOf(m, layout(), script);
+  d.widths = &s.drawWidths;
   d.zoom = s.zoomRatio;
   d.widthZoom = s.widthZoomRatio;
   if (!s.printPreview) {
@@ -327,13 +313,7 @@ output::BodyDraw bodyDraw() {
     d.topLift = 30;
     d.bottomLift = 40;
   }
-  d.scriptMode = l.scriptMode;
-  d.smartBreaks = l.smartBreaks;
-  d.useCustomFont = m.useCustomFont;
-  d.font = l.font;
-  d.size = l.size;
   d.periodFont = systemFamily();
-  d.lineHeight = l.lineHeight;
   d.ascent = s.ascent;
   d.spaceWidth = s.spaceWidth;
   d.bracketWidth = s.bracketWidth;
@@ -343,7 +323,6 @@ output::BodyDraw bodyDraw() {
   d.fOffset = fOffset();
   d.header = [](output::PageDevice& device, int page) { createHeader(device, page); };
   d.footer = [](output::PageDevice& device, int page) { createFooter(device, page); };
-  d.progress = [](int n) { Methods::updateProgressBar(n); };
   return d;
 }
 
