@@ -23,6 +23,7 @@
 #include "output/PageLoop.h"
 #include "output/PrintModule.h"
 #include "output/html/HTMLModule.h"
+#include "output/pdf/KitWidths.h"
 #include "output/pdf/PdfWriter.h"
 #include "output/rtf/RTFModule.h"
 #include "platform/FileDialogs.h"
@@ -93,7 +94,10 @@ struct PdfState {
   output::TitlePageCopy tp;
   output::layout::LaidOutDocument tpLaid;
   output::layout::WidthTables tpWidths;
-  output::layout::WidthTables placeWidths;
+  pdf::KitWidths placeWidths;
+  PDFModule::KitMaker kitMaker;
+  QString fontName;
+  int fontCode = pdf::PdfKit::Unicode;
   int pageOffset = 0;
   bool showBookmarks = false;
   QString error;
@@ -266,12 +270,53 @@ namespace PDFModule {
 output::HFRun& hf() { return D().hf; }
 int pageOffset() { return D().pageOffset; }
 QString lastError() { return D().error; }
+QString fontName() { return D().fontName; }
+int fontCode() { return D().fontCode; }
+void setKitMaker(KitMaker maker) { D().kitMaker = std::move(maker); }
 
 int hOffset() {
   const output::OutputAssembly& m = ExportModule::output();
   output::layout::ModuleLayout& l = layout();
   l.setOffsets(m.options, isAction(m.action, "Script"));
   return l.page.headerOffset;
+}
+
+bool setFonts(pdf::PdfWriter& writer, bool titlePage) {
+  TW_TRAIL("PDFModule.setFonts");
+  PdfState& s = D();
+  const output::OutputAssembly& m = ExportModule::output();
+  const output::layout::ModuleLayout& l = layout();
+  const CanvasField* tp = titlePage ? titlePageEditor(m) : nullptr;
+  const QString family = titlePage ? editorFont(tp) : l.font;
+  const double size = titlePage ? editorSize(tp) : l.size;
+  const int encoding = App::prefInteger(QStringLiteral("ExportEncoding"), 0);
+  const int first = UtilityModule::winTargetOS() || encoding == 1252 || encoding == 10000 ? pdf::PdfKit::Windows1252
+                                                                                        : pdf::PdfKit::Unicode;
+  const int other = first == pdf::PdfKit::Windows1252 ? pdf::PdfKit::Unicode : pdf::PdfKit::Windows1252;
+  QString name = family;
+  int code = first;
+  auto attempt = [&](const QString& n, int c) {
+    name = n;
+    code = c;
+    return writer.kit().SetFont(n, pdf::PdfKit::Regular, size, true, c) >= 0;
+  };
+  // The name in either code page, then its PostScript name, then the standard font of the kind.
+  bool loaded = attempt(family, first) || attempt(family, other);
+  if (!loaded) {
+    const QString ps = pdf::postScriptName(family);
+    if (!ps.isEmpty()) loaded = attempt(ps, pdf::PdfKit::Windows1252) || attempt(ps, pdf::PdfKit::Unicode);
+  }
+  if (!loaded) {
+    const QString standard = pdf::fallbackFamily(isAction(m.action, "Script"), l.scriptMode);
+    loaded = attempt(standard, pdf::PdfKit::Windows1252) || attempt(standard, pdf::PdfKit::Unicode);
+  }
+  s.fontName = name;
+  s.fontCode = code;
+  if (loaded) {
+    writer.resolve(family, name);
+    writer.setCodePage(code);
+  }
+  return loaded;
 }
 
 void createTitlePage(pdf::PdfWriter& writer, bool restoreBody) {
@@ -282,10 +327,10 @@ void createTitlePage(pdf::PdfWriter& writer, bool restoreBody) {
   const CanvasField* tp = titlePageEditor(m);
   const QString font = editorFont(tp);
   const int size = editorSize(tp);
-  if (writer.loadFont(font)) {
+  if (setFonts(writer, true)) {
     writer.setFont(font, size);
     writer.setStyle({});
-    s.tpWidths.build(pdf::measuringFamily(font), size);
+    s.tpWidths.build(pdf::measuringFamily(writer.resolvedName(font)), size);
     const int lineHeight = ::layout::toPixels(writer.height());
     output::setTPProps(s.tp, tp->Text, tp->props);
     s.tpLaid = output::wrapTitlePage(s.tp, s.tpWidths, lineHeight, frameOf(l.page, tp));
@@ -309,7 +354,10 @@ void createTitlePage(pdf::PdfWriter& writer, bool restoreBody) {
     if (restoreBody) writer.newPage();
   }
   // The body keeps its own font even when the title page's could not be loaded.
-  if (restoreBody) writer.setFont(l.font, l.size);
+  if (restoreBody) {
+    setFonts(writer, false);
+    writer.setFont(l.font, l.size);
+  }
 }
 
 namespace {
@@ -338,8 +386,32 @@ void beginRun() {
   layout().fSize = s.page.fSize;
 }
 
-bool finish(pdf::PdfWriter& writer, const QString& path) {
-  if (writer.save(path)) return true;
+std::unique_ptr<pdf::PdfKit> newKit() {
+  const KitMaker& maker = D().kitMaker;
+  return maker ? maker() : pdf::makePodofoKit();
+}
+
+// The document on `path` with its first page and the body font; false, the reason kept, when the
+// file cannot be created or no font loads.
+bool createDocument(pdf::PdfWriter& writer, const QString& path) {
+  TW_TRAIL("PDFModule.createDocument");
+  const output::OutputAssembly& m = ExportModule::output();
+  const output::layout::ModuleLayout& l = layout();
+  writer.setFallback(pdf::fallbackFamily(isAction(m.action, "Script"), l.scriptMode));
+  if (!writer.create(path, l.page.pageWidth, l.page.pageHeight, documentTitle(path), Methods::Author)) {
+    D().error = writer.error();
+    return false;
+  }
+  if (!setFonts(writer, false)) {
+    D().error = QStringLiteral("No font could be loaded for \"%1\".").arg(l.font);
+    return false;
+  }
+  writer.setFont(l.font, l.size);
+  return true;
+}
+
+bool finish(pdf::PdfWriter& writer) {
+  if (writer.close()) return true;
   D().error = writer.error();
   return false;
 }
@@ -349,15 +421,10 @@ bool finish(pdf::PdfWriter& writer, const QString& path) {
 bool buildTitlePage(const QString& path) {
   TW_TRAIL("PDFModule.buildTitlePage");
   beginRun();
-  const output::layout::ModuleLayout& l = layout();
-  pdf::PdfWriter writer(l.page.pageWidth, l.page.pageHeight, documentTitle(path), Methods::Author);
-  writer.setFallback(pdf::fallbackFamily(true, l.scriptMode));
-  if (!writer.ok()) {
-    D().error = writer.error();
-    return false;
-  }
+  pdf::PdfWriter writer(newKit());
+  if (!createDocument(writer, path)) return false;
   createTitlePage(writer, false);
-  return finish(writer, path);
+  return finish(writer);
 }
 
 bool buildPDF(const QString& path) {
@@ -366,14 +433,8 @@ bool buildPDF(const QString& path) {
   PdfState& s = D();
   const output::OutputAssembly& m = ExportModule::output();
   output::layout::ModuleLayout& l = layout();
-  pdf::PdfWriter writer(l.page.pageWidth, l.page.pageHeight, documentTitle(path), Methods::Author);
-  const QString fallback = pdf::fallbackFamily(isAction(m.action, "Script"), l.scriptMode);
-  writer.setFallback(fallback);
-  if (!writer.ok() || !writer.loadFont(l.font)) {
-    s.error = writer.ok() ? QStringLiteral("No font could be loaded for \"%1\".").arg(l.font) : writer.error();
-    return false;
-  }
-  writer.setFont(l.font, l.size);
+  pdf::PdfWriter writer(newKit());
+  if (!createDocument(writer, path)) return false;
   if (m.options.has("titlepage")) createTitlePage(writer, true);
 
   pdfWrap();
@@ -381,13 +442,12 @@ bool buildPDF(const QString& path) {
   s.hf.pages = laid.Pages;
   const QString& text = m.document.text;
   if (!text.isEmpty()) {
-    // Lines break by the screen's tables; they are placed by the widths of the embedded font.
-    const QString placed = pdf::trueTypeFile(l.font, false, false).isEmpty() ? fallback : l.font;
-    s.placeWidths.build(pdf::measuringFamily(placed), l.size);
+    // Lines break by the screen's tables; they are placed by the kit's widths of the embedded font.
+    s.placeWidths.build(writer, l.font, l.size);
     writer.setFont(l.font, l.size);
     writer.setStyle({});
     output::BodyDraw d = output::bodyDrawOf(m, l, m.source.script);
-    d.widths = &s.placeWidths;
+    d.placeWidth = [&s](int style, char32_t code) { return s.placeWidths.width(style, code); };
     d.ascent = ::layout::toPixels(writer.ascent());
     d.spaceWidth = ::layout::toPixels(writer.textWidth(QStringLiteral(" ")));
     d.bracketWidth = ::layout::toPixels(writer.textWidth(QStringLiteral("(")));
@@ -414,7 +474,10 @@ bool buildPDF(const QString& path) {
       };
     output::drawBody(writer, d, output::BodyWalk{});
   }
-  return finish(writer, path);
+  const bool written = finish(writer);
+  // The kit is gone with the run; nothing may measure through it afterwards.
+  s.placeWidths = pdf::KitWidths();
+  return written;
 }
 
 }  // namespace PDFModule

@@ -6,6 +6,8 @@
 #include <QImage>
 #include <QList>
 #include <QString>
+#include <functional>
+#include <memory>
 
 #include "output/HeaderFooter.h"
 #include "output/TitlePage.h"
@@ -19,6 +21,7 @@ namespace output {
 class PageDevice;
 }
 namespace pdf {
+class PdfKit;
 class PdfWriter;
 }
 
@@ -61,6 +64,10 @@ QImage previewHeaderFooter(int page, int pages, double zoom);
 
 namespace PDFModule {
 
+// Makes the kit each run writes its document with; tests give a recording one. Unset: PoDoFo.
+using KitMaker = std::function<std::unique_ptr<pdf::PdfKit>()>;
+void setKitMaker(KitMaker maker);
+
 output::HFRun& hf();
 int pageOffset();
 int hOffset();
@@ -73,6 +80,13 @@ bool buildTitlePage(const QString& path);
 void createTitlePage(pdf::PdfWriter& writer, bool restoreBody);
 // What went wrong in the last failed run.
 QString lastError();
+// Loads the body font (the title page's with `titlePage`) into the writer's kit: the name in the
+// code page "ExportEncoding" asks for, then the other, then its PostScript name, then the standard
+// font of the export's kind. False when nothing loads.
+bool setFonts(pdf::PdfWriter& writer, bool titlePage);
+// The name the last font was loaded under and its code page.
+QString fontName();
+int fontCode();
 
 }  // namespace PDFModule
 

@@ -117,7 +117,7 @@ double charWidth(const BodyDraw& d, int pos, bool upperCase) {
     code = QChar::surrogateToUcs4(c, text.at(pos));
   if (code == 0) return 0;
   if (upperCase) code = QChar::toUpper(code);
-  return d.widths->width(style, code);
+  return d.placeWidth ? d.placeWidth(style, code) : d.widths->width(style, code);
 }
 
 int lineSpacingExtra(const charPropsArray& props, int limit, int pos, int lineHeight) {
@@ -262,7 +262,7 @@ void renderPageBottom(PageDevice& device, const BodyDraw& d, const layout::PageL
 
 int drawBody(PageDevice& device, const BodyDraw& d, const BodyWalk& walk) {
   TW_TRAIL("PrintModule.runPrint");
-  if (!d.doc || !d.laid || !d.widths) throw platform::NilObjectException(QStringLiteral("There is no laid-out document."));
+  if (!d.doc || !d.laid || (!d.widths && !d.placeWidth)) throw platform::NilObjectException(QStringLiteral("There is no laid-out document."));
   const layout::LaidOutDocument& laid = *d.laid;
   const QString& text = d.doc->text;
   const int lines = laid.lines;

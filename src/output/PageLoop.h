@@ -31,6 +31,8 @@ struct BodyDraw {
   int propsCount = 0;
   const layout::LaidOutDocument* laid = nullptr;
   const layout::WidthTables* widths = nullptr;  // measured at the drawn size
+  // When set, characters are placed by these widths (style as the tables count it) instead.
+  std::function<double(int style, char32_t code)> placeWidth;
   // The script editor's element settings and whether it formats a screenplay; the labels stand at
   // the element margins only then.
   const ElementDictionary* elements = nullptr;

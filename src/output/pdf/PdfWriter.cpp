@@ -5,7 +5,6 @@
 #include <QHash>
 
 #include <fontconfig/fontconfig.h>
-#include <podofo/podofo.h>
 
 #include "platform/Folders.h"
 #include "platform/RuntimeException.h"
@@ -26,10 +25,6 @@ QString liberation(const QString& face, bool bold, bool italic) {
          QStringLiteral(".ttf");
 }
 
-PoDoFo::PdfString unicode(const QString& text) {
-  const QByteArray utf8 = text.toUtf8();
-  return PoDoFo::PdfString(reinterpret_cast<const PoDoFo::pdf_utf8*>(utf8.constData()), utf8.size());
-}
 
 }  // namespace
 
@@ -75,6 +70,24 @@ QString findTrueTypeFile(const QString& family, bool bold, bool italic) {
     FcPatternDestroy(match);
   }
   FcPatternDestroy(pattern);
+  // A PostScript name stands for one face, whatever style is asked.
+  if (file.isEmpty()) {
+    FcPattern* byName = FcPatternCreate();
+    FcPatternAddString(byName, FC_POSTSCRIPT_NAME, reinterpret_cast<const FcChar8*>(name.constData()));
+    FcObjectSet* objects = FcObjectSetBuild(FC_FILE, FC_FONTFORMAT, nullptr);
+    if (FcFontSet* set = FcFontList(nullptr, byName, objects)) {
+      for (int i = 0; i < set->nfont && file.isEmpty(); ++i) {
+        FcChar8 *path = nullptr, *format = nullptr;
+        if (FcPatternGetString(set->fonts[i], FC_FILE, 0, &path) == FcResultMatch &&
+            FcPatternGetString(set->fonts[i], FC_FONTFORMAT, 0, &format) == FcResultMatch &&
+            qstrcmp(reinterpret_cast<const char*>(format), "TrueType") == 0)
+          file = QFile::decodeName(reinterpret_cast<const char*>(path));
+      }
+      FcFontSetDestroy(set);
+    }
+    FcObjectSetDestroy(objects);
+    FcPatternDestroy(byName);
+  }
   return file;
 }
 
@@ -104,76 +117,104 @@ QString measuringFamily(const QString& family) {
   return family;
 }
 
-PdfWriter::PdfWriter(int pageWidth, int pageHeight, const QString& title, const QString& author)
-    : width_(std::max(1, pageWidth)), height_(std::max(1, pageHeight)) {
-  try {
-    doc_ = std::make_unique<PoDoFo::PdfMemDocument>();
-    doc_->SetPdfVersion(PoDoFo::ePdfVersion_1_3);
-    const QString maker = QStringLiteral("Tellwick %1.%2").arg(TELLWICK_MAJOR_VERSION).arg(TELLWICK_MINOR_VERSION);
-    PoDoFo::PdfInfo* info = doc_->GetInfo();
-    info->SetAuthor(unicode(author));
-    info->SetCreator(unicode(maker));
-    info->SetKeywords(unicode(QStringLiteral("Tellwick, Screenplay, Script, Story")));
-    info->SetProducer(unicode(maker));
-    info->SetSubject(unicode(QString()));
-    info->SetTitle(unicode(title));
-    // One continuous column, opened with the bookmarks shown.
-    doc_->SetPageLayout(PoDoFo::ePdfPageLayoutOneColumn);
-    doc_->SetPageMode(PoDoFo::ePdfPageModeUseBookmarks);
-    painter_ = std::make_unique<PoDoFo::PdfPainter>();
-    PoDoFo::PdfPage* page = doc_->CreatePage(PoDoFo::PdfRect(0, 0, width_, height_));
-    pages_ << page;
-    painter_->SetPage(page);
-  } catch (const PoDoFo::PdfError& e) {
-    fail(QStringLiteral("The PDF document could not be made (%1).").arg(e.GetError()));
-  }
-}
-
-PdfWriter::~PdfWriter() {
-  try {
-    if (painter_ && painter_->GetPage()) painter_->FinishPage();
-  } catch (...) {
-  }
-}
-
-void PdfWriter::fail(const QString& message) {
-  if (error_.isEmpty()) error_ = message;
-}
-
-int PdfWriter::pageCount() const { return int(pages_.size()); }
-
-PoDoFo::PdfFont* PdfWriter::font() const {
-  PoDoFo::PdfFont* made = fontOf(family_);
-  if (!made && !fallback_.isEmpty()) made = fontOf(fallback_);
-  return made;
-}
-
-PoDoFo::PdfFont* PdfWriter::fontOf(const QString& family) const {
-  if (!doc_) return nullptr;
-  const QString file = trueTypeFile(family, style_.bold, style_.italic);
-  if (auto found = fonts_.find(file); found != fonts_.end()) return *found;
-  PoDoFo::PdfFont* made = nullptr;
-  if (QFileInfo::exists(file)) {
+bool isFixedPitchFile(const QString& file) {
+  static QHash<QString, bool> known;
+  if (auto it = known.constFind(file); it != known.constEnd()) return *it;
+  bool fixed = false;
+  if (!file.isEmpty()) {
     const QByteArray path = QFile::encodeName(file);
-    const QByteArray name = QFileInfo(file).completeBaseName().toLatin1();
-    try {
-      made = doc_->CreateFontSubset(name.constData(), style_.bold, style_.italic, false,
-                                    new PoDoFo::PdfIdentityEncoding(0, 0xffff, true), path.constData());
-    } catch (const PoDoFo::PdfError&) {
-      made = nullptr;
-    }
-    if (!made) {
-      try {
-        made = doc_->CreateFont(name.constData(), style_.bold, style_.italic, false,
-                                new PoDoFo::PdfIdentityEncoding(0, 0xffff, true),
-                                PoDoFo::PdfFontCache::eFontCreationFlags_None, true, path.constData());
-      } catch (const PoDoFo::PdfError&) {
-        made = nullptr;
-      }
+    int count = 0;
+    if (FcPattern* p = FcFreeTypeQuery(reinterpret_cast<const FcChar8*>(path.constData()), 0, nullptr, &count)) {
+      int spacing = FC_PROPORTIONAL;
+      fixed = FcPatternGetInteger(p, FC_SPACING, 0, &spacing) == FcResultMatch && spacing >= FC_MONO;
+      FcPatternDestroy(p);
     }
   }
-  fonts_.insert(file, made);
-  return made;
+  known.insert(file, fixed);
+  return fixed;
+}
+
+QString postScriptName(const QString& family) {
+  const QString file = trueTypeFile(family, false, false);
+  if (file.isEmpty()) return {};
+  const QByteArray path = QFile::encodeName(file);
+  int count = 0;
+  QString name;
+  if (FcPattern* p = FcFreeTypeQuery(reinterpret_cast<const FcChar8*>(path.constData()), 0, nullptr, &count)) {
+    FcChar8* ps = nullptr;
+    if (FcPatternGetString(p, FC_POSTSCRIPT_NAME, 0, &ps) == FcResultMatch)
+      name = QString::fromUtf8(reinterpret_cast<const char*>(ps));
+    FcPatternDestroy(p);
+  }
+  return name;
+}
+
+PdfWriter::PdfWriter(std::unique_ptr<PdfKit> kit) : kit_(std::move(kit)) {}
+
+PdfWriter::~PdfWriter() = default;
+
+bool PdfWriter::create(const QString& path, int pageWidth, int pageHeight, const QString& title,
+                       const QString& author) {
+  if (!kit_->CreateNewPDF(path)) return false;
+  kit_->SetPDFVersion(3);
+  const QString maker = QStringLiteral("Tellwick %1.%2").arg(TELLWICK_MAJOR_VERSION).arg(TELLWICK_MINOR_VERSION);
+  kit_->SetDocInfo(PdfKit::Author, author);
+  kit_->SetDocInfo(PdfKit::Creator, maker);
+  kit_->SetDocInfo(PdfKit::Keywords, QStringLiteral("Tellwick, Screenplay, Script, Story"));
+  kit_->SetDocInfo(PdfKit::Producer, maker);
+  kit_->SetDocInfo(PdfKit::Subject, QString());
+  kit_->SetDocInfo(PdfKit::Title, title);
+  kit_->SetPageLayout(1);
+  kit_->SetPageMode(1);
+  kit_->SetPageWidth(std::max(1, pageWidth));
+  kit_->SetPageHeight(std::max(1, pageHeight));
+  kit_->SetPageCoords(1);
+  created_ = kit_->Append();
+  pages_ = created_ ? 1 : 0;
+  return created_;
+}
+
+bool PdfWriter::ok() const { return created_ && !fontMissing_ && kit_->LastError().isEmpty(); }
+
+QString PdfWriter::error() const {
+  if (!kit_->LastError().isEmpty()) return kit_->LastError();
+  if (fontMissing_) return QStringLiteral("No font could be loaded for \"%1\".").arg(family_);
+  if (!created_) return QStringLiteral("The PDF document could not be made.");
+  return {};
+}
+
+bool PdfWriter::apply() const {
+  const int style = (style_.bold ? PdfKit::Bold : 0) | (style_.italic ? PdfKit::Italic : 0);
+  const int bits = (style_.underline ? PdfKit::Underline : 0) | (style_.strikeout ? PdfKit::StrikeOut : 0);
+  QString name = kitName(family_);
+  if (name != appliedName_ || size_ != appliedSize_ || style != appliedStyle_) {
+    int handle = kit_->SetFont(name, style, size_, true, codePage_);
+    if (handle < 0 && !fallback_.isEmpty()) {
+      name = kitName(fallback_);
+      handle = kit_->SetFont(name, style, size_, true, codePage_);
+    }
+    if (handle < 0) {
+      appliedName_.clear();
+      appliedSize_ = -1;
+      return false;
+    }
+    appliedName_ = kitName(family_);
+    appliedSize_ = size_;
+    appliedStyle_ = style;
+    appliedBits_ = -1;
+  }
+  if (bits != appliedBits_) {
+    kit_->ChangeFontStyle(bits);
+    appliedBits_ = bits;
+  }
+  return true;
+}
+
+void PdfWriter::applyColor() {
+  const quint32 c = color_ == QColor(0, 0, 0) ? 0 : PdfKit::RGB(color_.red(), color_.green(), color_.blue());
+  if (c == appliedColor_) return;
+  kit_->SetFillColor(c);
+  appliedColor_ = c;
 }
 
 bool PdfWriter::loadFont(const QString& family, const output::DeviceStyle& style) {
@@ -181,16 +222,13 @@ bool PdfWriter::loadFont(const QString& family, const output::DeviceStyle& style
   const output::DeviceStyle keepStyle = style_;
   if (!family.isEmpty()) family_ = family;
   style_ = style;
-  const bool loaded = font() != nullptr;
+  const bool loaded = apply();
   family_ = keepFamily;
   style_ = keepStyle;
   return loaded;
 }
 
-bool PdfWriter::isFixedPitch() const {
-  const QString file = trueTypeFile(family_, false, false);
-  return file.contains(QLatin1String("Mono")) || file.contains(QLatin1String("CourierPrime"));
-}
+bool PdfWriter::isFixedPitch() const { return apply() && kit_->GetIsFixedPitch(); }
 
 void PdfWriter::setFont(const QString& family, double size) {
   family_ = family;
@@ -201,115 +239,50 @@ void PdfWriter::setStyle(const output::DeviceStyle& style) { style_ = style; }
 
 void PdfWriter::setColor(const QColor& color) { color_ = color; }
 
-double PdfWriter::ascent() const {
-  PoDoFo::PdfFont* f = font();
-  if (!f) return size_ * 0.8;
-  f->SetFontSize(float(size_));
-  return f->GetFontMetrics()->GetAscent();
-}
+double PdfWriter::ascent() const { return apply() ? kit_->GetAscent() : size_ * 0.8; }
 
-double PdfWriter::height() const {
-  PoDoFo::PdfFont* f = font();
-  if (!f) return size_ * 1.2;
-  f->SetFontSize(float(size_));
-  return f->GetFontMetrics()->GetLineSpacing();
-}
+double PdfWriter::height() const { return apply() ? kit_->GetLineSpacing() : size_ * 1.2; }
 
 double PdfWriter::textWidth(const QString& text) const {
-  PoDoFo::PdfFont* f = font();
-  if (!f || text.isEmpty()) return 0;
-  f->SetFontSize(float(size_));
-  double w = 0;
-  // Per character: the metrics of a Unicode string count UTF-16 units.
-  for (const QChar c : text) w += f->GetFontMetrics()->UnicodeCharWidth(c.unicode());
-  return w;
+  if (text.isEmpty() || !apply()) return 0;
+  return kit_->GetTextWidth(text);
 }
 
 void PdfWriter::drawText(double x, double baseline, const QString& text) {
-  if (!painter_ || text.isEmpty()) return;
-  PoDoFo::PdfFont* f = font();
-  if (!f) {
-    fail(QStringLiteral("No font could be loaded for \"%1\".").arg(family_));
+  if (!created_ || text.isEmpty()) return;
+  if (!apply()) {
+    fontMissing_ = true;
     return;
   }
-  try {
-    f->SetFontSize(float(size_));
-    f->SetUnderlined(style_.underline);
-    f->SetStrikeOut(style_.strikeout);
-    painter_->SetFont(f);
-    painter_->SetColor(color_.redF(), color_.greenF(), color_.blueF());
-    painter_->DrawText(x, height_ - baseline, unicode(text));
-  } catch (const PoDoFo::PdfError& e) {
-    fail(QStringLiteral("Text could not be written (%1).").arg(e.GetError()));
-  }
+  applyColor();
+  kit_->WriteText(x, baseline, text);
 }
 
 void PdfWriter::drawLine(double x1, double y1, double x2, double y2) {
-  if (!painter_) return;
-  try {
-    painter_->SetStrokingColor(color_.redF(), color_.greenF(), color_.blueF());
-    painter_->SetStrokeWidth(1);
-    painter_->DrawLine(x1, height_ - y1, x2, height_ - y2);
-  } catch (const PoDoFo::PdfError& e) {
-    fail(QStringLiteral("A line could not be written (%1).").arg(e.GetError()));
-  }
+  if (!created_) return;
+  applyColor();
+  kit_->DrawLine(x1, y1, x2, y2);
 }
 
 bool PdfWriter::newPage() {
-  if (!doc_ || !painter_) return false;
-  try {
-    painter_->FinishPage();
-    PoDoFo::PdfPage* page = doc_->CreatePage(PoDoFo::PdfRect(0, 0, width_, height_));
-    pages_ << page;
-    painter_->SetPage(page);
-    ++page_;
-    return true;
-  } catch (const PoDoFo::PdfError& e) {
-    fail(QStringLiteral("A page could not be added (%1).").arg(e.GetError()));
-    return false;
-  }
+  if (!created_) return false;
+  kit_->EndPage();
+  if (!kit_->Append()) return false;
+  ++pages_;
+  return true;
 }
 
-void PdfWriter::addBookmark(const QString& title, int page) { addBookmark(title, page, -1); }
+void PdfWriter::addBookmark(const QString& title, int page) { kit_->AddBookmark(title, -1, page, true); }
 
 void PdfWriter::addBookmark(const QString& title, int page, double top) {
-  if (!doc_ || page < 1 || page > pages_.size()) return;
-  try {
-    // With a top: that height at the window's top edge, the left edge at 0, the zoom kept.
-    const PoDoFo::PdfDestination destination =
-        top < 0 ? PoDoFo::PdfDestination(pages_.at(page - 1))
-                : PoDoFo::PdfDestination(pages_.at(page - 1), 0, height_ - top, 0);
-    if (!lastBookmark_) {
-      PoDoFo::PdfOutlines* outlines = doc_->GetOutlines(true);
-      lastBookmark_ = outlines->CreateRoot(unicode(title));
-      lastBookmark_->SetDestination(destination);
-    } else {
-      lastBookmark_ = lastBookmark_->CreateNext(unicode(title), destination);
-    }
-  } catch (const PoDoFo::PdfError& e) {
-    fail(QStringLiteral("A bookmark could not be added (%1).").arg(e.GetError()));
-  }
+  const int handle = kit_->AddBookmark(title, -1, page, true);
+  // The line above the title at the window's top, the left edge at 0, the zoom kept.
+  if (handle >= 0) kit_->SetBookmarkDest(handle, 0, 0, top, 0, 0);
 }
 
-bool PdfWriter::save(const QString& path) {
-  if (!ok() || !doc_) return false;
-  PoDoFo::PdfRefCountedBuffer buffer;
-  qint64 length = 0;
-  try {
-    if (painter_->GetPage()) painter_->FinishPage();
-    PoDoFo::PdfOutputDevice device(&buffer);
-    doc_->Write(&device);
-    length = qint64(device.GetLength());
-  } catch (const PoDoFo::PdfError& e) {
-    fail(QStringLiteral("The PDF document could not be finished (%1).").arg(e.GetError()));
-    return false;
-  }
-  QString error;
-  if (!platform::writeWholeFile(path, QByteArray::fromRawData(buffer.GetBuffer(), length), &error)) {
-    fail(error);
-    return false;
-  }
-  return true;
+bool PdfWriter::close() {
+  if (!ok()) return false;
+  return kit_->CloseFile();
 }
 
 }  // namespace pdf

@@ -1,22 +1,15 @@
 #pragma once
-// A PDF document written page by page through PoDoFo: pages of the program's page size in its
-// pixels (a point each), top-down coordinates as everywhere else in output, text in embedded
-// TrueType subsets with Unicode text, bookmarks as outlines. The file is written whole through
-// QSaveFile, so a failed run never leaves a half-written PDF or touches the file that stood there.
+// A PDF document written page by page through a PDF kit: pages of the program's page size in its
+// pixels (a point each), top-down coordinates as everywhere else in output, the fonts a stored
+// family name stands for, bookmarks as outlines. The kit writes its file whole on closing, so a
+// failed run never leaves a half-written PDF or touches the file that stood there.
 
 #include <QMap>
 #include <QString>
 #include <memory>
 
 #include "output/PageDevice.h"
-
-namespace PoDoFo {
-class PdfMemDocument;
-class PdfPainter;
-class PdfPage;
-class PdfFont;
-class PdfOutlineItem;
-}  // namespace PoDoFo
+#include "output/pdf/PdfKit.h"
 
 namespace pdf {
 
@@ -31,17 +24,34 @@ QString fallbackFamily(bool script, bool scriptMode);
 // The installed family of that file, which the PDF's width tables are measured in.
 QString measuringFamily(const QString& family);
 
+// Whether the TrueType file's glyphs all have one advance.
+bool isFixedPitchFile(const QString& file);
+// The PostScript name fontconfig knows for exactly that family; empty when it knows none.
+QString postScriptName(const QString& family);
+
+// The output pages' device over a PDF kit: fonts, styles and colours become kit state set just
+// before the kit writes or measures, pages are appended and ended, bookmarks placed.
 class PdfWriter : public output::PageDevice {
  public:
-  // A PDF 1.3 document with its information: the title, the author, the program as creator and
-  // producer, the keywords.
-  PdfWriter(int pageWidth, int pageHeight, const QString& title = {}, const QString& author = {});
+  explicit PdfWriter(std::unique_ptr<PdfKit> kit);
   ~PdfWriter() override;
 
+  // The new document on `path`: version 1.3, its information (the title, the author, the
+  // program as creator and producer, the keywords), one column opened on the bookmarks, the page
+  // size, top-down coordinates and the first page. False when the file cannot be created.
+  bool create(const QString& path, int pageWidth, int pageHeight, const QString& title, const QString& author);
+  PdfKit& kit() { return *kit_; }
+
   // False once anything failed; `error` says what.
-  bool ok() const { return error_.isEmpty(); }
-  QString error() const { return error_; }
-  int pageCount() const;
+  bool ok() const;
+  QString error() const;
+  int pageCount() const { return pages_; }
+  // The kit name a stored family is loaded under (its PostScript name or a fallback, as the font
+  // chain found it) and the code page asked for.
+  void resolve(const QString& family, const QString& loadedAs) { resolved_.insert(family, loadedAs); }
+  QString resolvedName(const QString& family) const { return kitName(family); }
+  void setCodePage(int codePage) { codePage_ = codePage; }
+  int codePage() const { return codePage_; }
   // Whether a font could be loaded for this family (the current one when empty).
   bool loadFont(const QString& family, const output::DeviceStyle& style = {});
   bool isFixedPitch() const;
@@ -60,33 +70,37 @@ class PdfWriter : public output::PageDevice {
   void drawText(double x, double baseline, const QString& text) override;
   void drawLine(double x1, double y1, double x2, double y2) override;
   bool newPage() override;
-  int pageNumber() const override { return page_; }
+  int pageNumber() const override { return pages_; }
   void addBookmark(const QString& title, int page) override;
   // A bookmark that opens its page with `top` (page units from the top edge) at the window's top.
   void addBookmark(const QString& title, int page, double top);
 
-  // Finishes the document and writes it to `path` in one piece; false (and the old file kept)
-  // when it cannot.
-  bool save(const QString& path);
+  // Finishes the document and writes its file in one piece; false (the old file kept) when it
+  // cannot.
+  bool close();
 
  private:
-  PoDoFo::PdfFont* font() const;
-  PoDoFo::PdfFont* fontOf(const QString& family) const;
-  void fail(const QString& message);
+  // Makes the current family, size and style the kit's active font; false when none loads.
+  bool apply() const;
+  void applyColor();
+  QString kitName(const QString& family) const { return resolved_.value(family, family); }
 
-  int width_, height_;
-  std::unique_ptr<PoDoFo::PdfMemDocument> doc_;
-  std::unique_ptr<PoDoFo::PdfPainter> painter_;
-  QList<PoDoFo::PdfPage*> pages_;
-  PoDoFo::PdfOutlineItem* lastBookmark_ = nullptr;
-  mutable QMap<QString, PoDoFo::PdfFont*> fonts_;
+  std::unique_ptr<PdfKit> kit_;
+  QMap<QString, QString> resolved_;
+  int codePage_ = PdfKit::Unicode;
   QString family_ = QStringLiteral("Courier");
   QString fallback_;
   double size_ = 12;
   output::DeviceStyle style_;
   QColor color_{0, 0, 0};
-  int page_ = 1;
-  QString error_;
+  // What the kit has active now.
+  mutable QString appliedName_;
+  mutable double appliedSize_ = -1;
+  mutable int appliedStyle_ = -1, appliedBits_ = -1;
+  mutable bool fontMissing_ = false;
+  quint32 appliedColor_ = 0xffffffff;
+  int pages_ = 0;
+  bool created_ = false;
 };
 
 }  // namespace pdf
