@@ -448,6 +448,10 @@ bool buildPDF(const QString& path) {
     writer.setStyle({});
     output::BodyDraw d = output::bodyDrawOf(m, l, m.source.script);
     d.placeWidth = [&s](int style, char32_t code) { return s.placeWidths.width(style, code); };
+    d.wholeUnits = false;
+    d.topLabelRow[0] = 30;
+    d.topLabelRow[1] = 15;
+    d.bottomLabelRow = 40;
     d.ascent = ::layout::toPixels(writer.ascent());
     d.spaceWidth = ::layout::toPixels(writer.textWidth(QStringLiteral(" ")));
     d.bracketWidth = ::layout::toPixels(writer.textWidth(QStringLiteral("(")));

@@ -50,6 +50,9 @@ int trimmedLength(const QString& s) {
   return n;
 }
 
+// Printers and pictures draw at whole pixels; a PDF keeps the fractions of its widths.
+double place(const BodyDraw& d, double v) { return d.wholeUnits ? toPixels(v) : v; }
+
 bool listed(const QList<int>& lines, int line) { return std::binary_search(lines.begin(), lines.end(), line); }
 
 // What a character draws as: a surrogate pair at its first half, nothing at its second; a
@@ -190,7 +193,7 @@ void renderLine(PageDevice& device, const BodyDraw& d, const QString& lineText, 
     QString shown = lineText;
     if (periodPending) shown.replace(QChar(0), QLatin1Char(' '));
     shown.remove(edittext::CR);
-    device.drawText(toPixels(pen - d.xShift), toPixels(baseline), shown);
+    device.drawText(place(d, pen - d.xShift), place(d, baseline), shown);
     return;
   }
 
@@ -209,23 +212,23 @@ void renderLine(PageDevice& device, const BodyDraw& d, const QString& lineText, 
       const DeviceStyle style{r->bold, r->italic, r->underline, false};
       if (!(device.style() == style)) device.setStyle(style);
       if (justified && c == QLatin1Char(' ') && blank > 0 && pen + blank < W - RM && r->underline) {
-        for (double x = pen; x < pen + advance; x += 1) device.drawText(toPixels(x - d.xShift), toPixels(baseline), QStringLiteral(" "));
+        for (double x = pen; x < pen + advance; x += 1) device.drawText(place(d, x - d.xShift), place(d, baseline), QStringLiteral(" "));
         drawn = true;
       }
       if (r->strikeout) {
         const int s = toPixels(baseline - d.ascent / 3.0);
-        device.drawLine(toPixels(pen - d.xShift), s, toPixels(pen + advance - d.xShift), s);
+        device.drawLine(place(d, pen - d.xShift), s, place(d, pen + advance - d.xShift), s);
       }
     }
     if (!drawn) {
       if (periodPending && c == QChar(0)) {
         device.setFont(d.periodFont, d.size * d.zoom);
-        device.drawText(toPixels(pen - d.xShift), toPixels(baseline), QStringLiteral("."));
+        device.drawText(place(d, pen - d.xShift), place(d, baseline), QStringLiteral("."));
         device.setFont(d.font, d.size * d.zoom);
         periodPending = false;
       } else {
         const QString glyph = glyphAt(lineText, k - 1);
-        if (!glyph.isEmpty() && c != QChar(0)) device.drawText(toPixels(pen - d.xShift), toPixels(baseline), glyph);
+        if (!glyph.isEmpty() && c != QChar(0)) device.drawText(place(d, pen - d.xShift), place(d, baseline), glyph);
       }
     }
     pen += advance;
@@ -238,7 +241,7 @@ void renderPageTop(PageDevice& device, const BodyDraw& d, const layout::PageLabe
   device.setColor(QColor(0, 0, 0));
   if (!d.scriptMode) return;
   const double z = d.zoom;
-  const int row = toPixels(d.showHeader ? d.hOffset + 20 * z : d.hOffset + 40 * z);
+  const int row = toPixels(d.showHeader ? d.hOffset + d.topLabelRow[1] * z : d.hOffset + d.topLabelRow[0] * z);
   if (!labels.topScene.isEmpty())
     device.drawText(toPixels(labelMargin(d, 1, true) - d.xShift), toPixels(row - d.topLift), labels.topScene);
   if (!labels.topDialogue.isEmpty())
@@ -253,7 +256,7 @@ void renderPageBottom(PageDevice& device, const BodyDraw& d, const layout::PageL
   const double z = d.zoom;
   if (!labels.bottomDialogue.isEmpty())
     device.drawText(toPixels(labelMargin(d, 3, true) - d.xShift), toPixels(y), labels.bottomDialogue);
-  const double row = d.showFooter ? d.pageHeight * z - d.fOffset : d.pageHeight * z - 30 * z;
+  const double row = d.showFooter ? d.pageHeight * z - d.fOffset : d.pageHeight * z - d.bottomLabelRow * z;
   if (!labels.bottomScene.isEmpty()) {
     const double x = d.pageWidth * d.widthZoom - labelMargin(d, 1, false) - device.textWidth(labels.bottomScene) - d.xShift;
     device.drawText(toPixels(x), toPixels(row - d.bottomLift), labels.bottomScene);

@@ -46,6 +46,12 @@ struct BodyDraw {
   // Device shifts: subtracted from every drawn x, from every baseline, and from the top and bottom
   // scene labels.
   double xShift = 0, yShift = 0, topLift = 0, bottomLift = 0;
+  // Baselines of the scene labels, unzoomed: the top one below the header room without and with
+  // a header, the bottom one above the page's foot without a footer.
+  int topLabelRow[2] = {40, 20};
+  int bottomLabelRow = 30;
+  // Positions rounded to whole pixels (printer, pictures) or kept with their fractions (PDF).
+  bool wholeUnits = true;
 
   bool scriptMode = false, smartBreaks = false, useCustomFont = false;
   QString font = QStringLiteral("Courier");

@@ -1,5 +1,7 @@
 #include "output/pdf/RecordingKit.h"
 
+#include "platform/WholeFile.h"
+
 namespace pdf {
 
 void RecordingKit::record(const QString& op, const QVariantList& args) {
@@ -16,6 +18,7 @@ void RecordingKit::record(const QString& op, const QVariantList& args) {
 
 bool RecordingKit::CreateNewPDF(const QString& file) {
   record(QStringLiteral("CreateNewPDF"), {file});
+  file_ = file;
   if (!canCreate) error_ = QStringLiteral("The file cannot be created.");
   return canCreate;
 }
@@ -28,8 +31,12 @@ bool RecordingKit::Append() {
 
 bool RecordingKit::CloseFile() {
   record(QStringLiteral("CloseFile"), {});
-  if (!canClose) error_ = QStringLiteral("The file cannot be written.");
-  return canClose;
+  if (!canClose) {
+    error_ = QStringLiteral("The file cannot be written.");
+    return false;
+  }
+  // A stand-in, so that what follows a written file follows here too.
+  return platform::writeWholeFile(file_, QByteArrayLiteral("%PDF-1.3\n%recorded\n"), &error_);
 }
 
 int RecordingKit::SetFont(const QString& name, int style, double size, bool embed, int codePage) {

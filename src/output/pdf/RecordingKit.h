@@ -1,5 +1,5 @@
 #pragma once
-// A PDF kit that writes nothing and remembers every call, with metrics of its own: each character
+// A PDF kit that writes only a stand-in file on closing and remembers every call, with metrics of its own: each character
 // `charWidth` wide unless `widths` names it, a fixed ascent and line spacing. Fonts load when
 // their name is not in `missing` and their code page not in `missingCodePages`. Tests read the
 // calls back.
@@ -72,7 +72,7 @@ class RecordingKit : public PdfKit {
  private:
   void record(const QString& op, const QVariantList& args);
   int page_ = 0, active_ = -1, bits_ = 0, style_ = 0, bookmarks_ = 0;
-  QString activeName_;
+  QString activeName_, file_;
   quint32 color_ = 0;
   QString error_;
 };
