@@ -120,13 +120,14 @@ QString measuringFamily(const QString& family) {
 bool isFixedPitchFile(const QString& file) {
   static QHash<QString, bool> known;
   if (auto it = known.constFind(file); it != known.constEnd()) return *it;
-  bool fixed = false;
-  if (!file.isEmpty()) {
+  // The Courier Prime copies set text in one advance though their tables do not say so.
+  bool fixed = file.contains(QLatin1String("CourierPrime"));
+  if (!fixed && !file.isEmpty()) {
     const QByteArray path = QFile::encodeName(file);
     int count = 0;
     if (FcPattern* p = FcFreeTypeQuery(reinterpret_cast<const FcChar8*>(path.constData()), 0, nullptr, &count)) {
       int spacing = FC_PROPORTIONAL;
-      fixed = FcPatternGetInteger(p, FC_SPACING, 0, &spacing) == FcResultMatch && spacing >= FC_MONO;
+      fixed = FcPatternGetInteger(p, FC_SPACING, 0, &spacing) == FcResultMatch && spacing >= FC_DUAL;
       FcPatternDestroy(p);
     }
   }

@@ -24,7 +24,8 @@ QString fallbackFamily(bool script, bool scriptMode);
 // The installed family of that file, which the PDF's width tables are measured in.
 QString measuringFamily(const QString& family);
 
-// Whether the TrueType file's glyphs all have one advance.
+// Whether the TrueType file sets text in one advance: fontconfig's mono, dual or character-cell
+// spacing, or the Courier Prime copies.
 bool isFixedPitchFile(const QString& file);
 // The PostScript name fontconfig knows for exactly that family; empty when it knows none.
 QString postScriptName(const QString& family);
