@@ -449,6 +449,8 @@ bool buildPDF(const QString& path) {
     output::BodyDraw d = output::bodyDrawOf(m, l, m.source.script);
     d.placeWidth = [&s](int style, char32_t code) { return s.placeWidths.width(style, code); };
     d.wholeUnits = false;
+    // The step number's point of the custom font is a standard font's.
+    d.periodFont = QStringLiteral("Helvetica");
     d.topLabelRow[0] = 30;
     d.topLabelRow[1] = 15;
     d.bottomLabelRow = 40;

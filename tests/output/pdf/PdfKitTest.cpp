@@ -187,40 +187,54 @@ TEST_F(PdfKitCalls, BookmarksCountTheTitlePagesAndKeepTheStepNumber) {
   list->setCell(0, StepRow::Outline, QStringLiteral("They walk."));
   const int second = list->AddRow(QStringLiteral("2"));
   list->setCell(second, StepRow::Title, longTitle);
-  exportAs("Outline", {QStringLiteral("pdf"), QStringLiteral("titlecontent"), QStringLiteral("titlepage"),
-                       QStringLiteral("bookmarks"), QStringLiteral("numbering")},
-           file("marks.pdf"));
-  ASSERT_EQ(messages, QStringList{QStringLiteral("Export Successful.")});
-  ASSERT_EQ(PDFModule::pageOffset(), 2);
-  QList<RecordingKit::Call> marks;
-  for (const auto& c : of(QStringLiteral("AddBookmark")))
-    if (c.args.at(0).toString() != QLatin1String("Title Page")) marks << c;
-  ASSERT_EQ(marks.size(), 2);
-  // Titles keep their step numbers; the long title is marked once, with its first line.
-  EXPECT_EQ(marks.at(0).args.at(0).toString(), QStringLiteral("1. Scene"));
-  EXPECT_TRUE(longTitle.contains(marks.at(1).args.at(0).toString().section(QLatin1Char(' '), 2)));
-  EXPECT_LT(marks.at(1).args.at(0).toString().size(), longTitle.size());
-  for (const auto& m : marks) {
-    EXPECT_EQ(m.args.at(1).toInt(), -1);  // top level
-    EXPECT_EQ(m.args.at(2).toInt(), 3);   // after two title pages
-    EXPECT_TRUE(m.args.at(3).toBool());
-  }
-  // Each destination: kind 0, left 0, the line above the title at the top, the zoom kept.
-  const auto dests = of(QStringLiteral("SetBookmarkDest"));
-  ASSERT_GE(dests.size(), 2);
-  const auto texts = of(QStringLiteral("WriteText"));
-  for (const auto& d : dests.mid(dests.size() - 2)) {
-    EXPECT_EQ(d.args.at(1).toInt(), 0);
-    EXPECT_EQ(d.args.at(2).toDouble(), 0);
-    EXPECT_EQ(d.args.at(4).toDouble(), 0);
-  }
-  const double top = dests.at(dests.size() - 2).args.at(3).toDouble();
-  const double firstBaseline = [&] {
+  // With the custom font the number's point is a NUL: a space in the bookmark, a Helvetica point
+  // in the bold (so styled) title on the page.
+  const struct {
+    bool customFont;
+    const char* first;
+  } cases[] = {{false, "1. Scene"}, {true, "1  Scene"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.customFont);
+    App::instance()->mPrefs->PutBoolean(QStringLiteral("UseDefaultSystemFont"), !c.customFont);
+    messages.clear();
+    exportAs("Outline", {QStringLiteral("pdf"), QStringLiteral("titlecontent"), QStringLiteral("titlepage"),
+                         QStringLiteral("bookmarks"), QStringLiteral("numbering"), QStringLiteral("bold")},
+             file("marks.pdf"));
+    ASSERT_EQ(messages, QStringList{QStringLiteral("Export Successful.")});
+    ASSERT_EQ(PDFModule::pageOffset(), 2);
+    QList<RecordingKit::Call> marks;
+    for (const auto& m : of(QStringLiteral("AddBookmark")))
+      if (m.args.at(0).toString() != QLatin1String("Title Page")) marks << m;
+    ASSERT_EQ(marks.size(), 2);
+    // The long title is marked once, with its first line.
+    EXPECT_EQ(marks.at(0).args.at(0).toString(), QLatin1String(c.first));
+    EXPECT_TRUE(longTitle.contains(marks.at(1).args.at(0).toString().section(QLatin1Char(' '), 2)));
+    EXPECT_LT(marks.at(1).args.at(0).toString().size(), longTitle.size());
+    for (const auto& m : marks) {
+      EXPECT_EQ(m.args.at(1).toInt(), -1);  // top level
+      EXPECT_EQ(m.args.at(2).toInt(), 3);   // after two title pages
+      EXPECT_TRUE(m.args.at(3).toBool());
+    }
+    // Each destination: kind 0, left 0, the line above the title at the top, the zoom kept.
+    const auto dests = of(QStringLiteral("SetBookmarkDest"));
+    ASSERT_GE(dests.size(), 2);
+    for (const auto& d : dests.mid(dests.size() - 2)) {
+      EXPECT_EQ(d.args.at(1).toInt(), 0);
+      EXPECT_EQ(d.args.at(2).toDouble(), 0);
+      EXPECT_EQ(d.args.at(4).toDouble(), 0);
+    }
+    const auto texts = of(QStringLiteral("WriteText"));
+    const double firstBaseline = [&] {
+      for (const auto& t : texts)
+        if (t.page == 3) return t.args.at(1).toDouble();
+      return -1.0;
+    }();
+    EXPECT_EQ(dests.at(dests.size() - 2).args.at(3).toDouble(), firstBaseline - PDFModule::layout().lineHeight);
+    int helveticaPoints = 0;
     for (const auto& t : texts)
-      if (t.page == 3) return t.args.at(1).toDouble();
-    return -1.0;
-  }();
-  EXPECT_EQ(top, firstBaseline - PDFModule::layout().lineHeight);
+      if (t.page == 3 && t.font == QLatin1String("Helvetica") && t.args.at(2).toString() == QLatin1String(".")) ++helveticaPoints;
+    EXPECT_EQ(helveticaPoints, c.customFont ? 2 : 0);
+  }
 }
 
 // The font chain: which SetFont attempts a run makes and under which name it goes on.
