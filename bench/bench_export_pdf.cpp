@@ -9,6 +9,7 @@
 #include "output/ExportRun.h"
 #include "output/OutputPages.h"
 #include "output/PDFModule.h"
+#include "output/RunScope.h"
 #include "platform/Folders.h"
 
 namespace {
@@ -27,7 +28,11 @@ void PdfExport(benchmark::State& state) {
   platform::setSpecialFolderOverride(platform::SpecialFolder::Resources, QStringLiteral(TELLWICK_BUILD_RESOURCES));
   QTemporaryDir dir;
   const QString file = dir.filePath(QStringLiteral("Script.pdf"));
+  // The window and its script are made once, outside the timing.
+  benchsupport::mainWindowWith150Pages();
   for (auto _ : state) {
+    // As the driver runs it: the status bar shows the run's progress from empty.
+    output::RunScope run;
     startScriptRun({QStringLiteral("pdf"), QStringLiteral("content"), QStringLiteral("header"), QStringLiteral("footer")});
     output::OutputAssembly& m = ExportModule::output();
     m.buildOutlineData(ExportModule::buildHFData(), 2);
@@ -40,7 +45,9 @@ void PdfExport(benchmark::State& state) {
 
 void PlainTextExport(benchmark::State& state) {
   qsizetype bytes = 0;
+  benchsupport::mainWindowWith150Pages();
   for (auto _ : state) {
+    output::RunScope run;
     startScriptRun({QStringLiteral("text"), QStringLiteral("content"), QStringLiteral("layout")});
     output::OutputAssembly& m = ExportModule::output();
     output::layout::ModuleLayout& l = ExportModule::layout();
