@@ -27,6 +27,7 @@
 #include "output/pdf/PdfWriter.h"
 #include "output/rtf/RTFModule.h"
 #include "platform/FileDialogs.h"
+#include "platform/Fonts.h"
 #include "platform/WholeFile.h"
 #include "platform/Folders.h"
 #include "platform/RuntimeException.h"
@@ -303,7 +304,7 @@ bool setFonts(pdf::PdfWriter& writer, bool titlePage) {
   // The name in either code page, then its PostScript name, then the standard font of the kind.
   bool loaded = attempt(family, first) || attempt(family, other);
   if (!loaded) {
-    const QString ps = pdf::postScriptName(family);
+    const QString ps = platform::postScriptName(family).name;
     if (!ps.isEmpty()) loaded = attempt(ps, pdf::PdfKit::Windows1252) || attempt(ps, pdf::PdfKit::Unicode);
   }
   if (!loaded) {

@@ -135,21 +135,6 @@ bool isFixedPitchFile(const QString& file) {
   return fixed;
 }
 
-QString postScriptName(const QString& family) {
-  const QString file = trueTypeFile(family, false, false);
-  if (file.isEmpty()) return {};
-  const QByteArray path = QFile::encodeName(file);
-  int count = 0;
-  QString name;
-  if (FcPattern* p = FcFreeTypeQuery(reinterpret_cast<const FcChar8*>(path.constData()), 0, nullptr, &count)) {
-    FcChar8* ps = nullptr;
-    if (FcPatternGetString(p, FC_POSTSCRIPT_NAME, 0, &ps) == FcResultMatch)
-      name = QString::fromUtf8(reinterpret_cast<const char*>(ps));
-    FcPatternDestroy(p);
-  }
-  return name;
-}
-
 PdfWriter::PdfWriter(std::unique_ptr<PdfKit> kit) : kit_(std::move(kit)) {}
 
 PdfWriter::~PdfWriter() = default;

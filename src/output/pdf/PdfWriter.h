@@ -27,8 +27,6 @@ QString measuringFamily(const QString& family);
 // Whether the TrueType file sets text in one advance: fontconfig's mono, dual or character-cell
 // spacing, or the Courier Prime copies.
 bool isFixedPitchFile(const QString& file);
-// The PostScript name fontconfig knows for exactly that family; empty when it knows none.
-QString postScriptName(const QString& family);
 
 // The output pages' device over a PDF kit: fonts, styles and colours become kit state set just
 // before the kit writes or measures, pages are appended and ended, bookmarks placed.

@@ -49,7 +49,6 @@ TEST(PodofoKit, FontsLoadByStoredNameOrPostScriptNameAndKnowTheirPitch) {
   EXPECT_NEAR(m, 7.2, 0.01);
   EXPECT_NE(m, int(m));
   EXPECT_DOUBLE_EQ(kit->GetTextWidth(QStringLiteral("caf\u00e9 x")), 6 * m);
-  EXPECT_EQ(pdf::postScriptName(QStringLiteral("Liberation Sans")), QStringLiteral("LiberationSans"));
 }
 
 TEST(PodofoKit, AFileIsWrittenOnlyOnClosingAndOnlyWhereItCanBe) {
