@@ -1,8 +1,9 @@
 #pragma once
 // The widths the output layout measures with: one font in four styles (regular, bold, italic,
 // bold-italic-underlined), 257 entries per style for codes 0 to 256 and every other code point
-// measured on first use and kept, as the editor's tables are. Widths are whole pixels of the
-// unzoomed page (72 per inch), the fraction dropped.
+// measured on first use and kept, as the editor's tables are. Widths are whole pixels, the
+// fraction dropped, at the size measured: the unzoomed page (72 per inch) for layout, a zoomed
+// size for drawing.
 
 #include <QFont>
 #include <QHash>
@@ -14,9 +15,17 @@ class charProps;
 
 namespace output::layout {
 
+// A font at a size that may hold a fraction (a zoomed preview): fonts come in whole pixel sizes
+// only, so the next whole size is measured and its measures scaled by `scale`.
+struct SizedFont {
+  QFont font;
+  double scale = 1;
+};
+SizedFont sizedFont(const QString& family, double pixelSize);
+
 class WidthTables {
  public:
-  // Measures `family` at `pixelSize` (a point is a pixel at 72 dpi).
+  // Measures `family` at `pixelSize` (a point is a pixel at 72 dpi; a fraction is kept).
   void build(const QString& family, double pixelSize);
   bool isBuilt() const { return !tables_[0].isEmpty(); }
 
@@ -28,6 +37,8 @@ class WidthTables {
   // The real width of a text in the regular style.
   double textWidth(const QString& text) const;
   int lineHeight() const { return lineHeight_; }
+  // The regular style's ascent, not made whole.
+  double ascent() const;
   QString family() const { return family_; }
   double pixelSize() const { return pixelSize_; }
 
@@ -35,6 +46,7 @@ class WidthTables {
   QString family_;
   double pixelSize_ = 0;
   int lineHeight_ = 0;
+  double scale_ = 1;
   std::array<QFont, 4> fonts_;
   std::array<QList<int>, 4> tables_;
   mutable std::array<QHash<char32_t, int>, 4> wide_;

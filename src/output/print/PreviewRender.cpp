@@ -19,6 +19,7 @@
 #include "mainwindow/OutlineWindow.h"
 #include "output/PageDevice.h"
 #include "output/PrintModule.h"
+#include "output/print/PreviewDevice.h"
 #include "output/print/PreviewWindow.h"
 #include "output/print/PrintRun.h"
 #include "platform/RuntimeException.h"
@@ -26,16 +27,7 @@
 
 namespace PrintModule {
 
-namespace {
-
 using ::layout::toPixels;
-
-const char* const kSample =
-    "This is a lovely day in and the everyone is happy so be happy too and stop moaning about what is wrong with your "
-    "life!";
-
-
-}  // namespace
 
 // Places the preview, builds its toolbar once and shows the first page, without showing it.
 static void setUpPreview(PreviewWindow* w);
@@ -148,10 +140,11 @@ void updatePreview() {
   const output::layout::ModuleLayout& l = layout();
   s.zoomRatio = w->zoomRatio;
   {
-    QFont font = output::deviceFont(l.font, l.size, {});
-    const int w1 = toPixels(QFontMetricsF(font).horizontalAdvance(QLatin1String(kSample)));
-    font = output::deviceFont(l.font, l.size * s.zoomRatio, {});
-    const double w2 = toPixels(QFontMetricsF(font).horizontalAdvance(QLatin1String(kSample)));
+    // The zoomed size keeps its fraction.
+    const output::layout::SizedFont unzoomed = output::layout::sizedFont(l.font, l.size);
+    const int w1 = toPixels(QFontMetricsF(unzoomed.font).horizontalAdvance(QLatin1String(kSampleText)) * unzoomed.scale);
+    const output::layout::SizedFont zoomed = output::layout::sizedFont(l.font, l.size * s.zoomRatio);
+    const double w2 = toPixels(QFontMetricsF(zoomed.font).horizontalAdvance(QLatin1String(kSampleText)) * zoomed.scale);
     const double grown = w1 > 0 ? w2 / w1 : s.zoomRatio;
     s.widthZoomRatio = grown < s.zoomRatio ? s.zoomRatio : grown;
   }

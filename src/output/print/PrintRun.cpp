@@ -19,6 +19,7 @@
 #include "output/OutputPages.h"
 #include "output/PageDevice.h"
 #include "output/PrintModule.h"
+#include "output/print/PreviewDevice.h"
 #include "output/print/PreviewWindow.h"
 #include "platform/Printer.h"
 #include "platform/RuntimeException.h"
@@ -292,10 +293,10 @@ void createFontArrays(bool titlePage) {
   const double drawn = size * s.zoomRatio;
   if (!s.drawWidths.isBuilt() || s.drawWidths.family() != family || s.drawWidths.pixelSize() != drawn)
     s.drawWidths.build(family, drawn);
-  const QFontMetricsF metrics(output::deviceFont(family, drawn, {}));
-  s.ascent = toPixels(metrics.ascent());
-  s.spaceWidth = toPixels(metrics.horizontalAdvance(QStringLiteral(" ")));
-  s.bracketWidth = toPixels(metrics.horizontalAdvance(QStringLiteral("(")));
+  // Measured at the drawn size with its fraction, as the widths are.
+  s.ascent = toPixels(s.drawWidths.ascent());
+  s.spaceWidth = s.drawWidths.width(0, U' ');
+  s.bracketWidth = s.drawWidths.width(0, U'(');
 }
 
 output::BodyDraw bodyDraw() {
@@ -393,7 +394,10 @@ void runPrint(int startPage, int shownPages) {
       if (printing && s.painter && s.painter->isActive()) s.painter->end();
     }
   } endJob{s, printing};
-  output::PainterDevice device(painter, next);
+  // The preview draws fractional sizes fitted to its whole drawing widths.
+  std::unique_ptr<output::PainterDevice> drawn =
+      printing ? std::make_unique<output::PainterDevice>(painter, next) : std::make_unique<PreviewDevice>(painter, next);
+  output::PainterDevice& device = *drawn;
 
   const bool titlePages = m.options.has("titlepage") &&
                           (printing || titlePageCount() == 0 || startPage <= titlePageCount());
