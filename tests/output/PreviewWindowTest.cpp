@@ -2,6 +2,7 @@
 // brings back, paging, the zoom rules, the zoom box and the page field, the status line, the
 // wheel, Print through the wizard, and a failure while it opens.
 #include <QApplication>
+#include <QClipboard>
 #include <QFileInfo>
 #include <QComboBox>
 #include <QLineEdit>
@@ -18,6 +19,7 @@
 #include "ScriptGenerator.h"
 #include "app/Methods.h"
 #include "controls/KillerToolBar.h"
+#include "controls/PicCanvas.h"
 #include "controls/PreferencePane.h"
 #include "controls/StatusBarClass.h"
 #include "dialogs/PrintWindow.h"
@@ -159,7 +161,7 @@ TEST_F(Preview, PagingZoomAndStatus) {
   ASSERT_EQ(p->statusBar()->sectionCount(), 1);
   EXPECT_EQ(p->statusBar()->section(1).label, QStringLiteral("100%"));
   EXPECT_EQ(p->ZoomMenu()->currentText(), QStringLiteral("100%"));
-  EXPECT_EQ(p->GotoField()->text(), QStringLiteral("3"));
+  EXPECT_EQ(p->GotoField()->Text, QStringLiteral("3"));
 
   // Two pages: steps of two while they stay in the document, then one, then none.
   struct Step {
@@ -230,19 +232,19 @@ TEST_F(Preview, TheZoomBoxAndThePageFieldTakeTypedValues) {
   EXPECT_DOUBLE_EQ(p->zoomRatio, double(p->width()) / (PrintModule::layout().page.pageWidth + 50));
 
   // The page field: a page of the document is shown, any other number keeps the page.
-  QLineEdit* field = p->GotoField();
+  CanvasField* field = p->GotoField();
   for (const auto& [typed, page] : std::vector<std::pair<QString, int>>{
            {QStringLiteral("3"), 3}, {QStringLiteral("0"), 3}, {QString::number(n + 1), 3}, {QString(), 3}}) {
     field->setFocus();
-    field->selectAll();
+    field->_EditSelectAll_Action();
     QTest::keyClick(field, Qt::Key_Delete);
     QTest::keyClicks(field, typed);
     QTest::keyClick(field, Qt::Key_Return);
     EXPECT_EQ(p->currentPage, page) << typed.toStdString();
-    EXPECT_EQ(field->text(), QString::number(page));
+    EXPECT_EQ(field->Text, QString::number(page));
   }
   QTest::keyClicks(field, QStringLiteral("12345"));
-  EXPECT_LE(field->text().size(), 3);
+  EXPECT_LE(field->Text.size(), 3);
 }
 
 TEST_F(Preview, TheWheelPagesAndASidewaysSwipeDoesNothing) {
@@ -301,4 +303,77 @@ TEST_F(Preview, AButtonsHelpTagShowsAtThePointerAndGoesWithAnEmptyText) {
   EXPECT_EQ(QToolTip::text(), QStringLiteral("Two Page View"));
   bar(p)->HelpTagText(bar(p), QString());
   EXPECT_TRUE(QTest::qWaitFor([] { return !QToolTip::isVisible(); }, 3000));
+}
+
+TEST_F(Preview, WhileTheWindowIsResizedTheToolbarRepaintsCheaplyAndTheFitFollowsAtTheEnd) {
+  generated(4);
+  PreviewWindow* p = previewFromWizard();
+  ASSERT_NE(p, nullptr);
+  settle();
+  const double before = p->zoomRatio;
+  const int passes = PrintModule::state().passes;
+  // Each step of a drag: the toolbar draws its last picture and the view lays out again; the
+  // fit-page zoom waits for the end.
+  for (const QSize& step : {QSize(820, 600), QSize(860, 680), QSize(900, 760)}) {
+    p->resize(step);
+    EXPECT_TRUE(bar(p)->resizing) << step.width();
+    EXPECT_DOUBLE_EQ(p->zoomRatio, before);
+  }
+  EXPECT_EQ(PrintModule::state().passes, passes) << "nothing is rendered again at the same zoom";
+  ASSERT_TRUE(QTest::qWaitFor([&] { return !bar(p)->resizing; }, 3000));
+  const double fitted = double(760 - bar(p)->height() - p->statusBar()->height()) / (PrintModule::layout().page.pageHeight + 40);
+  EXPECT_DOUBLE_EQ(p->zoomRatio, fitted);
+  EXPECT_GT(PrintModule::state().passes, passes);
+
+  // Two pages follow the window at every step.
+  p->PreviewToolbar_Action(QStringLiteral("Double"));
+  const double twoPages = p->zoomRatio;
+  p->resize(1100, 760);
+  EXPECT_TRUE(bar(p)->resizing);
+  EXPECT_NE(p->zoomRatio, twoPages);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return !bar(p)->resizing; }, 3000));
+  EXPECT_EQ(p->pagesViewed, 2);
+}
+
+TEST_F(Preview, TheZoomBoxAndThePageFieldHaveTheirOwnPointersAndKeys) {
+  generated(5);
+  PreviewWindow* p = previewFromWizard();
+  ASSERT_NE(p, nullptr);
+  // An I-beam over the zoom box's text, the arrow over its button; the magnifier over the page.
+  EXPECT_EQ(p->ZoomMenu()->lineEdit()->cursor().shape(), Qt::IBeamCursor);
+  EXPECT_EQ(p->ZoomMenu()->cursor().shape(), Qt::ArrowCursor);
+  QEvent enter(QEvent::Enter);
+  QApplication::sendEvent(p->previewCanvas(), &enter);
+  EXPECT_EQ(p->previewCanvas()->cursor().shape(), Qt::BitmapCursor);
+
+  // The page field is the program's own one-line editor: digits only, Tab on to the zoom box. (The
+  // window is made wide enough for the toolbar to show the field.)
+  CanvasField* field = p->GotoField();
+  p->resize(1200, 700);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return field->isVisible() && !bar(p)->resizing; }, 3000));
+  p->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(p));
+  field->setFocus();
+  field->_EditSelectAll_Action();
+  QTest::keyClick(field, Qt::Key_Delete);
+  QTest::keyClicks(field, QStringLiteral("a2-b"));
+  EXPECT_EQ(field->Text, QStringLiteral("2"));
+  QTest::keyClick(field, Qt::Key_Tab);
+  EXPECT_TRUE(p->ZoomMenu()->lineEdit()->hasFocus() || p->ZoomMenu()->hasFocus());
+  EXPECT_EQ(p->currentPage, 1) << "Tab shows no page";
+
+  // Edit keys work in the field while the main window and its menus are hidden.
+  field->setFocus();
+  field->setText(QStringLiteral("4"), false);
+  ASSERT_EQ(QApplication::focusWidget(), field);
+  QTest::keyClick(field, Qt::Key_A, Qt::ControlModifier);
+  EXPECT_TRUE(field->TextSelected);
+  QTest::keyClick(field, Qt::Key_C, Qt::ControlModifier);
+  EXPECT_EQ(QGuiApplication::clipboard()->text(), QStringLiteral("4"));
+  QTest::keyClick(field, Qt::Key_Delete);
+  EXPECT_TRUE(field->Text.isEmpty());
+  QTest::keyClick(field, Qt::Key_V, Qt::ControlModifier);
+  EXPECT_EQ(field->Text, QStringLiteral("4"));
+  QTest::keyClick(field, Qt::Key_Return);
+  EXPECT_EQ(p->currentPage, 4);
 }

@@ -15,6 +15,7 @@
 #include "controls/PicCanvas.h"
 #include "controls/StatusBarClass.h"
 #include "dialogs/PrintWindow.h"
+#include "editor/CanvasField.h"
 #include "editor/LayoutUnits.h"
 #include "mainwindow/OutlineWindow.h"
 #include "output/PageDevice.h"

@@ -5,20 +5,23 @@
 #include <QCursor>
 #include <QPainter>
 #include <QPixmap>
-#include <QRegularExpressionValidator>
 #include <QSignalBlocker>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
 #include <QScrollBar>
+#include <QTimer>
 #include <QToolTip>
 #include <QWheelEvent>
 
 #include "app/Methods.h"
 #include "controls/PicCanvas.h"
 #include "controls/StatusBarClass.h"
+#include "dialogs/DialogKit.h"
+#include "dialogs/FieldEditShortcuts.h"
 #include "dialogs/LayoutWindow.h"
+#include "editor/CanvasField.h"
 #include "editor/LayoutUnits.h"
 #include "mainwindow/OutlineWindow.h"
 #include "output/PrintModule.h"
@@ -119,18 +122,23 @@ PreviewWindow::PreviewWindow() : QWidget(nullptr, Qt::Window) {
   // gives the focus to the page), which would end the fit-page mode a typed zoom keeps.
   disconnect(zoomMenu_->lineEdit(), &QLineEdit::editingFinished, zoomMenu_, nullptr);
   zoomMenu_->setToolTip(QStringLiteral("Zoom"));
+  // An I-beam over the text that takes a typed zoom, the arrow over the rest of the box.
+  zoomMenu_->setCursor(Qt::ArrowCursor);
+  zoomMenu_->lineEdit()->setCursor(Qt::IBeamCursor);
   // Keys reach the box or, when sent to it, its text field: both are watched.
   zoomMenu_->installEventFilter(this);
   zoomMenu_->lineEdit()->installEventFilter(this);
   staticText1_ = new QLabel(QStringLiteral("Page"), this);
   staticText1_->setObjectName(QStringLiteral("StaticText1"));
-  gotoField_ = new QLineEdit(this);
-  gotoField_->setObjectName(QStringLiteral("GotoField"));
-  gotoField_->setValidator(
-      new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), gotoField_));
-  gotoField_->setMaxLength(3);
-  gotoField_->installEventFilter(this);
-  gotoField_->setFixedWidth(48);
+  // The page entry: at most three digits, Return and Tab raised to the window.
+  gotoField_ = DialogKit::lineField(this, "GotoField", QRect(-47, 13, 48, 22), 3);
+  gotoField_->DigitOnly = true;
+  gotoField_->AcceptTabs = true;
+  gotoField_->Undoable = false;
+  gotoField_->KeyDown = [this](CanvasField*, const QString& key) { GotoField_KeyDown(key); };
+  // The main window and its menus are hidden while the preview shows: the field's Edit keys are
+  // the preview's own.
+  FieldEditShortcuts::install(this, nullptr);
   // The page keys go to the window, not to the zoom menu or the page field, until they are clicked.
   zoomMenu_->setFocusPolicy(Qt::ClickFocus);
   gotoField_->setFocusPolicy(Qt::ClickFocus);
@@ -153,6 +161,10 @@ PreviewWindow::PreviewWindow() : QWidget(nullptr, Qt::Window) {
   canvas_->installEventFilter(this);
   canvas_->MouseEnter = [this](Canvas*) { canvas_->setCursor(magnifierCursor()); };
   canvas_->MouseExit = [this](Canvas*) { canvas_->setCursor(Qt::ArrowCursor); };
+  resizedTimer_ = new QTimer(this);
+  resizedTimer_->setSingleShot(true);
+  resizedTimer_->setInterval(60);
+  connect(resizedTimer_, &QTimer::timeout, this, [this] { Event_Resized(); });
 }
 
 bool PreviewWindow::eventFilter(QObject* watched, QEvent* event) {
@@ -163,16 +175,6 @@ bool PreviewWindow::eventFilter(QObject* watched, QEvent* event) {
   if (event->type() != QEvent::KeyPress) return QWidget::eventFilter(watched, event);
   const int key = static_cast<QKeyEvent*>(event)->key();
   if (watched == zoomMenu_ || watched == zoomMenu_->lineEdit()) return ZoomMenu_KeyDown(key);
-  if (watched == gotoField_) {
-    if (key == Qt::Key_Tab) {
-      zoomMenu_->setFocus(Qt::TabFocusReason);
-      return true;
-    }
-    if (key == Qt::Key_Return || key == Qt::Key_Enter) {
-      GotoField_KeyDown(key);
-      return true;
-    }
-  }
   return QWidget::eventFilter(watched, event);
 }
 
@@ -244,7 +246,7 @@ void PreviewWindow::updateStatusBar() {
   status_->setLabel(QStringLiteral("  Page %1 of %2").arg(currentPage).arg(pageCount), 0);
   status_->addSection(QString::number(zoomValue) + QLatin1Char('%'), 1, 50, true, false, false, QString(), false,
                       QString(), QString(), false);
-  gotoField_->setText(QString::number(currentPage));
+  gotoField_->setText(QString::number(currentPage), false);
   // The zoom box takes its text after the current event, as the box may be what raised it.
   if (OutlineWindow::exists())
     OutlineWindow::instance()->runGlitchTimer(QStringLiteral("ZoomPreview"));
@@ -309,9 +311,13 @@ bool PreviewWindow::ZoomMenu_KeyDown(int key) {
   return true;
 }
 
-void PreviewWindow::GotoField_KeyDown(int key) {
-  if (key != Qt::Key_Return && key != Qt::Key_Enter) return;
-  const int page = int(leadingNumber(gotoField_->text()));
+void PreviewWindow::GotoField_KeyDown(const QString& key) {
+  if (key == QLatin1String("\t")) {
+    zoomMenu_->setFocus(Qt::TabFocusReason);
+    return;
+  }
+  if (key != QLatin1String("\r") && key != QString(QChar(3))) return;
+  const int page = int(leadingNumber(gotoField_->Text));
   if (page >= 1 && page <= pageCount) currentPage = page;
   Update();
 }
@@ -449,13 +455,24 @@ void PreviewWindow::resizeEvent(QResizeEvent* event) {
   if (hLocks.bottom) h.moveTop(h.top() + dh);
   if (hLocks.left && hLocks.right) h.setWidth(h.width() + dw);
   hBar_->setGeometry(h);
+  // The size a window takes as it first shows is no resize by the user: the opening fits it.
+  if (!isVisible()) return;
+  Event_Resizing();
+  resizedTimer_->start();
+}
+
+void PreviewWindow::Event_Resizing() {
+  TW_TRAIL("PreviewWindow.Resizing");
   toolbar_->resizing = true;
   Update();
-  Event_Resized();
 }
 
 void PreviewWindow::Event_Resized() {
+  TW_TRAIL("PreviewWindow.Resized");
   toolbar_->resizing = false;
+  toolbar_->update();
+  // A resize that ends after the preview closed has nothing to fit: the pictures may be a print's.
+  if (!isVisible()) return;
   if (fitWidth)
     choosePageWidth();
   else if (fitPage)
@@ -482,6 +499,8 @@ void PreviewWindow::keyPressEvent(QKeyEvent* event) {
 
 void PreviewWindow::closeEvent(QCloseEvent* event) {
   QWidget::closeEvent(event);
+  resizedTimer_->stop();
+  toolbar_->resizing = false;
   // The main window shows at once, so the program does not take the preview for its last window;
   // the print wizard comes back from the deferred action and prints on activation when the
   // preview's Print asked for it.

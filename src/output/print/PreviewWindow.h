@@ -9,10 +9,11 @@
 
 #include "controls/KillerToolBar.h"
 
+class CanvasField;
 class QComboBox;
 class QLabel;
-class QLineEdit;
 class QScrollBar;
+class QTimer;
 class StatusBarClass;
 class picCanvas;
 
@@ -42,7 +43,7 @@ class PreviewWindow : public QWidget {
   StatusBarClass* statusBar() const { return status_; }
   QComboBox* ZoomMenu() const { return zoomMenu_; }
   QLabel* StaticText1() const { return staticText1_; }
-  QLineEdit* GotoField() const { return gotoField_; }
+  CanvasField* GotoField() const { return gotoField_; }
 
   // Edge locks of the scroll bars, as the scroll-bar set-up leaves them.
   struct Locks {
@@ -64,8 +65,9 @@ class PreviewWindow : public QWidget {
   // A row chosen in the zoom box, and the keys typed into it (true: the key is taken).
   void ZoomMenu_Change();
   bool ZoomMenu_KeyDown(int key);
-  // Return in the page field shows the page typed when the document has it.
-  void GotoField_KeyDown(int key);
+  // Return in the page field shows the page typed when the document has it; Tab goes on to the
+  // zoom box. `key` is the key's text, as the field raises it.
+  void GotoField_KeyDown(const QString& key);
   void vScrollbar_ValueChanged();
   void hScrollbar_ValueChanged();
   void resetScroll();
@@ -80,7 +82,9 @@ class PreviewWindow : public QWidget {
  private:
   PreviewWindow();
   bool eventFilter(QObject* watched, QEvent* event) override;
-  // After a resize: the fit modes fit again.
+  // Each step of a resize: the toolbar repaints from its last picture and the view follows.
+  void Event_Resizing();
+  // The resize over: the toolbar draws anew and the fit modes fit again.
   void Event_Resized();
   // The zoom box's "Page Width" row chosen by the program.
   void choosePageWidth();
@@ -93,5 +97,7 @@ class PreviewWindow : public QWidget {
   StatusBarClass* status_;
   QComboBox* zoomMenu_;
   QLabel* staticText1_;
-  QLineEdit* gotoField_;
+  CanvasField* gotoField_;
+  // "Resized" follows the last of a run of size changes.
+  QTimer* resizedTimer_;
 };
