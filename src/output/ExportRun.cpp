@@ -14,6 +14,7 @@
 #include "app/UtilityModule.h"
 #include "controls/StatusBarClass.h"
 #include "dialogs/DialogKit.h"
+#include "dialogs/ExportWindow.h"
 #include "editor/CanvasField.h"
 #include "editor/EditText.h"
 #include "editor/LayoutUnits.h"
@@ -37,8 +38,11 @@ namespace {
 
 bool is(const QString& a, const char* b) { return a.compare(QLatin1String(b), Qt::CaseInsensitive) == 0; }
 
-// The export wizard is not always there: messages of a run stand over the main window then.
-QWidget* messageParent() { return DialogKit::mainWindowOrNull(); }
+// Messages of a run stand over the export wizard while it is open, else over the main window.
+QWidget* messageParent() {
+  if (ExportWindow::exists() && ExportWindow::instance()->isVisible()) return ExportWindow::instance();
+  return DialogKit::mainWindowOrNull();
+}
 
 OutlineWindow* mainWindow() {
   if (!OutlineWindow::exists()) throw platform::NilObjectException(QStringLiteral("There is no main window."));

@@ -461,3 +461,46 @@ TEST_F(OutputWizards, ExportingTheTitlePageWritesTheFileWhileTheWizardStays) {
   EXPECT_EQ(w->NextButton->text(), QStringLiteral("&Export"));
   EXPECT_EQ(w->index, 0);
 }
+
+TEST_F(OutputWizards, AnExportsMessagesStandOverTheWizardWhileItIsOpen) {
+  steps({QStringLiteral("One")});
+  // The written file is reported instead of opened.
+  prefs().PutBoolean(QStringLiteral("launchExport"), false);
+  QList<QPair<QString, QWidget*>> shown;
+  Methods::msgBoxHook = [&](const Methods::MsgBoxRequest& r) { shown << qMakePair(r.title, r.parent); };
+  QWidget* dialogParent = nullptr;
+  QString target = folders->root() + QStringLiteral("/title.txt");
+  platform::saveDialogHook = [&](const platform::FileDialogRequest& r) {
+    dialogParent = r.parent;
+    return target;
+  };
+  ExportWindow* w = open<ExportWindow>();
+  w->TitlePageRadioButton->click();
+  choose(w->formatCanvas, QStringLiteral("text"));
+  w->NextButton->click();
+  settle();
+  ASSERT_TRUE(QFileInfo::exists(target));
+  EXPECT_EQ(dialogParent, w);
+  ASSERT_EQ(shown.size(), 1);
+  EXPECT_EQ(shown.first().first, QStringLiteral("Export Successful."));
+  EXPECT_EQ(shown.first().second, w);
+
+  // A file that cannot be written: the failure stands over the wizard too.
+  shown.clear();
+  target = folders->root() + QStringLiteral("/no such folder/title.txt");
+  w->NextButton->click();
+  settle();
+  ASSERT_EQ(shown.size(), 1);
+  EXPECT_EQ(shown.first().first, QStringLiteral("Export Failed: File could not be created."));
+  EXPECT_EQ(shown.first().second, w);
+
+  // With the wizard closed, a run's messages stand over the main window.
+  w->hide();
+  shown.clear();
+  target = folders->root() + QStringLiteral("/again.txt");
+  ExportModule::ExportFile() = target;
+  main->runGlitchTimer(QStringLiteral("TitlePageTXT"));
+  settle();
+  ASSERT_EQ(shown.size(), 1);
+  EXPECT_EQ(shown.first().second, main);
+}
