@@ -3,6 +3,7 @@
 // the last page starts.
 #include <QApplication>
 #include <QFileInfo>
+#include <QPainter>
 #include <QCheckBox>
 #include <QPushButton>
 #include <QRadioButton>
@@ -11,6 +12,7 @@
 #include <QTest>
 
 #include "../mainwindow/MainWindowFixture.h"
+#include "TestSupport.h"
 #include "app/App.h"
 #include "app/Methods.h"
 #include "app/PrefContainer.h"
@@ -503,4 +505,75 @@ TEST_F(OutputWizards, AnExportsMessagesStandOverTheWizardWhileItIsOpen) {
   settle();
   ASSERT_EQ(shown.size(), 1);
   EXPECT_EQ(shown.first().second, main);
+}
+
+TEST_F(OutputWizards, StepRowsKeepTheirStripesWhenSelectedAndDrawInTheListFont) {
+  testsupport::loadKnownFonts();
+  steps({QStringLiteral("Opening"), QStringLiteral("Chase"), QStringLiteral("End")});
+  prefs().PutBoolean(QStringLiteral("UseDefaultSystemFont"), false);
+  prefs().PutString(QStringLiteral("DSFont"), QStringLiteral("Liberation Serif"));
+  ExportWindow* w = open<ExportWindow>();
+  w->NextButton->click();
+  ListBox* steps = w->StepListbox;
+  steps->setListIndex(1);
+  QApplication::processEvents();
+  const QImage shot = steps->viewport()->grab().toImage();
+  // A point of each row right of its text: even rows striped, the selected odd row still white.
+  const QColor stripe(232, 235, 255), white(255, 255, 255);
+  for (int row = 0; row < 3; ++row) {
+    const QRect r = steps->visualRect(steps->model()->index(row, 2));
+    const QPoint p(r.right() - 4, r.center().y());
+    EXPECT_EQ(shot.pixelColor(p * shot.devicePixelRatio()), row % 2 == 0 ? stripe : white) << row;
+  }
+  // The titles in "DSFont", the numbers in the interface font, a selected row's text black.
+  EXPECT_EQ(steps->font().family(), QStringLiteral("Liberation Serif"));
+  QImage cell(50, 20, QImage::Format_RGB32);
+  QPainter g(&cell);
+  g.setPen(Qt::red);
+  EXPECT_FALSE(w->StepListbox_CellTextPaint(g, 1, 2, 0, 0));
+  EXPECT_EQ(g.font().family(), QStringLiteral("Liberation Serif"));
+  EXPECT_EQ(g.pen().color(), QColor(0, 0, 0));
+  g.setPen(Qt::red);
+  w->StepListbox_CellTextPaint(g, 0, 1, 0, 0);
+  EXPECT_EQ(g.font().family(), QApplication::font().family());
+  EXPECT_EQ(g.pen().color(), QColor(Qt::red)) << "an unselected row keeps the list's text colour";
+
+  // With the interface font chosen, every column uses it.
+  prefs().PutBoolean(QStringLiteral("UseDefaultSystemFont"), true);
+  w->StepListbox_CellTextPaint(g, 0, 2, 0, 0);
+  EXPECT_EQ(g.font().family(), QApplication::font().family());
+}
+
+TEST_F(OutputWizards, AnHtmlExportStoresTheSplitChosen) {
+  steps({QStringLiteral("Opening"), QStringLiteral("Chase")});
+  prefs().PutBoolean(QStringLiteral("launchExport"), false);
+  int n = 0;
+  platform::saveDialogHook = [&](const platform::FileDialogRequest&) {
+    return folders->root() + QStringLiteral("/outline%1.html").arg(++n);
+  };
+  // Each run: the split box as left, then the setting the next wizard starts from.
+  for (const bool split : {true, false, true}) {
+    prefs().PutBoolean(QStringLiteral("splitHTML"), !split);
+    ExportWindow* w = open<ExportWindow>();
+    choose(w->formatCanvas, QStringLiteral("html"));
+    w->NextButton->click();
+    w->NextButton->click();
+    ASSERT_EQ(w->checkAllCheckbox->isChecked(), !split);
+    w->checkAllCheckbox->click();
+    w->NextButton->click();
+    settle();
+    ASSERT_TRUE(QFileInfo::exists(folders->root() + QStringLiteral("/outline%1.html").arg(n))) << n;
+    EXPECT_EQ(prefs().GetBoolean(QStringLiteral("splitHTML")), split) << n;
+    delete w;
+  }
+  // A cancelled file dialog stores nothing.
+  platform::saveDialogHook = [](const platform::FileDialogRequest&) { return QString(); };
+  ExportWindow* w = open<ExportWindow>();
+  choose(w->formatCanvas, QStringLiteral("html"));
+  w->NextButton->click();
+  w->NextButton->click();
+  w->checkAllCheckbox->click();
+  w->NextButton->click();
+  settle();
+  EXPECT_TRUE(prefs().GetBoolean(QStringLiteral("splitHTML")));
 }

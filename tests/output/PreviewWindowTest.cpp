@@ -377,3 +377,53 @@ TEST_F(Preview, TheZoomBoxAndThePageFieldHaveTheirOwnPointersAndKeys) {
   QTest::keyClick(field, Qt::Key_Return);
   EXPECT_EQ(p->currentPage, 4);
 }
+
+TEST_F(Preview, TwoPagesWithTheTitlePageShowTheSamePagesAsOneAtATime) {
+  generated(3);
+  PrintWindow* wizard = PrintWindow::instance();
+  wizard->show();
+  QApplication::processEvents();
+  wizard->ScriptRadioButton->click();
+  wizard->NextButton->click();
+  for (const auto& s : wizard->optionsCanvas->Sections)
+    for (const auto& i : s->Items)
+      if (i->Name == QLatin1String("titlepage")) i->Value = true;
+  wizard->PreviewButton->click();
+  QApplication::processEvents();
+  ASSERT_TRUE(PreviewWindow::exists());
+  PreviewWindow* p = PreviewWindow::instance();
+  PrintModule::RunState& s = PrintModule::state();
+  ASSERT_TRUE(PrintModule::output().options.has("titlepage"));
+  const int n = p->pageCount;
+  ASSERT_GE(n, 3) << "a title page and the body";
+
+  // Two pages from each start, then one page at a time at the zoom two pages took.
+  p->PreviewToolbar_Action(QStringLiteral("Double"));
+  // The scroll bar the first two-page pass shows narrows the canvas the zoom is fitted to.
+  p->Update();
+  const double zoom = p->zoomRatio;
+  QList<std::pair<QImage, QImage>> twos{{}};
+  for (int start = 1; start <= n; ++start) {
+    p->currentPage = start;
+    p->Update();
+    ASSERT_DOUBLE_EQ(p->zoomRatio, zoom) << start;
+    twos << std::pair(s.previewPic.copy(), s.previewPic2.copy());
+  }
+  QList<QImage> single{QImage()};
+  p->setZoom(zoom);
+  for (int page = 1; page <= n; ++page) {
+    p->currentPage = page;
+    p->Update();
+    single << s.previewPic.copy();
+  }
+  EXPECT_NE(single.at(1), single.at(2)) << "the title page is not the first body page";
+
+  // The title page beside the first body page, then body pages in pairs; past the last page the
+  // second picture stays blank.
+  QImage blank = single.at(1).copy();
+  blank.fill(Qt::white);
+  for (int start = 1; start <= n; ++start) {
+    EXPECT_EQ(twos.at(start).first, single.at(start)) << start;
+    EXPECT_EQ(twos.at(start).second, start < n ? single.at(start + 1) : blank) << start;
+  }
+}
