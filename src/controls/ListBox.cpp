@@ -1,9 +1,11 @@
 #include "controls/ListBox.h"
+#include "controls/ListBoxRows.h"
 
 #include <QApplication>
 #include <QHeaderView>
 #include <QPainter>
 #include <QScrollBar>
+#include <QSignalBlocker>
 #include <algorithm>
 #include <numeric>
 #include <vector>
@@ -13,6 +15,23 @@ constexpr int kTagRole = Qt::UserRole + 1;
 constexpr int kTypeRole = Qt::UserRole + 2;
 // The place of a row in the order Sort computed.
 constexpr int kSortRole = Qt::UserRole + 4;
+
+// The list's model, able to take a whole list of rows as one reset.
+class ListModel : public QStandardItemModel {
+ public:
+  using QStandardItemModel::QStandardItemModel;
+  // Runs `fill` with the model's own signals held back, then lets the views read it afresh: one
+  // reset costs far less than a signal for every row and cell.
+  template <typename Fill>
+  void resetWith(Fill fill) {
+    beginResetModel();
+    {
+      const QSignalBlocker quiet(this);
+      fill();
+    }
+    endResetModel();
+  }
+};
 
 // Puts the painter's origin at the cell's top left and clips it to the cell.
 void enterCell(QPainter& g, const QRect& cell) {
@@ -79,7 +98,7 @@ void ListBoxDelegate::paintContent(QPainter* painter, const QStyleOptionViewItem
   painter->restore();
 }
 
-ListBox::ListBox(int columns, QWidget* parent) : QTreeView(parent), model_(new QStandardItemModel(0, columns, this)) {
+ListBox::ListBox(int columns, QWidget* parent) : QTreeView(parent), model_(new ListModel(0, columns, this)) {
   setModel(model_);
   setItemDelegate(new ListBoxDelegate(this));
   // Headings report presses; the list sorts by them itself (see headerPressed).
@@ -236,6 +255,29 @@ void ListBox::RemoveRow(int row) {
 }
 
 void ListBox::DeleteAllRows() { model_->removeRows(0, model_->rowCount()); }
+
+void setListRows(ListBox& list, const QList<QStringList>& rows) {
+  list.DeleteAllRows();
+  QStandardItemModel* model = list.listModel();
+  int columns = model->columnCount();
+  for (const QStringList& cells : rows) columns = std::max(columns, int(cells.size()));
+  if (columns > model->columnCount()) model->setColumnCount(columns);
+  static_cast<ListModel*>(model)->resetWith([&] {
+    model->setRowCount(int(rows.size()));
+    for (int row = 0; row < rows.size(); ++row) {
+      const QStringList& cells = rows.at(row);
+      for (int c = 0; c < columns; ++c) {
+        // The cell's kind set before it goes in, as applyType would set it after.
+        auto* item = new QStandardItem(cells.value(c));
+        const int type = list.ColumnType(c);
+        item->setCheckable(type == ListBox::TypeCheckbox);
+        if (type == ListBox::TypeCheckbox) item->setCheckState(Qt::Unchecked);
+        item->setEditable(type == ListBox::TypeEditable);
+        model->setItem(row, c, item);
+      }
+    }
+  });
+}
 
 QSize ListBox::cellSize(const QPainter& g) { return g.clipBoundingRect().toAlignedRect().size(); }
 
