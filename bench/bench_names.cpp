@@ -7,6 +7,8 @@
 
 #include "BenchSupport.h"
 #include "controls/ListBox.h"
+#include "controls/ListBoxRows.h"
+#include "dialogs/NamesWindow.h"
 #include "names/NamesQuery.h"
 
 namespace {
@@ -30,13 +32,7 @@ QSqlDatabase names() { return QSqlDatabase::database(kConnection, false); }
 
 // The first-name list as the wizard fills it.
 void fill(ListBox& list, const QList<NamesQuery::FirstName>& rows) {
-  list.DeleteAllRows();
-  for (const auto& r : rows) {
-    const int row = list.AddRow(r.name);
-    list.setCell(row, 1, NamesQuery::genderText(r.gender));
-    list.setCell(row, 2, r.origin);
-    list.setCell(row, 3, r.meaning);
-  }
+  setListRows(list, NamesWindow::firstNameRows(rows));
 }
 
 void BM_FirstNamesStartingWithAnything(benchmark::State& state) {
@@ -60,13 +56,8 @@ BENCHMARK(BM_MeaningsContainingA)->Unit(benchmark::kMillisecond);
 void BM_LastNamesStartingWithAnything(benchmark::State& state) {
   if (!openNames(state)) return;
   ListBox list(2);
-  for (auto _ : state) {
-    list.DeleteAllRows();
-    for (const auto& r : NamesQuery::lastNames(names(), QStringLiteral("%"), 0)) {
-      const int row = list.AddRow(r.name);
-      list.setCell(row, 1, r.origin);
-    }
-  }
+  for (auto _ : state)
+    setListRows(list, NamesWindow::lastNameRows(NamesQuery::lastNames(names(), QStringLiteral("%"), 0)));
   state.counters["rows"] = list.ListCount();
 }
 BENCHMARK(BM_LastNamesStartingWithAnything)->Unit(benchmark::kMillisecond);

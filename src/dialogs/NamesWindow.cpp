@@ -16,6 +16,7 @@
 #include "app/Pictures.h"
 #include "app/UtilityModule.h"
 #include "controls/ListBox.h"
+#include "controls/ListBoxRows.h"
 #include "controls/PagePanel.h"
 #include "dialogs/DialogKit.h"
 #include "editor/CanvasField.h"
@@ -427,44 +428,48 @@ QString NamesWindow::EscapeSQLData(const QString& text) {
   return out.replace(QLatin1Char('\''), QStringLiteral("''"));
 }
 
+QList<QStringList> NamesWindow::firstNameRows(const QList<NamesQuery::FirstName>& names) {
+  QList<QStringList> rows;
+  rows.reserve(names.size());
+  for (const NamesQuery::FirstName& r : names)
+    rows.append({r.name, NamesQuery::genderText(r.gender), r.origin, r.meaning});
+  return rows;
+}
+
+QList<QStringList> NamesWindow::lastNameRows(const QList<NamesQuery::LastName>& names) {
+  QList<QStringList> rows;
+  rows.reserve(names.size());
+  for (const NamesQuery::LastName& r : names) rows.append({r.name, r.origin});
+  return rows;
+}
+
+// Lists are filled in one block: thousands of rows added one by one cost more than a keystroke.
 void NamesWindow::UpdateFirstNames() {
   TW_TRAIL("NamesWindow.UpdateFirstNames");
-  FirstNameListbox->DeleteAllRows();
   const auto match =
       FirstNameFindMenu->currentIndex() == 0 ? NamesQuery::Match::NameStartsWith : NamesQuery::Match::MeaningContains;
-  for (const NamesQuery::FirstName& r : NamesQuery::firstNames(namesDb(), FirstNameFindField->Text, match,
-                                                               std::max(0, FirstNameGenderMenu->currentIndex()),
-                                                               originOf(FirstNameOriginMenu))) {
-    const int row = FirstNameListbox->AddRow(r.name);
-    FirstNameListbox->setCell(row, 1, NamesQuery::genderText(r.gender));
-    FirstNameListbox->setCell(row, 2, r.origin);
-    FirstNameListbox->setCell(row, 3, r.meaning);
-  }
+  const QList<NamesQuery::FirstName> found =
+      NamesQuery::firstNames(namesDb(), FirstNameFindField->Text, match,
+                             std::max(0, FirstNameGenderMenu->currentIndex()), originOf(FirstNameOriginMenu));
+  setListRows(*FirstNameListbox, firstNameRows(found));
   FirstNameListbox->scrollToTop();
 }
 
 void NamesWindow::UpdateLastNames() {
   TW_TRAIL("NamesWindow.UpdateLastNames");
-  LastNameListbox->DeleteAllRows();
-  for (const NamesQuery::LastName& r :
-       NamesQuery::lastNames(namesDb(), LastNameFindField->Text, originOf(LastNameOriginMenu))) {
-    const int row = LastNameListbox->AddRow(r.name);
-    LastNameListbox->setCell(row, 1, r.origin);
-  }
+  setListRows(*LastNameListbox,
+              lastNameRows(NamesQuery::lastNames(namesDb(), LastNameFindField->Text, originOf(LastNameOriginMenu))));
   LastNameListbox->scrollToTop();
 }
 
 void NamesWindow::CreateRandomName() {
   TW_TRAIL("NamesWindow.CreateRandomName");
-  RandomNameListbox->DeleteAllRows();
+  QList<QStringList> rows;
   for (const NamesQuery::RandomName& r :
        NamesQuery::randomNames(namesDb(), std::max(0, RandomNameGenderMenu->currentIndex()),
-                               originOf(FirstNameRandomOriginMenu), originOf(LastNameRandomOriginMenu))) {
-    const int row = RandomNameListbox->AddRow(r.fullName());
-    RandomNameListbox->setCell(row, 1, r.gender);
-    RandomNameListbox->setCell(row, 2, r.firstOrigin);
-    RandomNameListbox->setCell(row, 3, r.lastOrigin);
-  }
+                               originOf(FirstNameRandomOriginMenu), originOf(LastNameRandomOriginMenu)))
+    rows.append({r.fullName(), r.gender, r.firstOrigin, r.lastOrigin});
+  setListRows(*RandomNameListbox, rows);
   RandomNameListbox->setSortedColumn(0);
   RandomNameListbox->Sort();
 }

@@ -8,6 +8,10 @@
 
 class CanvasField;
 class ListBox;
+namespace NamesQuery {
+struct FirstName;
+struct LastName;
+}  // namespace NamesQuery
 class QComboBox;
 class QLabel;
 class QPainter;
@@ -63,6 +67,9 @@ class NamesWindow : public QWidget {
   void UpdateFirstNames();
   void UpdateLastNames();
   void CreateRandomName();
+  // The rows the first- and last-name lists show for look-up results, each its cells.
+  static QList<QStringList> firstNameRows(const QList<NamesQuery::FirstName>& names);
+  static QList<QStringList> lastNameRows(const QList<NamesQuery::LastName>& names);
   void PopulateMenus();
   // Single quotes doubled. Kept for callers that build SQL text; the wizard's statements bind.
   static QString EscapeSQLData(const QString& text);
