@@ -101,9 +101,15 @@ class DragAction : public UndoableAction {
   };
   static Snapshot snapshot(const charPropsArray& props) {
     Snapshot out;
-    out.values.resize(size_t(std::max<qsizetype>(props.size(), 1)));
-    for (qsizetype k = 1; k < props.size(); ++k)
-      if (const charProps* r = props.at(k).get()) out.values[size_t(k)] = Values::of(*r);
+    // Each entry written once: a resize would first fill the whole text with blanks.
+    out.values.reserve(size_t(std::max<qsizetype>(props.size(), 1)));
+    out.values.emplace_back();
+    for (qsizetype k = 1; k < props.size(); ++k) {
+      if (const charProps* r = props.at(k).get())
+        out.values.push_back(Values::of(*r));
+      else
+        out.values.emplace_back();
+    }
     return out;
   }
 
