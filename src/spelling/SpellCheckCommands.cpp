@@ -2,16 +2,13 @@
 // choices, and the user dictionary pane.
 #include <QButtonGroup>
 #include <QComboBox>
-#include <QDialog>
-#include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
-#include <QRadioButton>
 
 #include "app/Methods.h"
 #include "controls/ListBox.h"
 #include "controls/PagePanel.h"
-#include "dialogs/DialogKit.h"
+#include "dialogs/ReplaceAllWindow.h"
 #include "editor/CanvasField.h"
 #include "mainwindow/OutlineWindow.h"
 #include "platform/Keyboard.h"
@@ -95,26 +92,6 @@ void SpellCheckWindow::ReplaceButton_Action() {
   ReplaceButton->setEnabled(hasSelection());
 }
 
-QString SpellCheckWindow::askScope() {
-  // The scratch pad's scope question: the current note or every note.
-  QDialog dialog(this);
-  dialog.setObjectName(QStringLiteral("ReplaceAllWindow"));
-  dialog.setWindowTitle(QStringLiteral("Replace All"));
-  dialog.setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
-  dialog.setFixedSize(260, 120);
-  QRadioButton* current = DialogKit::radio(&dialog, "currentRadio", QStringLiteral("Current Note"), {20, 16, 220, 20});
-  DialogKit::radio(&dialog, "allRadio", QStringLiteral("All Notes"), {20, 42, 220, 20});
-  current->setChecked(true);
-  QPushButton* ok = DialogKit::button(&dialog, "OKButton", QStringLiteral("&OK"), {172, 84, 68, 20});
-  QPushButton* cancel = DialogKit::button(&dialog, "CancelButton", QStringLiteral("&Cancel"), {92, 84, 68, 20});
-  ok->setDefault(true);
-  connect(ok, &QPushButton::clicked, &dialog, &QDialog::accept);
-  connect(cancel, &QPushButton::clicked, &dialog, &QDialog::reject);
-  Methods::showWindow(&dialog, true);
-  if (dialog.result() != QDialog::Accepted) return QStringLiteral("Cancel");
-  return current->isChecked() ? QStringLiteral("Current") : QStringLiteral("All");
-}
-
 void SpellCheckWindow::ReplaceAllButton_Action() {
   OutlineWindow* main = mainWindow();
   QString scope = QStringLiteral("All");
@@ -123,7 +100,7 @@ void SpellCheckWindow::ReplaceAllButton_Action() {
     if (f == main->ScratchPadField() || f == main->SPTitleField()) {
       const QString word = f->SelText;
       const UndoableListbox* pad = main->ScratchPadList();
-      if (!pad->IsFolder(pad->ListIndex())) scope = askScope();
+      if (!pad->IsFolder(pad->ListIndex())) scope = ReplaceAllWindow::ask();
       if (scope != QLatin1String("Cancel"))
         main->ReplaceAllScratchPad(word, suggestionField->Text, true, false, QStringLiteral("Spell"), scope);
     } else {

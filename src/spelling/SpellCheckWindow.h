@@ -138,8 +138,6 @@ class SpellCheckWindow : public FloatingWindow {
   bool paintRow(ListBox* list, QPainter& g, int row);
   // Loads the user list's selected row into the new-word field, selected and focused.
   void loadUserRow(int row);
-  // Asks the scratch pad's replace-all scope: "Current", "All" or "Cancel".
-  QString askScope();
 
   QWidget* checkLayer_ = nullptr;
   QWidget* userLayer_ = nullptr;
