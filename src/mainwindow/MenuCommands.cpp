@@ -18,6 +18,7 @@
 #include "dialogs/FindWindow.h"
 #include "dialogs/HFWindow.h"
 #include "dialogs/ImportWindow.h"
+#include "dialogs/LogWindow.h"
 #include "dialogs/MergeWindow.h"
 #include "dialogs/LayoutWindow.h"
 #include "dialogs/PrintWindow.h"
@@ -158,6 +159,8 @@ void OutlineWindow::AddMenuHandlers() {
   commandWindows[QStringLiteral("NamesWindow")] = [] {
     if (NamesWindow* names = NamesWindow::instance()) Methods::showWindow(names, false);
   };
+  // Opened by the Support window's "Error Log" button.
+  commandWindows[QStringLiteral("LogWindow")] = [] { Methods::showWindow(LogWindow::instance(), true); };
   using Handler = bool (OutlineWindow::*)();
   const std::map<QString, Handler> own = {
       {latin("FileSave"), &OutlineWindow::_FileSave_Action},
