@@ -18,6 +18,7 @@
 #include "dialogs/FindWindow.h"
 #include "dialogs/HFWindow.h"
 #include "dialogs/ImportWindow.h"
+#include "dialogs/FontWindow.h"
 #include "dialogs/LogWindow.h"
 #include "dialogs/MergeWindow.h"
 #include "dialogs/LayoutWindow.h"
@@ -161,6 +162,7 @@ void OutlineWindow::AddMenuHandlers() {
   };
   // Opened by the Support window's "Error Log" button.
   commandWindows[QStringLiteral("LogWindow")] = [] { Methods::showWindow(LogWindow::instance(), true); };
+  commandWindows[QStringLiteral("FontWindow")] = [] { Methods::showWindow(FontWindow::instance(), true); };
   using Handler = bool (OutlineWindow::*)();
   const std::map<QString, Handler> own = {
       {latin("FileSave"), &OutlineWindow::_FileSave_Action},
