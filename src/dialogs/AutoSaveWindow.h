@@ -14,14 +14,19 @@ class AutoSaveWindow : public QDialog {
   // `name`: the project file's name, or "Untitled Project".
   explicit AutoSaveWindow(const QString& name, QWidget* parent = nullptr);
 
-  QLabel* Message;
-  QCheckBox* AskCheck;      // "Ask before Auto-Save"
-  QCheckBox* TurnOffCheck;  // "Turn off Auto-Save"
-  QPushButton* SaveButton;
-  QPushButton* DontSaveButton;
+  // The one question, asking about the main window's project (its file's name, or "Untitled
+  // Project"); closing it ends it, so each asking starts from the layout.
+  static AutoSaveWindow* instance();
+  static bool exists();
 
-  void Save_Action();
-  void DontSave_Action();
+  QLabel* StaticText1;
+  QCheckBox* askCheckbox;      // "Ask before Auto-Save"
+  QCheckBox* autoSaveCheckbox;  // "Turn off Auto-Save"
+  QPushButton* YesButton;
+  QPushButton* NoButton;
+
+  void YesButton_Action();
+  void NoButton_Action();
   // Places the controls for their texts: the layout's places and sizes, grown where the question
   // or a caption needs more. Showing the question does it.
   void fitToTexts();

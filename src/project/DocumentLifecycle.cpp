@@ -400,8 +400,7 @@ void OutlineWindow::AutoSave() {
       askAutoSave = true;
       return;
     }
-    AutoSaveWindow question(Document.isEmpty() ? kUntitled : QFileInfo(Document).fileName(), this);
-    Methods::showWindow(&question, true);
+    Methods::showWindow(AutoSaveWindow::instance(), true);
     return;
   }
   SaveFile(false);

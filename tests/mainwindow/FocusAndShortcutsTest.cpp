@@ -229,7 +229,7 @@ TEST_F(KeyboardTest, AfterEachDialogTheEditorHasTheKeyboardWhole) {
          whenModal([](QWidget* w) {
            auto* question = qobject_cast<AutoSaveWindow*>(w);
            ASSERT_NE(question, nullptr);
-           QTest::mouseClick(question->DontSaveButton, Qt::LeftButton);
+           QTest::mouseClick(question->NoButton, Qt::LeftButton);
          });
          t.main->AutoSaveTimer_Action(t.main->AutoSaveTimer());
        }},

@@ -587,10 +587,10 @@ TEST_F(Lifecycle, TheAutoSaveQuestionSavesOrNotAndStoresItsChoices) {
   whenModal([&](QWidget* w) {
     auto* q = qobject_cast<AutoSaveWindow*>(w);
     ASSERT_NE(q, nullptr);
-    text = q->Message->text();
-    EXPECT_TRUE(q->AskCheck->isChecked());
-    q->TurnOffCheck->setChecked(true);
-    q->DontSaveButton->click();
+    text = q->StaticText1->text();
+    EXPECT_TRUE(q->askCheckbox->isChecked());
+    q->autoSaveCheckbox->setChecked(true);
+    q->NoButton->click();
   });
   main->AutoSaveTimer_Action(main->AutoSaveTimer());
   EXPECT_EQ(text, QStringLiteral("Do you want to save \"Asked.twk\"?"));
@@ -603,8 +603,8 @@ TEST_F(Lifecycle, TheAutoSaveQuestionSavesOrNotAndStoresItsChoices) {
   whenModal([&](QWidget* w) {
     auto* q = qobject_cast<AutoSaveWindow*>(w);
     ASSERT_NE(q, nullptr);
-    q->AskCheck->setChecked(false);
-    q->SaveButton->click();
+    q->askCheckbox->setChecked(false);
+    q->YesButton->click();
   });
   main->AutoSave();
   EXPECT_TRUE(Methods::ProjectModified);  // not yet: the save is deferred
@@ -614,6 +614,60 @@ TEST_F(Lifecycle, TheAutoSaveQuestionSavesOrNotAndStoresItsChoices) {
   EXPECT_FALSE(prefs().GetBoolean(QStringLiteral("askAutoSave")));
 }
 
+// Each answer of the auto-save question, as a person gives it (Return is Save, Escape Don't
+// Save): what is saved, whether the timer runs on, and the two settings it stores.
+TEST_F(Lifecycle, EachAnswerOfTheAutoSaveQuestionLeavesItsProjectTimerAndSettings) {
+  saveAnswer = path(QStringLiteral("Table.twk"));
+  ASSERT_TRUE(main->SaveFile(false));
+  struct Row {
+    const char* name;
+    bool save;
+    bool turnOff;
+    bool keepAsking;
+    bool byKey;
+    bool saved;
+    int timer;
+    bool autoSave;
+  };
+  const Row rows[] = {
+      {"Save", true, false, true, true, true, 2, true},
+      // Turned off means off: the deferred save does not start the timer again.
+      {"Save, turned off", true, true, false, false, true, 0, false},
+      {"Don't Save", false, false, false, true, false, 2, true},
+      {"Don't Save, turned off", false, true, true, false, false, 0, false},
+  };
+  for (const Row& r : rows) {
+    SCOPED_TRACE(r.name);
+    prefs().PutBoolean(QStringLiteral("askAutoSave"), true);
+    prefs().PutBoolean(QStringLiteral("AutoSave"), true);
+    main->setAutoSave();
+    Methods::ProjectModified = true;
+    bool opened = false;
+    whenModal([&](QWidget* w) {
+      auto* q = qobject_cast<AutoSaveWindow*>(w);
+      ASSERT_NE(q, nullptr);
+      // Every opening: asking as stored, auto-save not turned off.
+      opened = q->askCheckbox->isChecked() && !q->autoSaveCheckbox->isChecked();
+      // On the box itself: the check box's row is wider than what it answers clicks on.
+      const auto tick = [](QCheckBox* box) { QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(8, box->height() / 2)); };
+      if (r.turnOff) tick(q->autoSaveCheckbox);
+      if (!r.keepAsking) tick(q->askCheckbox);
+      if (r.byKey)
+        QTest::keyClick(q, r.save ? Qt::Key_Return : Qt::Key_Escape);
+      else
+        QTest::mouseClick(r.save ? q->YesButton : q->NoButton, Qt::LeftButton);
+    });
+    main->AutoSaveTimer_Action(main->AutoSaveTimer());
+    settle();
+    EXPECT_TRUE(opened);
+    EXPECT_FALSE(AutoSaveWindow::exists());
+    EXPECT_EQ(Methods::ProjectModified, !r.saved);
+    EXPECT_EQ(main->AutoSaveTimer()->Mode(), r.timer);
+    EXPECT_EQ(prefs().GetBoolean(QStringLiteral("AutoSave")), r.autoSave);
+    EXPECT_EQ(prefs().GetBoolean(QStringLiteral("askAutoSave")), r.keepAsking);
+  }
+}
+
 TEST_F(Lifecycle, AnUntitledProjectIsAskedAboutEvenWithoutAsking) {
   prefs().PutBoolean(QStringLiteral("askAutoSave"), false);
   Methods::ProjectModified = true;
@@ -621,8 +675,8 @@ TEST_F(Lifecycle, AnUntitledProjectIsAskedAboutEvenWithoutAsking) {
   whenModal([&](QWidget* w) {
     auto* q = qobject_cast<AutoSaveWindow*>(w);
     ASSERT_NE(q, nullptr);
-    asked = q->Message->text() == QStringLiteral("Do you want to save \"Untitled Project\"?");
-    q->DontSaveButton->click();
+    asked = q->StaticText1->text() == QStringLiteral("Do you want to save \"Untitled Project\"?");
+    q->NoButton->click();
   });
   main->AutoSave();
   EXPECT_TRUE(asked);
