@@ -118,6 +118,8 @@ void FontWindow::Event_Open() {
   if (!PreviewCanvas->isOpened()) PreviewCanvas->Event_Open();
   setFonts();
   updateCanvas();
+  // The keyboard starts at the first control, as the tab order runs.
+  FontMenu->setFocus(Qt::OtherFocusReason);
 }
 
 void FontWindow::FontMenu_Change() {

@@ -1,31 +1,32 @@
 #pragma once
-// The new-note dialog: a selection of an editor becomes a note of the scratch pad. The writer
+// Scratch Pad Options: a selection of an editor becomes a note of the scratch pad. The writer
 // names the note, picks its category and whether the selection is copied or cut; OK hands this to
-// the main window, which files the note (a blank title is refused first).
+// the main window, which files the note (a blank title is refused first). The title field's edits
+// have their own undo history while the dialog is open.
 
 #include <QPointer>
 #include <functional>
 
 #include "dialogs/PaletteHidingDialog.h"
+#include "undo/UndoWindow.h"
 
 class CanvasField;
 class QComboBox;
-class QLineEdit;
 class QPushButton;
 class QRadioButton;
 
-class ScratchPadWindow : public PaletteHidingDialog {
+class ScratchPadWindow : public PaletteHidingDialog, public UndoWindow {
   Q_OBJECT
  public:
   // `source` is the editor whose selection is sent; its contextual menu opened the dialog.
   explicit ScratchPadWindow(CanvasField* source, QWidget* parent = nullptr);
 
-  QLineEdit* NoteTitleField;
+  CanvasField* NoteTitleField;
   QComboBox* CategoryMenu;
   QRadioButton* CopyRadioButton;
   QRadioButton* CutRadioButton;
-  QPushButton* OKButton;
   QPushButton* CancelButton;
+  QPushButton* OKButton;
 
   // What OK hands over: the source editor's selection as it was when the dialog opened (a modal
   // dialog takes the keyboard, and with it what an editor shows selected), the trimmed title, the
@@ -39,7 +40,11 @@ class ScratchPadWindow : public PaletteHidingDialog {
   };
   std::function<void(const Request&)> send;
 
+  void NoteTitleField_KeyDown(const QString& key);
+  void OKButton_Action();
+  void CancelButton_Action();
+
  private:
-  void ok();
+  void Event_Open();
   Request request_;
 };

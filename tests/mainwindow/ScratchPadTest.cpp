@@ -27,7 +27,6 @@
 #include "undo/UndoableListbox.h"
 
 #include <QComboBox>
-#include <QLineEdit>
 #include <QRadioButton>
 
 using testsupport::whenModal;
@@ -475,8 +474,8 @@ TEST_F(ScratchPadView, ASelectionSentToTheScratchPadKeepsItsFormatsAndIsCopiedOr
     whenModal([&c](QWidget* w) {
       auto* dialog = qobject_cast<ScratchPadWindow*>(w);
       ASSERT_TRUE(dialog);
-      EXPECT_EQ(dialog->NoteTitleField->selectedText(), QStringLiteral("New Note"));
-      dialog->NoteTitleField->setText(QStringLiteral("  Sent  "));
+      EXPECT_EQ(dialog->NoteTitleField->SelText, QStringLiteral("New Note"));
+      dialog->NoteTitleField->setText(QStringLiteral("  Sent  "), false);
       dialog->CategoryMenu->setCurrentText(QString::fromLatin1(c.category));
       (c.cut ? dialog->CutRadioButton : dialog->CopyRadioButton)->setChecked(true);
       QTest::mouseClick(dialog->OKButton, Qt::LeftButton);
@@ -503,7 +502,7 @@ TEST_F(ScratchPadView, ASelectionSentToTheScratchPadKeepsItsFormatsAndIsCopiedOr
   whenModal([this](QWidget* w) {
     auto* dialog = qobject_cast<ScratchPadWindow*>(w);
     ASSERT_TRUE(dialog);
-    dialog->NoteTitleField->setText(QStringLiteral("   "));
+    dialog->NoteTitleField->setText(QStringLiteral("   "), false);
     QTest::mouseClick(dialog->OKButton, Qt::LeftButton);
     EXPECT_TRUE(dialog->isVisible());
     EXPECT_EQ(messages.last(), QStringLiteral("No Title Selected"));
@@ -514,6 +513,76 @@ TEST_F(ScratchPadView, ASelectionSentToTheScratchPadKeepsItsFormatsAndIsCopiedOr
   settle();
   EXPECT_EQ(pad->ListCount(), count);
   QGuiApplication::clipboard()->clear();  // the system's clipboard outlives the test
+}
+
+// The new-note dialog as the writer meets it: its title typed over the selected "New Note",
+// Return in the title as OK, its own undo history, the 300-character title, Escape, and the
+// category it proposes from a formatted script.
+TEST_F(ScratchPadView, TheNewNoteDialogTakesItsTitleByKeysAndProposesScriptSnippets) {
+  struct Case {
+    int view;
+    bool screenplay;
+    const char* category;
+  } cases[] = {{1, true, "Script Snippets"}, {1, false, "General Notes"}, {2, false, "General Notes"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.view * 10 + c.screenplay);
+    view(c.view);
+    main->ScriptField()->ScriptFormat = c.screenplay;
+    CanvasField* f = c.view == 1 ? main->ScriptField() : main->NotesField();
+    QString category, title;
+    QSize size;
+    testsupport::whenModal([&](QWidget* w) {
+      auto* dialog = qobject_cast<ScratchPadWindow*>(w);
+      ASSERT_TRUE(dialog);
+      category = dialog->CategoryMenu->currentText();
+      title = dialog->windowTitle();
+      size = dialog->size();
+      EXPECT_TRUE(dialog->CopyRadioButton->isChecked());
+      QTest::keyClick(dialog, Qt::Key_Escape);
+    });
+    main->menuCall(f, QStringLiteral("Send to Scratch Pad"));
+    settle();
+    EXPECT_EQ(category, QString::fromLatin1(c.category));
+    EXPECT_EQ(title, QStringLiteral("Scratch Pad Options"));
+    EXPECT_EQ(size, QSize(367, 148));
+  }
+  main->ScriptField()->ScriptFormat = true;
+
+  view(2);
+  CanvasField* notes = main->NotesField();
+  notes->setFocus();
+  settle();
+  type(QStringLiteral("An idea"));
+  notes->setSelection(1, 7, true);
+  const int steps = main->uMgr.actions.size();
+  const int rows = pad->ListCount();
+  testsupport::whenModal([&](QWidget* w) {
+    auto* dialog = qobject_cast<ScratchPadWindow*>(w);
+    ASSERT_TRUE(dialog);
+    CanvasField* field = dialog->NoteTitleField;
+    ASSERT_EQ(QApplication::focusWidget(), field);
+    // The first key replaces the whole title.
+    QTest::keyClicks(field, QStringLiteral("Plan"));
+    EXPECT_EQ(field->Text, QStringLiteral("Plan"));
+    // Undo in the dialog takes back its own typing, not the main window's.
+    QTest::keyClick(field, Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_NE(field->Text, QStringLiteral("Plan"));
+    EXPECT_EQ(main->uMgr.actions.size(), steps);
+    // At most 300 characters.
+    field->setText(QString(299, QLatin1Char('x')), false);
+    field->setSelection(300, 0, false);
+    QTest::keyClick(field, Qt::Key_End);
+    QTest::keyClicks(field, QStringLiteral("yz"));
+    EXPECT_EQ(field->Text.size(), 300);
+    field->setText(QStringLiteral("Plan B"), false);
+    QTest::keyClick(field, Qt::Key_Return);
+  });
+  main->menuCall(notes, QStringLiteral("Send to Scratch Pad"));
+  settle();
+  EXPECT_EQ(pad->ListCount(), rows + 1);
+  EXPECT_EQ(main->SPTitleField()->Text, QStringLiteral("Plan B"));
+  EXPECT_EQ(messages.last(), QStringLiteral("Send To Scratch Pad"));
+  QGuiApplication::clipboard()->clear();
 }
 
 TEST_F(ScratchPadView, RowsShowTheirFolderOrCategoryIconAndTheSelectedRowIsBoldOnWhite) {
