@@ -1,17 +1,39 @@
 #include "dialogs/SplashWindow.h"
 
+#include <QCloseEvent>
 #include <QFileInfo>
+#include <QGuiApplication>
+#include <QKeyEvent>
 #include <QPainter>
+#include <QScreen>
 
 #include "app/App.h"
 #include "app/Methods.h"
+#include "app/Pictures.h"
+#include "controls/PagePanel.h"
+#include "editor/CanvasField.h"
+#include "editor/CanvasFieldGlobals.h"
 #include "mainwindow/OutlineWindow.h"
 #include "mainwindow/WindowMembers.h"
-#include "platform/System.h"
+#include "platform/RuntimeException.h"
 
 namespace {
+
 SplashWindow* theSplash = nullptr;
+
+template <class F>
+void tagged(const char* tag, F body) {
+  try {
+    body();
+  } catch (platform::RuntimeException& e) {
+    e.appendTag(QString::fromLatin1(tag));
+    throw;
+  }
 }
+
+QImage namedPicture(const char* name) { return Pictures::Catalogue::shared().picture(QString::fromLatin1(name)); }
+
+}  // namespace
 
 SplashWindow* SplashWindow::instance() {
   if (!theSplash) theSplash = new SplashWindow;
@@ -20,34 +42,112 @@ SplashWindow* SplashWindow::instance() {
 
 bool SplashWindow::exists() { return theSplash != nullptr; }
 
-SplashWindow::SplashWindow() : QWidget(nullptr, Qt::SplashScreen | Qt::FramelessWindowHint) {
+// The start-up splash is a splash screen that takes no input; the About box is a frameless
+// dialog so that it gets the keys that close it.
+SplashWindow::SplashWindow()
+    : QWidget(nullptr, Methods::About ? Qt::Dialog | Qt::FramelessWindowHint : Qt::SplashScreen | Qt::FramelessWindowHint),
+      about_(Methods::About) {
+  setObjectName(QStringLiteral("SplashWindow"));
+  setWindowTitle(QStringLiteral("Tellwick"));
   setAttribute(Qt::WA_DeleteOnClose);
-  setFixedSize(420, 240);
-  SplashTimer.setInterval(10);
-  startUpTimer.setInterval(50);
+  setFixedSize(kWidth, kHeight);
+  SplashTimer.setInterval(0);
+  animationTimer.setInterval(100);
+  startUpTimer.setInterval(100);
   connect(&SplashTimer, &QTimer::timeout, this, &SplashWindow::SplashTimer_Action);
+  connect(&animationTimer, &QTimer::timeout, this, &SplashWindow::animationTimer_Action);
   connect(&startUpTimer, &QTimer::timeout, this, &SplashWindow::startUpTimer_Action);
+  if (about_) {
+    setFocusPolicy(Qt::StrongFocus);
+    CanvasFieldGlobals::ACOff();
+    Methods::hideFloating();
+    palettesHidden_ = true;
+    createSplash();
+  }
 }
 
 SplashWindow::~SplashWindow() {
   if (theSplash == this) theSplash = nullptr;
+  if (palettesHidden_) Methods::showFloating();
+}
+
+QString SplashWindow::versionLine() {
+  return QStringLiteral("Version %1.%2.%3").arg(TELLWICK_MAJOR_VERSION).arg(TELLWICK_MINOR_VERSION).arg(TELLWICK_BUG_VERSION);
+}
+
+QString SplashWindow::noticeLine() { return QStringLiteral("Copyright \u00A9 2026 The Tellwick developers"); }
+
+QImage SplashWindow::ballStrip(int blueBall) {
+  QImage strip(420, 45, QImage::Format_RGB32);
+  strip.fill(Qt::white);
+  const QImage grey = namedPicture("greyball");
+  const QImage blue = namedPicture("blueball");
+  QPainter g(&strip);
+  int x = kFirstBall.x();
+  for (int i = 1; i <= 10; ++i) {
+    g.drawImage(x, kFirstBall.y(), i == blueBall ? blue : grey);
+    x += grey.width() + 7;
+  }
+  return strip;
+}
+
+QImage SplashWindow::compose(bool withBalls) const {
+  QImage pic(kWidth, kHeight, QImage::Format_RGB32);
+  pic.fill(Qt::white);
+  QPainter g(&pic);
+  g.drawImage(0, 0, namedPicture("splash"));
+  if (withBalls) {
+    // The strip's white lets the splash show through: the balls lie on the picture itself.
+    QPixmap strip = QPixmap::fromImage(ballStrip(ballCounter));
+    strip.setMask(strip.createMaskFromColor(Qt::white));
+    g.drawPixmap(kStripAt, strip);
+  }
+  QFont f = font();
+  if (!Methods::DisplayTextFont.isEmpty()) f.setFamily(Methods::DisplayTextFont);
+  f.setPixelSize(Methods::DisplayTextSize > 0 ? Methods::DisplayTextSize : 12);
+  g.setFont(f);
+  g.setPen(Qt::black);
+  const int baseline = kHeight - 22;
+  const QString version = versionLine();
+  g.drawText(kWidth - g.fontMetrics().horizontalAdvance(version) - 20, baseline, version);
+  g.drawText(20, baseline, noticeLine());
+  return pic;
 }
 
 void SplashWindow::createBallPic() {
-  picture_ = QImage(size(), QImage::Format_ARGB32_Premultiplied);
-  picture_.fill(QColor(250, 248, 242));
-  QPainter p(&picture_);
-  p.setRenderHint(QPainter::Antialiasing);
-  p.setPen(QColor(60, 60, 60));
-  QFont title = font();
-  title.setPixelSize(40);
-  title.setBold(true);
-  p.setFont(title);
-  p.drawText(QRect(0, 60, width(), 60), Qt::AlignCenter, QStringLiteral("Tellwick"));
-  QFont small = font();
-  small.setPixelSize(13);
-  p.setFont(small);
-  p.drawText(QRect(0, 130, width(), 30), Qt::AlignCenter, QStringLiteral("Version ") + platform::versionText());
+  tagged("SplashWindow.createBallPic", [this] {
+    picture_ = compose(true);
+    repaint();
+  });
+}
+
+void SplashWindow::createSplash() {
+  tagged("SplashWindow.createSplash", [this] {
+    picture_ = compose(false);
+    repaint();
+  });
+}
+
+void SplashWindow::startAnimation() {
+  tagged("SplashWindow.startAnimation", [this] {
+    ballCounter = 0;
+    createBallPic();
+    animationTimer.start();
+  });
+}
+
+void SplashWindow::animate() {
+  tagged("SplashWindow.animate", [this] {
+    ++ballCounter;
+    createBallPic();
+  });
+}
+
+void SplashWindow::animationTimer_Action() {
+  if (ballCounter <= 10)
+    animate();
+  else
+    startAnimation();
 }
 
 void SplashWindow::paintEvent(QPaintEvent*) {
@@ -55,39 +155,56 @@ void SplashWindow::paintEvent(QPaintEvent*) {
   p.drawImage(0, 0, picture_);
 }
 
-void SplashWindow::mousePressEvent(QMouseEvent*) {
-  // As the About box it has no frame to close it by.
-  if (!Methods::About) return;
-  Methods::About = false;
-  close();
+void SplashWindow::mouseReleaseEvent(QMouseEvent*) {
+  if (about_) close();
+}
+
+void SplashWindow::keyPressEvent(QKeyEvent*) {
+  if (about_) close();
+}
+
+void SplashWindow::closeEvent(QCloseEvent* event) {
+  if (palettesHidden_) {
+    palettesHidden_ = false;
+    Methods::showFloating();
+  }
+  QWidget::closeEvent(event);
 }
 
 void SplashWindow::SplashTimer_Action() {
-  // The start-up sequence runs as a step of the event loop, after the splash has painted.
-  Methods::startingUp = true;
-  OutlineWindow::instance()->startUpThread()->Run();
-  startUpTimer.start();
-  // The sequence runs as the next posted step; a look right behind it shows the main window as
-  // soon as it is done instead of at the timer's first period.
-  QMetaObject::invokeMethod(this, &SplashWindow::startUpTimer_Action, Qt::QueuedConnection);
+  tagged("SplashTimer.Action", [this] {
+    startAnimation();
+    // Raised before the run: the first look must never find start-up done before it began.
+    Methods::startingUp = true;
+    OutlineWindow::instance()->startUpThread()->Run();
+    startUpTimer.start();
+    // The sequence runs as the next posted step; a look right behind it shows the main window as
+    // soon as it is done instead of at the timer's first period.
+    QMetaObject::invokeMethod(this, &SplashWindow::startUpTimer_Action, Qt::QueuedConnection);
+  });
 }
 
 void SplashWindow::startUpTimer_Action() {
-  if (Methods::startingUp) return;
+  if (Methods::startingUp || !startUpTimer.isActive()) return;
   startUpTimer.stop();
   OutlineWindow* main = OutlineWindow::instance();
   main->applyWindowSettings(Methods::windowSettings);
   hide();
+  Methods::noToolbarUpdate = true;
+  main->show();
+  Methods::noToolbarUpdate = false;
   PrefContainer* prefs = App::instance()->mPrefs.get();
-  if (prefs && prefs->GetBoolean(QStringLiteral("maximized")))
-    main->showMaximized();
-  else
-    main->show();
+  if (prefs && prefs->GetBoolean(QStringLiteral("maximized"))) main->showMaximized();
+  main->updateStyleTB(main->TitleField());
+  main->updateAlignmentTB(main->TitleField());
   // The writer types straight away: the window takes the keyboard even where no window manager
   // hands it over.
   main->raise();
   main->activateWindow();
-  if (Methods::PreferenceFile.isEmpty() || !QFileInfo::exists(Methods::PreferenceFile))
+  if (main->TabsPanel()->Value() == 0 && main->Document.isEmpty()) main->TitleField()->setFocus(Qt::OtherFocusReason);
+  if (!Methods::PreferenceFile.isEmpty() && QFileInfo::exists(Methods::PreferenceFile))
+    Methods::checkUpdate();
+  else
     main->runGlitchTimer(QStringLiteral("GettingStarted"));
   Methods::ApplicationLaunched = true;
   close();

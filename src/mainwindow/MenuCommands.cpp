@@ -518,9 +518,7 @@ bool OutlineWindow::_HelpCheckForUpdate_Action() {
 bool OutlineWindow::_HelpAbout_Action() {
   SaveData();
   Methods::About = true;
-  SplashWindow* about = SplashWindow::instance();
-  about->createBallPic();
-  Methods::showWindow(about, false);
+  Methods::showWindow(SplashWindow::instance(), false);
   return false;
 }
 

@@ -646,7 +646,8 @@ class OutlineWindow : public QMainWindow, public UndoWindow, public CanvasFieldH
   void applyWindowSettings(const QString& settings);
   // Where stored settings put the window on the screens' available areas (the primary first):
   // the frame's top left and the content area's size. The window is kept on the screen that holds
-  // its stored top left (else the primary one) and no larger than it, but never below 780 by 525;
+  // its stored top left (else centred on the primary one) and no larger than it, but never below
+  // 780 by 525; a missing or unreadable field counts as 0;
   // `frame` is what the frame adds around the content area.
   static QRect placeWindow(const QString& settings, const QSize& frame, const QList<QRect>& screens);
 

@@ -224,15 +224,20 @@ QRect OutlineWindow::placeWindow(const QString& settings, const QSize& frame, co
     const int v = i < parts.size() ? parts[i].trimmed().toInt(&ok) : fallback;
     return ok ? v : fallback;
   };
-  const int top = field(0, -1), left = field(1, -1);
+  // A missing or unreadable field counts as 0.
+  int top = field(0, 0), left = field(1, 0);
   QRect area = screens.isEmpty() ? QRect(0, 0, 1024, 768) : screens.first();
   if (top >= 0 && left >= 0) {
+    // A place on a screen no longer attached is centred on the main screen instead.
+    bool onScreen = screens.isEmpty();
     for (const QRect& s : screens) {
       if (s.contains(left, top)) {
         area = s;
+        onScreen = true;
         break;
       }
     }
+    if (!onScreen) top = left = -1;
   }
   // Never larger than the screen: the editors build their pictures at the window's size, and a
   // damaged setting must not make them gigabytes large.

@@ -2,6 +2,7 @@
 // given on the command line, and a second launch handing over to the running copy.
 #include <QDir>
 #include <QFile>
+#include <QApplication>
 #include <QFileInfo>
 #include <QProcess>
 #include <QSignalSpy>
@@ -15,6 +16,7 @@
 #include "TestSupport.h"
 #include "app/App.h"
 #include "app/Methods.h"
+#include "app/PrefContainer.h"
 #include "dialogs/SplashWindow.h"
 #include "editor/CanvasField.h"
 #include "mainwindow/OutlineWindow.h"
@@ -45,6 +47,9 @@ class Startup : public ::testing::Test {
     App::destroy();
     resetStartState();
     Methods::msgBoxHook = nullptr;
+    // A test that moved the program's folders away must not leave the next one without them.
+    for (auto folder : {platform::SpecialFolder::Application, platform::SpecialFolder::Applications})
+      platform::setSpecialFolderOverride(folder, QString());
   }
   testsupport::TempFolders folders;
   QString ours() const { return QDir(folders.preferences()).filePath(QStringLiteral("Tellwick")); }
@@ -225,4 +230,49 @@ TEST_F(Startup, WithoutItsOwnFolderTheProgramStopsWithAMessageAndAFailureStatus)
   EXPECT_NE(result.exitCode, 0);
   EXPECT_TRUE(shown.startsWith(QStringLiteral("Application Must Quit: Cannot Assign Folders\n\n")));
   EXPECT_FALSE(SplashWindow::exists());
+}
+
+TEST_F(Startup, AFirstLaunchOpensTheClickedProjectBeforeTheTour) {
+  QStringList ran;
+  for (const char* name : {"GettingStarted", "OpenClickedFile", "OpenLastProject"})
+    OutlineWindow::instance()->setDeferredAction(QString::fromLatin1(name),
+                                                 [&ran, name] { ran << QString::fromLatin1(name); });
+  Methods::ClickedFile = QDir(folders.documents()).filePath(QStringLiteral("clicked.twk"));
+  ASSERT_FALSE(App::instance()->Event_Open().quit);
+  ASSERT_TRUE(QTest::qWaitFor([] { return Methods::ApplicationLaunched; }, 5000));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return ran.size() == 2; }, 2000));
+  EXPECT_EQ(ran, QStringList({QStringLiteral("OpenClickedFile"), QStringLiteral("GettingStarted")}));
+}
+
+TEST_F(Startup, ALaterLaunchChecksForUpdatesShowsTheWindowAndQueuesNoTour) {
+  for (bool maximized : {false, true}) {
+    SCOPED_TRACE(maximized);
+    App::instance()->mPrefs = App::instance()->MakePreferences();
+    PrefContainer& prefs = *App::instance()->mPrefs;
+    prefs.PutBoolean(QStringLiteral("checkUpdate"), true);
+    prefs.PutString(QStringLiteral("updateChecked"), QString());
+    prefs.PutBoolean(QStringLiteral("maximized"), maximized);
+    Methods::PreferenceFile = QDir(folders.preferences()).filePath(QStringLiteral("Prefs.dat"));
+    QFile file(Methods::PreferenceFile);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.close();
+    OutlineWindow* main = OutlineWindow::instance();
+    main->startUpThread_Run();
+    Methods::windowSettings = QStringLiteral("-1:-1:780:525");
+    SplashWindow* splash = SplashWindow::instance();
+    splash->startUpTimer.start();
+    splash->startUpTimer_Action();
+    EXPECT_TRUE(Methods::ApplicationLaunched);
+    EXPECT_FALSE(splash->startUpTimer.isActive());
+    EXPECT_TRUE(main->isVisible());
+    EXPECT_EQ(main->isMaximized(), maximized);
+    EXPECT_FALSE(main->pendingActions().contains(QStringLiteral("GettingStarted")));
+    // The automatic check ran: it dates itself today.
+    EXPECT_EQ(prefs.GetString(QStringLiteral("updateChecked")), QDate::currentDate().toString(Qt::ISODate));
+    // Nothing open on the Outline view: the title takes the keyboard.
+    EXPECT_EQ(main->focusWidget(), main->TitleField());
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    OutlineWindow::destroy();
+    Methods::ApplicationLaunched = false;
+  }
 }
