@@ -163,6 +163,17 @@ void SplashWindow::keyPressEvent(QKeyEvent*) {
   if (about_) close();
 }
 
+void SplashWindow::showEvent(QShowEvent* event) {
+  QWidget::showEvent(event);
+  // A frameless window gets the keyboard only when asked for: the key that closes the About box
+  // must not go on into the editor behind it.
+  if (about_) {
+    raise();
+    activateWindow();
+    setFocus(Qt::OtherFocusReason);
+  }
+}
+
 void SplashWindow::closeEvent(QCloseEvent* event) {
   if (palettesHidden_) {
     palettesHidden_ = false;
