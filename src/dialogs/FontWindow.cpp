@@ -4,13 +4,13 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QRegularExpression>
-#include <QSlider>
 #include <QToolTip>
 #include <cmath>
 
 #include "app/App.h"
 #include "app/Methods.h"
 #include "app/PrefContainer.h"
+#include "controls/CustomSlider.h"
 #include "controls/PagePanel.h"
 #include "dialogs/DialogKit.h"
 #include "editor/CanvasField.h"
@@ -89,14 +89,15 @@ FontWindow::FontWindow(QWidget* parent) : PaletteHidingDialog(parent) {
   for (const char* size : kSizes) SizeMenu->addItem(QString::fromLatin1(size), QString::fromLatin1(size));
   SizeMenu->setCurrentIndex(4);
   StaticText2 = DialogKit::label(this, "StaticText2", QStringLiteral("Size:"), {291, 188, 42, 20});
-  ZoomSlider = new QSlider(Qt::Horizontal, this);
+  ZoomSlider = new CustomSlider(Qt::Horizontal, this);
   ZoomSlider->setObjectName(QStringLiteral("ZoomSlider"));
   ZoomSlider->setGeometry(62, 229, 321, 28);
   ZoomSlider->setRange(50, 300);
   ZoomSlider->setValue(100);
   ZoomSlider->setSingleStep(1);
   ZoomSlider->setPageStep(1);
-  ZoomSlider->setTracking(true);
+  ZoomSlider->setLiveScroll(true);
+  ZoomSlider->AllowAbort = false;
   OKButton = DialogKit::button(this, "OKButton", QStringLiteral("&OK"), {315, 261, 68, 20}, 12);
   OKButton->setDefault(true);
   CancelButton = DialogKit::button(this, "CancelButton", QStringLiteral("&Cancel"), {235, 261, 68, 20}, 12);
@@ -108,7 +109,7 @@ FontWindow::FontWindow(QWidget* parent) : PaletteHidingDialog(parent) {
 
   connect(FontMenu, &QComboBox::currentIndexChanged, this, [this] { FontMenu_Change(); });
   connect(SizeMenu, &QComboBox::currentIndexChanged, this, [this] { SizeMenu_Change(); });
-  connect(ZoomSlider, &QSlider::valueChanged, this, [this] { ZoomSlider_ValueChanged(); });
+  ZoomSlider->ValueChanged = [this] { ZoomSlider_ValueChanged(); };
   connect(OKButton, &QPushButton::clicked, this, &FontWindow::OKButton_Action);
   connect(CancelButton, &QPushButton::clicked, this, &FontWindow::CancelButton_Action);
 }
@@ -187,7 +188,7 @@ void FontWindow::setFonts() {
       break;
     }
   // The slider keeps its range: a zoom outside it shows at the nearer end.
-  ZoomSlider->setValue(int(std::lround(zoom)));
+  ZoomSlider->Set(int(std::lround(zoom)));
   loading_ = false;
 
   PreviewCanvas->RightMargin = PreviewCanvas->TopMargin = PreviewCanvas->BottomMargin = 0;

@@ -12,7 +12,7 @@ class CanvasField;
 class QComboBox;
 class QLabel;
 class QPushButton;
-class QSlider;
+class CustomSlider;
 
 class FontWindow : public PaletteHidingDialog {
   Q_OBJECT
@@ -28,7 +28,7 @@ class FontWindow : public PaletteHidingDialog {
   QLabel* StaticText1;
   QComboBox* SizeMenu;
   QLabel* StaticText2;
-  QSlider* ZoomSlider;
+  CustomSlider* ZoomSlider;
   QPushButton* OKButton;
   QPushButton* CancelButton;
   QLabel* ZoomText;

@@ -14,6 +14,7 @@
 #include "app/App.h"
 #include "app/Methods.h"
 #include "app/PrefContainer.h"
+#include "controls/CustomSlider.h"
 #include "dialogs/FontWindow.h"
 #include "editor/CanvasField.h"
 #include "../mainwindow/MainWindowFixture.h"
